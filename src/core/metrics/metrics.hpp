@@ -1,0 +1,36 @@
+#pragma once
+// Speeds, accuracy, consistency, timeline and error counts of a finished session.
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "metrics/result.hpp"
+#include "session/keystroke.hpp"
+
+namespace quillow {
+
+// Nearest whole number, halves upward.
+inline int roundHalfUp(double x) { return static_cast<int>(std::floor(x + 0.5)); }
+
+struct Metrics {
+  int wpm = 0;
+  int rawWpm = 0;
+  int accuracy = 0;
+  int consistency = 0;
+  CharCounts chars;
+  std::vector<TimelineSample> timeline;
+  ErrorsByChar errorsByChar;
+  double durationMs = 0;
+};
+
+CharCounts compareChars(std::u32string_view target, std::u32string_view typed);
+std::vector<TimelineSample> buildTimeline(const std::vector<Keystroke>& keystrokes, double durationMs);
+int consistencyOf(const std::vector<TimelineSample>& timeline);
+
+Metrics computeMetrics(std::u32string_view target, std::u32string_view typed,
+                       const std::vector<Keystroke>& keystrokes, double durationMs);
+
+// Too short or empty to count.
+bool isInvalidResult(double durationMs, std::size_t keystrokeCount, int wpm);
+
+}  // namespace quillow

@@ -1,0 +1,63 @@
+#pragma once
+// The record of one finished test and the per-key learning data.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "text/ordered_map.hpp"
+
+namespace quillow {
+
+struct CharCounts {
+  int correct = 0, incorrect = 0, extra = 0, missed = 0;
+  bool operator==(const CharCounts&) const = default;
+};
+
+struct TimelineSample {
+  int second = 0;  // from 1
+  int raw = 0;     // wpm typed within this second
+  int wpm = 0;     // net wpm from the start to the end of this second
+  int errors = 0;  // wrong keystrokes within this second
+  bool operator==(const TimelineSample&) const = default;
+};
+
+// Wrong keystrokes per expected character; the blank is named "space".
+using ErrorsByChar = OrderedMap<std::string, int>;
+
+struct TestResult {
+  std::optional<std::int64_t> id;  // assigned by the results database
+  std::int64_t timestamp = 0;      // wall-clock ms since 1970 at the end of the test
+  std::string mode;
+  std::string modeLabel;
+  std::string language;
+  int wpm = 0;
+  int rawWpm = 0;
+  int accuracy = 0;
+  int consistency = 0;
+  double durationMs = 0;
+  CharCounts chars;
+  std::vector<TimelineSample> timeline;
+  ErrorsByChar errorsByChar;
+  bool invalid = false;
+  bool repeated = false;
+
+  bool operator==(const TestResult&) const = default;
+};
+
+struct KeyStats {
+  char32_t ch = 0;  // the lower-cased character
+  int hits = 0;
+  int misses = 0;
+  double totalTimeMs = 0;
+  int samples = 0;
+
+  int presses() const { return hits + misses; }
+  double accuracy() const { return presses() == 0 ? 1.0 : static_cast<double>(hits) / presses(); }
+  double latencyMs() const { return samples == 0 ? 0.0 : totalTimeMs / samples; }
+  bool operator==(const KeyStats&) const = default;
+};
+
+using KeyStatsMap = OrderedMap<char32_t, KeyStats>;
+
+}  // namespace quillow

@@ -1,0 +1,29 @@
+#pragma once
+// Monotonic and wall clocks, injected so every timing rule can be tested exactly.
+#include <chrono>
+#include <cstdint>
+
+namespace quillow {
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Milliseconds of a monotonic clock with sub-millisecond resolution; only differences matter.
+  virtual double monotonicMs() = 0;
+  // Milliseconds since 1970-01-01 UTC.
+  virtual std::int64_t wallMs() = 0;
+};
+
+class SystemClock final : public Clock {
+ public:
+  double monotonicMs() override {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+  }
+  std::int64_t wallMs() override {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  }
+};
+
+}  // namespace quillow

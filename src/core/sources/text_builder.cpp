@@ -1,0 +1,61 @@
+#include "sources/text_builder.hpp"
+
+#include <algorithm>
+
+#include "sources/custom_text.hpp"
+#include "sources/words.hpp"
+#include "text/unicode.hpp"
+
+namespace quillow {
+
+int snippetCountFor(const std::string& codeSize) {
+  if (codeSize == "medium") return 3;
+  if (codeSize == "long") return 6;
+  return 1;
+}
+
+std::size_t timeModeWordCount(int timeOption) {
+  return static_cast<std::size_t>(std::clamp(timeOption * 5LL, 60LL, 600LL));
+}
+
+GeneratedText TextBuilder::fallbackText(const Settings& s) const {
+  return {randomWords(words_, 25, s.modifiers, random_), "english", "words 25", std::nullopt};
+}
+
+GeneratedText TextBuilder::build(const Settings& s, const BuilderContext& context) const {
+  const std::string& mode = s.mode;
+  if (mode == "time") {
+    return {randomWords(words_, timeModeWordCount(s.timeOption), s.modifiers, random_), "english",
+            "time " + std::to_string(s.timeOption), std::nullopt};
+  }
+  if (mode == "words") {
+    return {randomWords(words_, static_cast<std::size_t>(s.wordsOption), s.modifiers, random_), "english",
+            "words " + std::to_string(s.wordsOption), std::nullopt};
+  }
+  if (mode == "quotes" && quotes_) {
+    DrawnQuote q = quotes_->pickQuote(s.quoteLength, context.favorites, random_);
+    return {std::move(q.text), "english", "quote " + q.length, q.author};
+  }
+  if (mode == "code" && code_) {
+    DrawnCode c = code_->pickCode(s.codeLang, snippetCountFor(s.codeSize), random_);
+    return {std::move(c.text), c.languageName, "code " + c.languageName, std::nullopt};
+  }
+  if (mode == "source") {
+    return {kSourcePlaceholder, "source", "source", std::nullopt};
+  }
+  if (mode == "custom") {
+    const std::u32string raw = fromUtf8(s.customText);
+    std::u32string text = s.customIsCode ? normalizeCode(raw) : normalizeProse(raw);
+    if (text.empty()) text = randomWords(words_, 25, s.modifiers, random_);
+    return {std::move(text), s.customIsCode ? "custom code" : "custom", "custom", std::nullopt};
+  }
+  if (mode == "adaptive") {
+    const std::size_t count = s.wordsOption > 0 ? static_cast<std::size_t>(s.wordsOption) : 25;
+    std::u32string drill(context.trainingChars.begin(), context.trainingChars.end());
+    return {adaptiveWords(words_, context.trainingChars, count, s.modifiers, random_), "adaptive",
+            "train " + (drill.empty() ? std::string("weak keys") : toUtf8(drill)), std::nullopt};
+  }
+  return fallbackText(s);
+}
+
+}  // namespace quillow

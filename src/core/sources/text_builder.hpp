@@ -1,0 +1,91 @@
+#pragma once
+// The one entry through which the session gets a new text for the current settings.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "session/random.hpp"
+#include "settings/settings.hpp"
+#include "sources/word_list.hpp"
+
+namespace quillow {
+
+struct FavoriteQuote {
+  std::string text;
+  std::string author;
+  int words = 0;
+  std::string length;
+  bool operator==(const FavoriteQuote&) const = default;
+};
+
+struct GeneratedText {
+  std::u32string target;
+  std::string language;
+  std::string modeLabel;
+  std::optional<std::string> meta;
+};
+
+struct BuilderContext {
+  std::vector<char32_t> trainingChars;
+  std::vector<FavoriteQuote> favorites;
+};
+
+// A quote drawn for a length setting: text, author and its own length class.
+struct DrawnQuote {
+  std::u32string text;
+  std::string author;
+  std::string length;
+};
+
+class QuoteSource {
+ public:
+  virtual ~QuoteSource() = default;
+  virtual DrawnQuote pickQuote(const std::string& lengthSetting, const std::vector<FavoriteQuote>& favorites,
+                               Random& random) = 0;
+};
+
+struct DrawnCode {
+  std::u32string text;
+  std::string languageName;
+};
+
+class CodeSource {
+ public:
+  virtual ~CodeSource() = default;
+  virtual DrawnCode pickCode(const std::string& languageId, int snippetCount, Random& random) = 0;
+};
+
+// The fixed text of the code lab when no project file can be opened.
+inline constexpr const char32_t* kSourcePlaceholder =
+    U"Add a project folder in the Browse tab, then pick a file to type.";
+
+class TextBuilder {
+ public:
+  TextBuilder(const WordList& words, Random& random) : words_(words), random_(random) {}
+
+  // The quote and code collections plug in here; without them those modes fall back to
+  // the default word text.
+  void setQuoteSource(QuoteSource* quotes) { quotes_ = quotes; }
+  void setCodeSource(CodeSource* code) { code_ = code; }
+
+  GeneratedText build(const Settings& settings, const BuilderContext& context) const;
+
+  const WordList& words() const { return words_; }
+  Random& random() const { return random_; }
+
+ private:
+  GeneratedText fallbackText(const Settings& settings) const;
+
+  const WordList& words_;
+  Random& random_;
+  QuoteSource* quotes_ = nullptr;
+  CodeSource* code_ = nullptr;
+};
+
+// Snippets joined for a code size: short 1, medium 3, long 6, anything else 1.
+int snippetCountFor(const std::string& codeSize);
+// Word count of a time test: five words a second, 60 … 600.
+std::size_t timeModeWordCount(int timeOption);
+
+}  // namespace quillow

@@ -1,0 +1,144 @@
+#pragma once
+// The central store: settings, the live session and every action that changes them.
+#include <bitset>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/key_stats.hpp"
+#include "metrics/result.hpp"
+#include "session/clock.hpp"
+#include "settings/settings.hpp"
+#include "sources/text_builder.hpp"
+#include "store/services.hpp"
+#include "store/store_types.hpp"
+
+namespace quillow {
+
+// Every field a view can read; a change set names the ones an action changed.
+enum class Field {
+  Hydrated, Settings, Status, Screen, Target, Typed, Errors, Keystrokes, StartTime, DurationMs,
+  TimeLeft, ElapsedMs, Meta, Language, ModeLabel, VerseMarks, LastInputMs, PausedMs, PauseStart,
+  PaceRewindMs, Result, LastWasRepeat, Backspaces, SessionResults, SourceTab, BibleTab, Projects,
+  CurrentSource, TreeExpanded, CurrentBible, SavedTyping, SavedSource, SavedBible, SavedPractice,
+  KeyStats, TrainingChars, SelectedTrainingChars, Favorites, PersonalBest,
+  Count
+};
+using FieldSet = std::bitset<static_cast<std::size_t>(Field::Count)>;
+
+struct StoreState {
+  bool hydrated = false;
+  Settings settings;
+  Status status = Status::Idle;
+  std::string screen = "typing";
+  std::u32string target;
+  std::size_t typedLength = 0;  // the accepted text is target's first typedLength characters
+  std::u32string errors;
+  std::vector<Keystroke> keystrokes;
+  std::optional<double> startTime;
+  double durationMs = 0;
+  double timeLeft = 30;
+  double elapsedMs = 0;
+  std::string meta;
+  std::string language = "english";
+  std::string modeLabel = "time 30";
+  std::vector<VerseMark> verseMarks;
+  double lastInputMs = 0;
+  double pausedMs = 0;
+  std::optional<double> pauseStart;
+  double paceRewindMs = 0;
+  std::optional<TestResult> result;
+  bool lastWasRepeat = false;
+  int backspaces = 0;
+  std::vector<TestResult> sessionResults;
+  std::string sourceTab = "type";
+  std::string bibleTab = "type";
+  std::vector<ProjectEntry> projects;
+  std::optional<SourceRef> currentSource;
+  std::map<std::string, bool> treeExpanded;
+  std::optional<BibleRef> currentBible;
+  std::optional<SessionSnapshot> savedTyping, savedSource, savedBible, savedPractice;
+  KeyStatsMap keyStats;
+  std::vector<char32_t> trainingChars;
+  std::vector<char32_t> selectedTrainingChars;
+  std::vector<FavoriteQuote> favorites;
+  int personalBest = 0;
+
+  std::u32string_view typed() const { return std::u32string_view(target).substr(0, typedLength); }
+};
+
+// The stored preferences that start-up reads, each already defaulted when absent.
+struct StoredPreferences {
+  Json settings;  // the raw record, completed and clamped by hydrate
+  KeyStatsMap keyStats;
+  std::vector<FavoriteQuote> favorites;
+  int personalBest = 0;
+  std::map<std::string, bool> treeExpanded;
+};
+
+struct StoreServices {
+  Clock& clock;
+  TextBuilder& texts;
+  PreferenceWriter* prefs = nullptr;
+  ResultRecorder* results = nullptr;
+  Appearance* appearance = nullptr;
+  SectionDriver* sections = nullptr;
+};
+
+class AppStore {
+ public:
+  using Listener = std::function<void(const FieldSet&)>;
+
+  explicit AppStore(StoreServices services);
+
+  const StoreState& state() const { return s_; }
+  // Called once after each outermost action with the fields that changed, if any.
+  void setListener(Listener listener) { listener_ = std::move(listener); }
+
+  // Start-up: applies the stored preferences and builds the first text.
+  void hydrate(const StoredPreferences& stored);
+  // The full code-sample set arrived: an untouched code text is drawn again from it.
+  void codeSamplesLoaded();
+
+  void updateSettings(const Json& patch);
+  void setScreen(const std::string& screen);
+  void setSourceTab(const std::string& tab);
+  void setBibleTab(const std::string& tab);
+  void startAdaptive(const std::vector<char32_t>& chars);
+  void toggleFavorite(const FavoriteQuote& quote);
+
+  void newTest();
+  void restartTest();
+  void type(char32_t ch);
+  void backspace();
+  void backspaceWord();
+  void typeIndent();
+  void tick();
+  void pauseTest();
+  void resumeTest();
+  void finish(double durationMs);
+
+ private:
+  class Batch;
+  template <typename T>
+  void set(Field field, T& member, T value);
+  void mark(Field field) { changed_.set(static_cast<std::size_t>(field)); }
+
+  BuilderContext builderContext() const;
+  void resetSession(bool keepResults);
+  void installText(GeneratedText text, const std::string& screen);
+  void persist(const std::string& key, const Json& value);
+  void resumeFromPause(double now);
+  bool deleteGuard() const;
+  std::string sectionScreen() const;
+
+  StoreServices services_;
+  StoreState s_;
+  Listener listener_;
+  FieldSet changed_;
+  int batchDepth_ = 0;
+};
+
+}  // namespace quillow

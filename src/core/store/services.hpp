@@ -1,0 +1,44 @@
+#pragma once
+// What the store reaches outside itself: storage, appearance and the lab sections.
+#include <string>
+
+#include "metrics/result.hpp"
+#include "text/json.hpp"
+
+namespace quillow {
+
+// Issues preference writes in call order without waiting for them.
+class PreferenceWriter {
+ public:
+  virtual ~PreferenceWriter() = default;
+  virtual void setPreference(const std::string& key, const Json& value) = 0;
+};
+
+// Hands a finished test to the results database without waiting.
+class ResultRecorder {
+ public:
+  virtual ~ResultRecorder() = default;
+  virtual void addResult(const TestResult& result) = 0;
+};
+
+class Appearance {
+ public:
+  virtual ~Appearance() = default;
+  virtual void applyTheme(const std::string& themeId) = 0;
+  virtual void applyLayout(const std::string& layoutId) = 0;
+};
+
+// The code lab, Bible and practice sections: texts they open and sessions they keep.
+class SectionDriver {
+ public:
+  virtual ~SectionDriver() = default;
+  virtual void openBibleChapter(const std::string& book, int chapter) = 0;
+  virtual void startPractice(int lesson, const std::string& kind) = 0;
+  virtual void openSourceFile(const std::string& rootPath, const std::string& rel) = 0;
+  virtual void shuffleSource() = 0;
+  // The resume saver: after its delay following a keystroke, or at once.
+  virtual void scheduleResumeSave() = 0;
+  virtual void saveResumeNow() = 0;
+};
+
+}  // namespace quillow

@@ -1,0 +1,7 @@
+#pragma once
+// JSON in the core keeps the order of object keys, as stored documents have them.
+#include <nlohmann/json.hpp>
+
+namespace quillow {
+using Json = nlohmann::ordered_json;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A map that iterates like a JavaScript object: keys that are single decimal digits first,
+// in ascending order, then every other key in the order it was first inserted.
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quillow {
+
+inline bool isIndexKey(char32_t key) { return key >= U'0' && key <= U'9'; }
+inline bool isIndexKey(const std::string& key) { return key.size() == 1 && key[0] >= '0' && key[0] <= '9'; }
+
+template <typename Key, typename Value>
+class OrderedMap {
+ public:
+  using Entry = std::pair<Key, Value>;
+
+  const std::vector<Entry>& entries() const { return entries_; }
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+
+  const Value* find(const Key& key) const {
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
+    return it == entries_.end() ? nullptr : &it->second;
+  }
+  Value* find(const Key& key) {
+    return const_cast<Value*>(static_cast<const OrderedMap*>(this)->find(key));
+  }
+
+  // The value under key, inserted with `init` when absent.
+  Value& at(const Key& key, const Value& init = Value{}) {
+    if (Value* v = find(key)) return *v;
+    if (!isIndexKey(key)) return entries_.emplace_back(key, init).second;
+    auto pos = std::find_if(entries_.begin(), entries_.end(),
+                            [&](const Entry& e) { return !isIndexKey(e.first) || key < e.first; });
+    return entries_.emplace(pos, key, init)->second;
+  }
+
+  bool operator==(const OrderedMap&) const = default;
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+}  // namespace quillow

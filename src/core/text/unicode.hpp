@@ -1,0 +1,22 @@
+#pragma once
+// Conversions between UTF-8 and code points, and the character classes the core needs.
+#include <string>
+#include <string_view>
+
+namespace quillow {
+
+// Decodes UTF-8; each invalid byte sequence becomes U+FFFD.
+std::u32string fromUtf8(std::string_view utf8);
+std::string toUtf8(std::u32string_view text);
+std::string toUtf8(char32_t ch);
+
+// White space as JavaScript's \s knows it (ASCII blanks, line breaks, NBSP, the Unicode spaces).
+bool isWhiteSpace(char32_t ch);
+// A blank or a line break: the separators of typed words.
+inline bool isBlankOrBreak(char32_t ch) { return ch == U' ' || ch == U'\n'; }
+
+// Simple case mappings for the scripts a keyboard layout produces (Latin, Greek, Cyrillic).
+char32_t toLower(char32_t ch);
+char32_t toUpper(char32_t ch);
+
+}  // namespace quillow

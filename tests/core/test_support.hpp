@@ -1,0 +1,113 @@
+#pragma once
+// Fakes for the store's clock, randomness and storage.
+#include <deque>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "session/clock.hpp"
+#include "session/random.hpp"
+#include "store/app_store.hpp"
+#include "text/unicode.hpp"
+
+namespace quillow::testing {
+
+class FakeClock final : public Clock {
+ public:
+  double now = 0;
+  std::int64_t wall = 1'700'000'000'000;
+  double monotonicMs() override { return now; }
+  std::int64_t wallMs() override { return wall; }
+};
+
+// Deterministic stream for statistical checks.
+class SeededRandom final : public Random {
+ public:
+  explicit SeededRandom(std::uint64_t seed = 42) : engine_(seed) {}
+  double next() override { return std::generate_canonical<double, 53>(engine_); }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// Returns the scripted values in order, then `fallback` forever.
+class ScriptedRandom final : public Random {
+ public:
+  explicit ScriptedRandom(std::vector<double> values, double fallback = 0.99)
+      : values_(values.begin(), values.end()), fallback_(fallback) {}
+  double next() override {
+    if (values_.empty()) return fallback_;
+    const double v = values_.front();
+    values_.pop_front();
+    return v;
+  }
+
+ private:
+  std::deque<double> values_;
+  double fallback_;
+};
+
+struct RecordingPrefs final : PreferenceWriter {
+  std::vector<std::pair<std::string, Json>> writes;
+  void setPreference(const std::string& key, const Json& value) override { writes.emplace_back(key, value); }
+  int count(const std::string& key) const {
+    int n = 0;
+    for (const auto& w : writes) n += w.first == key;
+    return n;
+  }
+};
+
+struct RecordingResults final : ResultRecorder {
+  std::vector<TestResult> added;
+  void addResult(const TestResult& r) override { added.push_back(r); }
+};
+
+struct RecordingSections final : SectionDriver {
+  std::vector<std::string> calls;
+  void openBibleChapter(const std::string& book, int chapter) override {
+    calls.push_back("bible " + book + " " + std::to_string(chapter));
+  }
+  void startPractice(int lesson, const std::string& kind) override {
+    calls.push_back("practice " + std::to_string(lesson) + " " + kind);
+  }
+  void openSourceFile(const std::string& root, const std::string& rel) override {
+    calls.push_back("open " + root + " " + rel);
+  }
+  void shuffleSource() override { calls.push_back("shuffle"); }
+  void scheduleResumeSave() override { calls.push_back("save later"); }
+  void saveResumeNow() override { calls.push_back("save now"); }
+};
+
+inline const WordList& smallWords() {
+  static const WordList list = WordList::parse("alpha\nbeta\ngamma\ndelta\nquiz\nzone\njam\nfox\n");
+  return list;
+}
+
+// A store wired to fakes, with helpers to install a text and type strings.
+struct StoreRig {
+  FakeClock clock;
+  SeededRandom random;
+  TextBuilder texts{smallWords(), random};
+  RecordingPrefs prefs;
+  RecordingResults results;
+  RecordingSections sections;
+  AppStore store{StoreServices{clock, texts, &prefs, &results, nullptr, &sections}};
+
+  const StoreState& s() const { return store.state(); }
+
+  // Starts a custom test on `text` (cleaned like any custom text).
+  void startCustom(const std::string& text, bool isCode = false) {
+    store.updateSettings(Json{{"mode", "custom"}, {"customText", text}, {"customIsCode", isCode}});
+  }
+  void typeText(const std::u32string& text, double stepMs = 0) {
+    for (char32_t c : text) {
+      store.type(c);
+      clock.now += stepMs;
+    }
+  }
+  std::string typed() const { return toUtf8(s().typed()); }
+  std::string errors() const { return toUtf8(s().errors); }
+};
+
+}  // namespace quillow::testing
