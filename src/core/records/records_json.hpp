@@ -1,9 +1,12 @@
 #pragma once
 // JSON forms of the learning data and results as the preference document and database store them.
+#include <optional>
+#include <variant>
 #include <vector>
 
 #include "metrics/result.hpp"
 #include "sources/text_builder.hpp"
+#include "store/store_types.hpp"
 #include "text/json.hpp"
 
 namespace quillow {
@@ -17,5 +20,24 @@ std::vector<FavoriteQuote> favoritesFromJson(const Json& value);
 
 Json resultToJson(const TestResult& result);
 std::optional<TestResult> resultFromJson(const Json& value);
+
+// A half-typed code-lab or Bible test kept across runs, with the file or chapter it was typed in.
+struct ResumeRecord {
+  SessionSnapshot snap;
+  std::variant<SourceRef, BibleRef> ref;
+  bool operator==(const ResumeRecord&) const = default;
+};
+
+// Texts are UTF-8 strings; `typed` is the accepted text itself; each keystroke is
+// [t, index, expected, typed, correct] with the characters as strings ("" for no expected character).
+Json snapshotToJson(const SessionSnapshot& snap);
+// Null unless mode, target, typed, status and keystrokes are present and well formed and typed is a
+// prefix of target; other members may be absent (their defaults) but not of the wrong type.
+std::optional<SessionSnapshot> snapshotFromJson(const Json& value);
+
+Json resumeRecordToJson(const ResumeRecord& record);
+// Null when the snapshot is unreadable or the ref is not a file (source) or a chapter (bible).
+std::optional<ResumeRecord> sourceResumeFromJson(const Json& value);
+std::optional<ResumeRecord> bibleResumeFromJson(const Json& value);
 
 }  // namespace quillow

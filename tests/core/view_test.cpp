@@ -1,0 +1,110 @@
+// What the typing view derives from the session: sizes, counter, pace caret, keyboard lights.
+#include <gtest/gtest.h>
+
+#include "view/keyboard.hpp"
+#include "view/typing_view.hpp"
+
+namespace quillow {
+namespace {
+
+TEST(TypingView, SizesByModeClass) {
+  struct Case {
+    const char* mode;
+    int fontSize, codeFontSize;
+    TextSizes sizes;
+  };
+  const Case cases[] = {
+      {"time", 30, 14, {TextKind::Prose, 30, 54, 3, 1}},
+      {"quotes", 25, 14, {TextKind::Prose, 25, 45, 3, 1}},  // 45 exactly
+      {"code", 30, 14, {TextKind::Code, 22, 33, 10, 5}},
+      {"custom", 40, 14, {TextKind::Code, 22, 33, 10, 5}},
+      {"code", 18, 14, {TextKind::Code, 18, 27, 10, 5}},
+      {"source", 40, 14, {TextKind::Source, 14, 21, 22, 11}},
+      {"source", 30, 11, {TextKind::Source, 11, 17, 22, 11}},  // 16.5 rounds up
+  };
+  for (const auto& c : cases) {
+    const TextSizes s = textSizesFor(c.mode, c.fontSize, c.codeFontSize);
+    EXPECT_EQ(s.kind, c.sizes.kind) << c.mode;
+    EXPECT_EQ(s.fontSize, c.sizes.fontSize) << c.mode;
+    EXPECT_EQ(s.lineHeight, c.sizes.lineHeight) << c.mode << " " << c.codeFontSize;
+    EXPECT_EQ(s.visibleLines, c.sizes.visibleLines) << c.mode;
+    EXPECT_EQ(s.linesAbove, c.sizes.linesAbove) << c.mode;
+  }
+}
+
+TEST(TypingView, CounterTextByMode) {
+  const WordStarts words(U"one two  three");
+  struct Case {
+    const char* mode;
+    Status status;
+    double timeLeft, elapsedMs;
+    std::size_t typed;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"time", Status::Idle, 30, 0, 0, ""},
+      {"time", Status::Running, 29.2, 800, 4, "30"},
+      {"time", Status::Running, 0.01, 0, 4, "1"},
+      {"time", Status::Finished, 0, 0, 4, "0"},
+      {"code", Status::Running, 30, 61'999, 7, "61s \u00b7 7/14 chars"},
+      {"source", Status::Paused, 30, 2'000, 3, "2s \u00b7 3/14 chars"},
+      {"words", Status::Running, 30, 0, 4, "1/3"},  // "two" not yet begun
+      {"adaptive", Status::Running, 30, 0, 5, "2/3"},
+      {"words", Status::Running, 30, 0, 10, "3/3"},
+      {"quotes", Status::Running, 30, 0, 5, "5/14"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(counterText({c.mode, c.status, c.timeLeft, c.elapsedMs, c.typed, 14, &words}), c.text) << c.mode;
+}
+
+TEST(TypingView, PaceStepsOneCharacterOrAWholeIndentation) {
+  EXPECT_EQ(pacePositions(U"ab", false), (std::vector<std::size_t>{0, 1, 2}));
+  EXPECT_EQ(pacePositions(U"a\n    b", true), (std::vector<std::size_t>{0, 1, 2, 6, 7}));
+  EXPECT_EQ(pacePositions(U"a\n    b", false).size(), 8u);
+  EXPECT_EQ(pacePositions(U"  x y", true), (std::vector<std::size_t>{0, 2, 3, 4, 5}));
+
+  const auto positions = pacePositions(U"abcdef", false);
+  EXPECT_DOUBLE_EQ(paceStepMs(60), 200);
+  EXPECT_EQ(pacePositionAt(positions, 199.9, 60), 0u);
+  EXPECT_EQ(pacePositionAt(positions, 200, 60), 1u);
+  EXPECT_EQ(pacePositionAt(positions, 1000, 60), 5u);
+  EXPECT_EQ(pacePositionAt(positions, 99'000, 60), 6u) << "clamped to the end";
+  EXPECT_EQ(pacePositionAt(positions, -3000, 60), 0u) << "held back behind the start";
+
+  EXPECT_EQ(cellOfPosition(3, 3, 2), 3u);
+  EXPECT_EQ(cellOfPosition(4, 3, 2), 6u) << "past the accepted text, errors push the cells right";
+}
+
+TEST(Keyboard, LightsTheKeysThatProduceACharacter) {
+  auto lit = [](char32_t active) {
+    std::vector<std::string> names;
+    for (const auto& row : keyboardRows())
+      for (const auto& key : row)
+        if (keyLit(key, active))
+          names.push_back(key.legend.empty() ? std::string(key.produces.empty() ? "?" : "k") + std::to_string(key.produces[0])
+                                             : key.legend);
+    return names;
+  };
+  EXPECT_EQ(lit(U'A'), (std::vector<std::string>{"k97", "Shift", "Shift"}));
+  EXPECT_EQ(lit(U'a'), std::vector<std::string>{"k97"});
+  EXPECT_EQ(lit(U' '), std::vector<std::string>{"k32"});
+  EXPECT_EQ(lit(U'\n'), std::vector<std::string>{"Enter"});
+  EXPECT_EQ(lit(U'"'), (std::vector<std::string>{"k39", "Shift", "Shift"}));
+  EXPECT_EQ(lit(U'?'), (std::vector<std::string>{"Shift", "k47", "Shift"}));
+  EXPECT_TRUE(lit(0).empty());
+  EXPECT_TRUE(lit(U'\t').empty()) << "Tab is never lit";
+
+  const auto& rows = keyboardRows();
+  ASSERT_EQ(rows.size(), 5u);
+  double widths[5] = {};
+  for (int r = 0; r < 5; ++r)
+    for (const auto& k : rows[r]) widths[r] += k.width;
+  EXPECT_DOUBLE_EQ(widths[0], 15);
+  EXPECT_DOUBLE_EQ(widths[1], 15);
+  EXPECT_DOUBLE_EQ(widths[2], 14.75);
+  EXPECT_DOUBLE_EQ(widths[3], 15);
+  EXPECT_DOUBLE_EQ(widths[4], 13);
+}
+
+}  // namespace
+}  // namespace quillow
