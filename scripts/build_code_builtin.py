@@ -4,8 +4,8 @@
 Code mode ships one short program and two longer snippets per language inside the
 application, so a language can be practised before the large sample document is loaded.
 Each source file data/code-builtin/<id>.txt holds exactly three texts separated by lines
-that are exactly SEPARATOR: the program first, then the two snippets. Text before the
-first separator is a free header for reviewers and is not part of the data.
+that are exactly SEPARATOR: the program first, then the two snippets. It may begin with
+one header line for reviewers, followed by a separator; the header is not part of the data.
 
   build_code_builtin.py          validate every language, write the JSON
   build_code_builtin.py --check  validate, and fail if the committed JSON is out of date
@@ -60,6 +60,8 @@ MAX_LINE = 79
 def split_source(text):
     """Returns (texts, errors) for one source file's content."""
     errors = []
+    if "\r" in text:
+        errors.append("contains carriage returns; use LF line endings")
     if text.endswith("\n"):
         text = text[:-1]
     blocks, current = [], []
@@ -69,13 +71,19 @@ def split_source(text):
             current = []
         else:
             if line.startswith("~~~") and set(line.rstrip()) == {"~"}:
-                errors.append(f"line {n}: {len(line)} tildes, a separator has exactly 8")
+                errors.append(f"line {n}: {line!r} looks like a separator but is not "
+                              f"exactly {SEPARATOR!r}")
             current.append(line)
     blocks.append(current)
     if len(blocks) == 4:
-        blocks = blocks[1:]  # the header
+        if len(blocks[0]) != 1:
+            errors.append(f"the header has {len(blocks[0])} lines, want one")
+        blocks = blocks[1:]
+    elif len(blocks) == 3 and len(blocks[0]) == 1:
+        # A one-line program is too short anyway: this is a header and two texts.
+        errors.append("a header line and only two texts, want three")
     elif len(blocks) != 3:
-        errors.append(f"{len(blocks)} blocks, want a header and three texts")
+        errors.append(f"{len(blocks)} blocks, want a header line and three texts")
     return ["\n".join(lines) for lines in blocks], errors
 
 
