@@ -49,5 +49,98 @@ TEST(RecordsJson, FavouritesNeedAText) {
   EXPECT_EQ(favoritesFromJson(favoritesToJson(favs)), favs);
 }
 
+SessionSnapshot sampleSnapshot() {
+  SessionSnapshot snap;
+  snap.mode = "bible";
+  snap.target = U"Ἐν ἀρχῇ\nwas 🌍";
+  snap.typedLength = 4;
+  snap.errors = U"x\n";
+  snap.keystrokes = {{0, 0, U'Ἐ', U'Ἐ', true}, {112.25, 1, U'ν', U'ν', true}, {230.5, 2, U' ', U' ', true},
+                     {401, 3, U'ἀ', U'ἀ', true}, {530.125, 4, U'ρ', U'x', false}, {640, 5, U'χ', U'\n', false}};
+  snap.startTime = 1'234.5;
+  snap.durationMs = 640;
+  snap.elapsedMs = 640;
+  snap.meta = "Genesis 1";
+  snap.language = "bible";
+  snap.modeLabel = "bible Genesis 1";
+  snap.status = Status::Paused;
+  snap.pausedMs = 3'000;
+  snap.pauseStart = 4'874.5;
+  snap.lastInputMs = 1'874.5;
+  snap.verseMarks = {{0, 1}, {8, 2}};
+  return snap;
+}
+
+TEST(RecordsJson, SnapshotsRoundTripWithTheirKeystrokes) {
+  SessionSnapshot snap = sampleSnapshot();
+  const Json stored = snapshotToJson(snap);
+  EXPECT_EQ(stored["typed"], "Ἐν ἀ") << "typed is kept as the accepted text";
+  EXPECT_EQ(stored["keystrokes"][5], Json::parse(R"([640, 5, "χ", "\n", false])"));
+  EXPECT_EQ(snapshotFromJson(Json::parse(stored.dump())), snap);
+
+  // A finished snapshot with its result, past-the-end keystrokes and no optional clock fields.
+  snap.status = Status::Finished;
+  snap.typedLength = snap.target.size();
+  snap.keystrokes.push_back({700, snap.target.size(), 0, U'z', false});
+  snap.startTime.reset();
+  snap.pauseStart.reset();
+  snap.lastWasRepeat = true;
+  snap.result = TestResult{};
+  snap.result->timeline = {{1, 30, 20, 1}};
+  EXPECT_EQ(snapshotFromJson(Json::parse(snapshotToJson(snap).dump())), snap);
+}
+
+TEST(RecordsJson, DamagedSnapshotsReadAsNull) {
+  const Json good = snapshotToJson(sampleSnapshot());
+  const std::vector<std::pair<const char*, Json>> damage = {
+      {"typed", "Ἐν X"},  // not a prefix of the target
+      {"typed", "Ἐν ἀρχῇ\nwas 🌍!"},
+      {"status", "typing"},
+      {"mode", 3},
+      {"keystrokes", Json::object()},
+      {"keystrokes", Json::parse(R"([[0, 0, "a", "ab", true]])")},
+      {"keystrokes", Json::parse(R"([[0, -1, "a", "a", true]])")},
+      {"keystrokes", Json::parse(R"([[0, 0, "a", "a"]])")},
+      {"startTime", "soon"},
+      {"errors", Json::array()},
+      {"result", 5},
+      {"verseMarks", Json::parse(R"([{"index": 0}])")},
+  };
+  for (const auto& [key, value] : damage) {
+    Json bad = good;
+    bad[key] = value;
+    EXPECT_FALSE(snapshotFromJson(bad).has_value()) << key << " = " << value.dump();
+  }
+  for (const char* required : {"mode", "target", "typed", "status", "keystrokes"}) {
+    Json bad = good;
+    bad.erase(required);
+    EXPECT_FALSE(snapshotFromJson(bad).has_value()) << "without " << required;
+  }
+  Json lean = good;
+  for (const char* optional : {"errors", "verseMarks", "startTime", "pauseStart", "result", "meta"}) lean.erase(optional);
+  const auto read = snapshotFromJson(lean);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_TRUE(read->errors.empty());
+  EXPECT_TRUE(read->verseMarks.empty());
+  EXPECT_FALSE(read->startTime.has_value());
+}
+
+TEST(RecordsJson, ResumeRecordsNeedTheRightKindOfRef) {
+  const ResumeRecord source{sampleSnapshot(), SourceRef{"/home/u/proj", "src/main.rs", "main.rs"}};
+  const ResumeRecord bible{sampleSnapshot(), BibleRef{"GEN", 3}};
+  EXPECT_EQ(sourceResumeFromJson(Json::parse(resumeRecordToJson(source).dump())), source);
+  EXPECT_EQ(bibleResumeFromJson(Json::parse(resumeRecordToJson(bible).dump())), bible);
+  EXPECT_FALSE(sourceResumeFromJson(resumeRecordToJson(bible)).has_value());
+  EXPECT_FALSE(bibleResumeFromJson(resumeRecordToJson(source)).has_value());
+  EXPECT_FALSE(sourceResumeFromJson(nullptr).has_value());
+
+  Json zeroChapter = resumeRecordToJson(bible);
+  zeroChapter["ref"]["chapter"] = 0;
+  EXPECT_FALSE(bibleResumeFromJson(zeroChapter).has_value());
+  Json badSnap = resumeRecordToJson(source);
+  badSnap["snap"]["typed"] = "nope";
+  EXPECT_FALSE(sourceResumeFromJson(badSnap).has_value());
+}
+
 }  // namespace
 }  // namespace quillow

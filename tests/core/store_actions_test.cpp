@@ -168,9 +168,36 @@ TEST(StoreActions, HydrateStartsOutsideTheLabsAndPicksWeakKeys) {
   EXPECT_TRUE(rig.prefs.writes.empty()) << "the lab-mode change waits for the next settings write";
 
   StoreRig unknown;
-  unknown.store.hydrate(StoredPreferences{Json{{"mode", "zzz"}}, {}, {}, 0, {}});
+  unknown.store.hydrate(StoredPreferences{Json{{"mode", "zzz"}}, {}, {}, 0, {}, {}, {}});
   EXPECT_EQ(unknown.s().modeLabel, "words 25");
   EXPECT_EQ(unknown.s().language, "english");
+}
+
+TEST(StoreActions, HydrateParksResumeRecordsInTheirSlots) {
+  SessionSnapshot snap;
+  snap.mode = "source";
+  snap.target = U"fn main() {}";
+  snap.typedLength = 3;
+  snap.status = Status::Paused;
+  StoredPreferences stored;
+  stored.resumeSource = ResumeRecord{snap, SourceRef{"/p", "src/main.rs", "main.rs"}};
+  snap.mode = "bible";
+  stored.resumeBible = ResumeRecord{snap, BibleRef{"JHN", 3}};
+  StoreRig rig;
+  rig.store.hydrate(stored);
+  ASSERT_TRUE(rig.s().savedSource.has_value());
+  EXPECT_EQ(rig.s().savedSource->mode, "source");
+  EXPECT_EQ(rig.s().currentSource, (SourceRef{"/p", "src/main.rs", "main.rs"}));
+  ASSERT_TRUE(rig.s().savedBible.has_value());
+  EXPECT_EQ(rig.s().savedBible->typedLength, 3u);
+  EXPECT_EQ(rig.s().currentBible, (BibleRef{"JHN", 3}));
+  EXPECT_EQ(rig.s().screen, "typing");
+  EXPECT_FALSE(rig.s().savedTyping.has_value());
+
+  StoreRig none;
+  none.store.hydrate(StoredPreferences{});
+  EXPECT_FALSE(none.s().savedSource.has_value());
+  EXPECT_FALSE(none.s().currentBible.has_value());
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "records/records_json.hpp"
 
+#include <algorithm>
+#include <limits>
+#include <type_traits>
+
 #include "text/unicode.hpp"
 
 namespace quillow {
@@ -126,6 +130,216 @@ std::optional<TestResult> resultFromJson(const Json& v) {
   r.invalid = boolOr(v, "invalid", false);
   r.repeated = boolOr(v, "repeated", false);
   return r;
+}
+
+}  // namespace quillow
+
+// --- resume records ---
+
+namespace quillow {
+
+namespace {
+
+std::optional<Status> statusFromName(const std::string& name) {
+  for (Status s : {Status::Idle, Status::Running, Status::Paused, Status::Finished})
+    if (name == statusName(s)) return s;
+  return std::nullopt;
+}
+
+Json optionalNumber(const std::optional<double>& value) { return value ? Json(*value) : Json(nullptr); }
+
+bool isCount(const Json& v) { return v.is_number_unsigned() || (v.is_number_integer() && v.get<std::int64_t>() >= 0); }
+
+// Reads members of one object; a member of the wrong type, or a required one missing, fails the whole read.
+class MemberReader {
+ public:
+  explicit MemberReader(const Json& object) : object_(object) {}
+  bool ok() const { return ok_; }
+
+  const Json* get(const char* key, bool required) {
+    auto it = object_.find(key);
+    if (it != object_.end()) return &*it;
+    if (required) ok_ = false;
+    return nullptr;
+  }
+  void text(const char* key, std::string& out, bool required = false) {
+    if (const Json* v = get(key, required)) v->is_string() ? void(out = v->get<std::string>()) : fail();
+  }
+  void text(const char* key, std::u32string& out, bool required = false) {
+    if (const Json* v = get(key, required)) v->is_string() ? void(out = fromUtf8(v->get_ref<const std::string&>())) : fail();
+  }
+  void number(const char* key, double& out) {
+    if (const Json* v = get(key, false)) v->is_number() ? void(out = v->get<double>()) : fail();
+  }
+  void optionalNumber(const char* key, std::optional<double>& out) {
+    const Json* v = get(key, false);
+    if (!v || v->is_null()) return;
+    v->is_number() ? void(out = v->get<double>()) : fail();
+  }
+  void flag(const char* key, bool& out) {
+    if (const Json* v = get(key, false)) v->is_boolean() ? void(out = v->get<bool>()) : fail();
+  }
+  void fail() { ok_ = false; }
+
+ private:
+  const Json& object_;
+  bool ok_ = true;
+};
+
+// A stored character: "" for none, otherwise exactly one code point.
+std::optional<char32_t> charFromJson(const Json& v, bool allowNone) {
+  if (!v.is_string()) return std::nullopt;
+  const std::u32string s = fromUtf8(v.get_ref<const std::string&>());
+  if (s.empty() && allowNone) return char32_t{0};
+  if (s.size() != 1) return std::nullopt;
+  return s[0];
+}
+
+std::optional<Keystroke> keystrokeFromJson(const Json& v) {
+  if (!v.is_array() || v.size() != 5 || !v[0].is_number() || !isCount(v[1]) || !v[4].is_boolean()) return std::nullopt;
+  const auto expected = charFromJson(v[2], true);
+  const auto typed = charFromJson(v[3], false);
+  if (!expected || !typed) return std::nullopt;
+  return Keystroke{v[0].get<double>(), v[1].get<std::size_t>(), *expected, *typed, v[4].get<bool>()};
+}
+
+std::string charToJson(char32_t ch) { return ch == 0 ? std::string{} : toUtf8(ch); }
+
+std::optional<SessionSnapshot> readResumeSnap(const Json& value) {
+  if (!value.is_object()) return std::nullopt;
+  auto it = value.find("snap");
+  return it == value.end() ? std::nullopt : snapshotFromJson(*it);
+}
+
+const Json* refObject(const Json& value) {
+  auto it = value.find("ref");
+  return it != value.end() && it->is_object() ? &*it : nullptr;
+}
+
+}  // namespace
+
+Json snapshotToJson(const SessionSnapshot& snap) {
+  Json keystrokes = Json::array();
+  keystrokes.get_ref<Json::array_t&>().reserve(snap.keystrokes.size());
+  for (const Keystroke& k : snap.keystrokes)
+    keystrokes.push_back(Json::array({k.t, k.index, charToJson(k.expected), charToJson(k.typed), k.correct}));
+  Json verseMarks = Json::array();
+  for (const VerseMark& m : snap.verseMarks) verseMarks.push_back(Json{{"index", m.index}, {"n", m.n}});
+  const std::size_t typedLength = std::min(snap.typedLength, snap.target.size());
+  return Json{{"mode", snap.mode},
+              {"target", toUtf8(snap.target)},
+              {"typed", toUtf8(std::u32string_view(snap.target).substr(0, typedLength))},
+              {"errors", toUtf8(snap.errors)},
+              {"keystrokes", std::move(keystrokes)},
+              {"startTime", optionalNumber(snap.startTime)},
+              {"durationMs", snap.durationMs},
+              {"timeLeft", snap.timeLeft},
+              {"elapsedMs", snap.elapsedMs},
+              {"meta", snap.meta},
+              {"language", snap.language},
+              {"modeLabel", snap.modeLabel},
+              {"status", statusName(snap.status)},
+              {"result", snap.result ? resultToJson(*snap.result) : Json(nullptr)},
+              {"lastWasRepeat", snap.lastWasRepeat},
+              {"pausedMs", snap.pausedMs},
+              {"pauseStart", optionalNumber(snap.pauseStart)},
+              {"lastInputMs", snap.lastInputMs},
+              {"verseMarks", std::move(verseMarks)}};
+}
+
+std::optional<SessionSnapshot> snapshotFromJson(const Json& v) {
+  if (!v.is_object()) return std::nullopt;
+  SessionSnapshot snap;
+  MemberReader read(v);
+  std::u32string typed;
+  std::string status;
+  read.text("mode", snap.mode, true);
+  read.text("target", snap.target, true);
+  read.text("typed", typed, true);
+  read.text("status", status, true);
+  read.text("errors", snap.errors);
+  read.optionalNumber("startTime", snap.startTime);
+  read.number("durationMs", snap.durationMs);
+  read.number("timeLeft", snap.timeLeft);
+  read.number("elapsedMs", snap.elapsedMs);
+  read.text("meta", snap.meta);
+  read.text("language", snap.language);
+  read.text("modeLabel", snap.modeLabel);
+  read.flag("lastWasRepeat", snap.lastWasRepeat);
+  read.number("pausedMs", snap.pausedMs);
+  read.optionalNumber("pauseStart", snap.pauseStart);
+  read.number("lastInputMs", snap.lastInputMs);
+  if (!read.ok()) return std::nullopt;
+
+  const auto parsedStatus = statusFromName(status);
+  if (!parsedStatus || typed.size() > snap.target.size() || snap.target.compare(0, typed.size(), typed) != 0)
+    return std::nullopt;
+  snap.status = *parsedStatus;
+  snap.typedLength = typed.size();
+
+  const Json* keystrokes = read.get("keystrokes", true);
+  if (!keystrokes || !keystrokes->is_array()) return std::nullopt;
+  snap.keystrokes.reserve(keystrokes->size());
+  for (const Json& k : *keystrokes) {
+    auto key = keystrokeFromJson(k);
+    if (!key) return std::nullopt;
+    snap.keystrokes.push_back(*key);
+  }
+  if (const Json* result = read.get("result", false); result && !result->is_null()) {
+    if (!result->is_object()) return std::nullopt;
+    snap.result = resultFromJson(*result);
+  }
+  if (const Json* marks = read.get("verseMarks", false)) {
+    if (!marks->is_array()) return std::nullopt;
+    for (const Json& m : *marks) {
+      if (!m.is_object() || !m.contains("index") || !isCount(m["index"]) || !m.contains("n") ||
+          !m["n"].is_number_integer())
+        return std::nullopt;
+      snap.verseMarks.push_back({m["index"].get<std::size_t>(), m["n"].get<int>()});
+    }
+  }
+  return snap;
+}
+
+Json resumeRecordToJson(const ResumeRecord& record) {
+  Json ref = std::visit(
+      [](const auto& r) -> Json {
+        if constexpr (std::is_same_v<std::decay_t<decltype(r)>, SourceRef>)
+          return Json{{"rootPath", r.rootPath}, {"rel", r.rel}, {"name", r.name}};
+        else
+          return Json{{"book", r.book}, {"chapter", r.chapter}};
+      },
+      record.ref);
+  return Json{{"snap", snapshotToJson(record.snap)}, {"ref", std::move(ref)}};
+}
+
+std::optional<ResumeRecord> sourceResumeFromJson(const Json& value) {
+  auto snap = readResumeSnap(value);
+  const Json* ref = snap ? refObject(value) : nullptr;
+  if (!ref) return std::nullopt;
+  SourceRef source;
+  MemberReader read(*ref);
+  read.text("rootPath", source.rootPath, true);
+  read.text("rel", source.rel, true);
+  read.text("name", source.name);
+  if (!read.ok()) return std::nullopt;
+  if (source.name.empty()) source.name = source.rel.substr(source.rel.rfind('/') + 1);
+  return ResumeRecord{std::move(*snap), std::move(source)};
+}
+
+std::optional<ResumeRecord> bibleResumeFromJson(const Json& value) {
+  auto snap = readResumeSnap(value);
+  const Json* ref = snap ? refObject(value) : nullptr;
+  if (!ref) return std::nullopt;
+  BibleRef bible;
+  MemberReader read(*ref);
+  read.text("book", bible.book, true);
+  const Json* chapter = read.get("chapter", true);
+  if (!read.ok() || bible.book.empty() || !chapter->is_number_integer() || chapter->get<std::int64_t>() < 1 ||
+      chapter->get<std::int64_t>() > std::numeric_limits<int>::max())
+    return std::nullopt;
+  bible.chapter = chapter->get<int>();
+  return ResumeRecord{std::move(*snap), std::move(bible)};
 }
 
 }  // namespace quillow

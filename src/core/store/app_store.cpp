@@ -86,6 +86,15 @@ void AppStore::hydrate(const StoredPreferences& stored) {
   set(Field::Favorites, s_.favorites, stored.favorites);
   set(Field::PersonalBest, s_.personalBest, stored.personalBest);
   set(Field::TreeExpanded, s_.treeExpanded, stored.treeExpanded);
+  // A resume record parks its test in the section's slot, so the first entry restores it.
+  if (stored.resumeSource && std::holds_alternative<SourceRef>(stored.resumeSource->ref)) {
+    set(Field::SavedSource, s_.savedSource, std::optional<SessionSnapshot>(stored.resumeSource->snap));
+    set(Field::CurrentSource, s_.currentSource, std::optional<SourceRef>(std::get<SourceRef>(stored.resumeSource->ref)));
+  }
+  if (stored.resumeBible && std::holds_alternative<BibleRef>(stored.resumeBible->ref)) {
+    set(Field::SavedBible, s_.savedBible, std::optional<SessionSnapshot>(stored.resumeBible->snap));
+    set(Field::CurrentBible, s_.currentBible, std::optional<BibleRef>(std::get<BibleRef>(stored.resumeBible->ref)));
+  }
   set(Field::Hydrated, s_.hydrated, true);
   GeneratedText first = services_.texts.build(s_.settings, {s_.trainingChars, s_.favorites});
   installText(std::move(first), "typing");

@@ -9,6 +9,7 @@
 
 #include "analysis/key_stats.hpp"
 #include "metrics/result.hpp"
+#include "records/records_json.hpp"
 #include "session/clock.hpp"
 #include "settings/settings.hpp"
 #include "sources/text_builder.hpp"
@@ -76,6 +77,7 @@ struct StoredPreferences {
   std::vector<FavoriteQuote> favorites;
   int personalBest = 0;
   std::map<std::string, bool> treeExpanded;
+  std::optional<ResumeRecord> resumeSource, resumeBible;  // half-typed lab tests of the last run
 };
 
 struct StoreServices {
