@@ -75,7 +75,9 @@ TEST(RecordsJson, SnapshotsRoundTripWithTheirKeystrokes) {
   SessionSnapshot snap = sampleSnapshot();
   const Json stored = snapshotToJson(snap);
   EXPECT_EQ(stored["typed"], "Ἐν ἀ") << "typed is kept as the accepted text";
-  EXPECT_EQ(stored["keystrokes"][5], Json::parse(R"([640, 5, "χ", "\n", false])"));
+  EXPECT_EQ(stored["keystrokes"]["typed"], "Ἐν ἀx\n");
+  EXPECT_EQ(stored["keystrokes"]["correct"], "111100");
+  EXPECT_EQ(stored["keystrokes"]["index"][5], 5);
   EXPECT_EQ(snapshotFromJson(Json::parse(stored.dump())), snap);
 
   // A finished snapshot with its result, past-the-end keystrokes and no optional clock fields.
@@ -97,10 +99,12 @@ TEST(RecordsJson, DamagedSnapshotsReadAsNull) {
       {"typed", "Ἐν ἀρχῇ\nwas 🌍!"},
       {"status", "typing"},
       {"mode", 3},
-      {"keystrokes", Json::object()},
-      {"keystrokes", Json::parse(R"([[0, 0, "a", "ab", true]])")},
-      {"keystrokes", Json::parse(R"([[0, -1, "a", "a", true]])")},
-      {"keystrokes", Json::parse(R"([[0, 0, "a", "a"]])")},
+      {"keystrokes", Json::array()},
+      {"keystrokes", Json::parse(R"({"t": [0], "index": [0], "expected": "a", "typed": "ab", "correct": "1"})")},
+      {"keystrokes", Json::parse(R"({"t": [0], "index": [-1], "expected": "a", "typed": "a", "correct": "1"})")},
+      {"keystrokes", Json::parse(R"({"t": ["0"], "index": [0], "expected": "a", "typed": "a", "correct": "1"})")},
+      {"keystrokes", Json::parse(R"({"t": [0], "index": [0], "expected": "a", "typed": "a", "correct": "y"})")},
+      {"keystrokes", Json::parse(R"({"t": [0], "index": [0], "expected": "a", "typed": "a"})")},
       {"startTime", "soon"},
       {"errors", Json::array()},
       {"result", 5},

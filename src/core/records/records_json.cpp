@@ -186,24 +186,57 @@ class MemberReader {
   bool ok_ = true;
 };
 
-// A stored character: "" for none, otherwise exactly one code point.
-std::optional<char32_t> charFromJson(const Json& v, bool allowNone) {
-  if (!v.is_string()) return std::nullopt;
-  const std::u32string s = fromUtf8(v.get_ref<const std::string&>());
-  if (s.empty() && allowNone) return char32_t{0};
-  if (s.size() != 1) return std::nullopt;
-  return s[0];
+// Keystrokes as parallel columns: far fewer JSON values than one array per key.
+Json keystrokesToJson(const std::vector<Keystroke>& keys) {
+  Json::array_t t, index;
+  t.reserve(keys.size());
+  index.reserve(keys.size());
+  std::u32string expected, typed;
+  expected.reserve(keys.size());
+  typed.reserve(keys.size());
+  std::string correct;
+  correct.reserve(keys.size());
+  for (const Keystroke& k : keys) {
+    t.emplace_back(k.t);
+    index.emplace_back(k.index);
+    expected.push_back(k.expected);
+    typed.push_back(k.typed);
+    correct.push_back(k.correct ? '1' : '0');
+  }
+  return Json{{"t", std::move(t)},
+              {"index", std::move(index)},
+              {"expected", toUtf8(expected)},
+              {"typed", toUtf8(typed)},
+              {"correct", std::move(correct)}};
 }
 
-std::optional<Keystroke> keystrokeFromJson(const Json& v) {
-  if (!v.is_array() || v.size() != 5 || !v[0].is_number() || !isCount(v[1]) || !v[4].is_boolean()) return std::nullopt;
-  const auto expected = charFromJson(v[2], true);
-  const auto typed = charFromJson(v[3], false);
-  if (!expected || !typed) return std::nullopt;
-  return Keystroke{v[0].get<double>(), v[1].get<std::size_t>(), *expected, *typed, v[4].get<bool>()};
+std::optional<std::vector<Keystroke>> keystrokesFromJson(const Json& v) {
+  if (!v.is_object()) return std::nullopt;
+  const auto member = [&v](const char* key) -> const Json* {
+    auto it = v.find(key);
+    return it == v.end() ? nullptr : &*it;
+  };
+  const Json *t = member("t"), *index = member("index"), *expected = member("expected"), *typed = member("typed"),
+             *correct = member("correct");
+  if (!t || !index || !expected || !typed || !correct || !t->is_array() || !index->is_array() ||
+      !expected->is_string() || !typed->is_string() || !correct->is_string())
+    return std::nullopt;
+  const std::u32string expectedChars = fromUtf8(expected->get_ref<const std::string&>());
+  const std::u32string typedChars = fromUtf8(typed->get_ref<const std::string&>());
+  const std::string& flags = correct->get_ref<const std::string&>();
+  const std::size_t n = t->size();
+  if (index->size() != n || expectedChars.size() != n || typedChars.size() != n || flags.size() != n)
+    return std::nullopt;
+  std::vector<Keystroke> keys;
+  keys.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Json& ti = (*t)[i];
+    const Json& ii = (*index)[i];
+    if (!ti.is_number() || !isCount(ii) || (flags[i] != '0' && flags[i] != '1')) return std::nullopt;
+    keys.push_back({ti.get<double>(), ii.get<std::size_t>(), expectedChars[i], typedChars[i], flags[i] == '1'});
+  }
+  return keys;
 }
-
-std::string charToJson(char32_t ch) { return ch == 0 ? std::string{} : toUtf8(ch); }
 
 std::optional<SessionSnapshot> readResumeSnap(const Json& value) {
   if (!value.is_object()) return std::nullopt;
@@ -219,10 +252,6 @@ const Json* refObject(const Json& value) {
 }  // namespace
 
 Json snapshotToJson(const SessionSnapshot& snap) {
-  Json keystrokes = Json::array();
-  keystrokes.get_ref<Json::array_t&>().reserve(snap.keystrokes.size());
-  for (const Keystroke& k : snap.keystrokes)
-    keystrokes.push_back(Json::array({k.t, k.index, charToJson(k.expected), charToJson(k.typed), k.correct}));
   Json verseMarks = Json::array();
   for (const VerseMark& m : snap.verseMarks) verseMarks.push_back(Json{{"index", m.index}, {"n", m.n}});
   const std::size_t typedLength = std::min(snap.typedLength, snap.target.size());
@@ -230,7 +259,7 @@ Json snapshotToJson(const SessionSnapshot& snap) {
               {"target", toUtf8(snap.target)},
               {"typed", toUtf8(std::u32string_view(snap.target).substr(0, typedLength))},
               {"errors", toUtf8(snap.errors)},
-              {"keystrokes", std::move(keystrokes)},
+              {"keystrokes", keystrokesToJson(snap.keystrokes)},
               {"startTime", optionalNumber(snap.startTime)},
               {"durationMs", snap.durationMs},
               {"timeLeft", snap.timeLeft},
@@ -278,13 +307,9 @@ std::optional<SessionSnapshot> snapshotFromJson(const Json& v) {
   snap.typedLength = typed.size();
 
   const Json* keystrokes = read.get("keystrokes", true);
-  if (!keystrokes || !keystrokes->is_array()) return std::nullopt;
-  snap.keystrokes.reserve(keystrokes->size());
-  for (const Json& k : *keystrokes) {
-    auto key = keystrokeFromJson(k);
-    if (!key) return std::nullopt;
-    snap.keystrokes.push_back(*key);
-  }
+  auto keys = keystrokes ? keystrokesFromJson(*keystrokes) : std::nullopt;
+  if (!keys) return std::nullopt;
+  snap.keystrokes = std::move(*keys);
   if (const Json* result = read.get("result", false); result && !result->is_null()) {
     if (!result->is_object()) return std::nullopt;
     snap.result = resultFromJson(*result);

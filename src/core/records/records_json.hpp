@@ -28,8 +28,9 @@ struct ResumeRecord {
   bool operator==(const ResumeRecord&) const = default;
 };
 
-// Texts are UTF-8 strings; `typed` is the accepted text itself; each keystroke is
-// [t, index, expected, typed, correct] with the characters as strings ("" for no expected character).
+// Texts are UTF-8 strings; `typed` is the accepted text itself. Keystrokes are stored as columns:
+// { t: [ms…], index: [n…], expected: "…", typed: "…", correct: "1101…" }, one code point (or flag)
+// per keystroke; U+0000 in expected marks a key typed past the end of the target.
 Json snapshotToJson(const SessionSnapshot& snap);
 // Null unless mode, target, typed, status and keystrokes are present and well formed and typed is a
 // prefix of target; other members may be absent (their defaults) but not of the wrong type.
