@@ -50,7 +50,7 @@ std::vector<std::pair<std::string, Json>> everyKey() {
       {"personalBest", 0},
       {"resume:source", resumeRecord(true)},
       {"resume:bible", resumeRecord(false)},
-      {"treeExpanded", Json{{"proj:/home/u/proj", true}, {std::string("dir:/home/u/proj\0src", 21), false}}},
+      {"treeExpanded", Json{{"proj:/home/u/proj", true}, {std::string("dir:/home/u/proj\0src", 20), false}}},
       {"projectPaths", Json::array({"/home/u/proj", "/srv/ünïcode"})},
       {"lastSource", Json{{"rootPath", "/home/u/proj"}, {"rel", "src/main.rs"}}},
   };

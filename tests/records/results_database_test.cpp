@@ -62,7 +62,7 @@ TEST(ResultsDatabase, RowsReadBackExactlyInALaterRun) {
   TestResult full = makeResult(7, 1'765'000'000'123, 60);
   full.modeLabel = "bible Ἐξοδος 3";
   full.timeline.push_back({61, -1, 0, 2'000'000'000});
-  TestResult shortTest = makeResult(10, 1'765'000'100'000, 1);  // 5 keystrokes: stored, marked invalid
+  TestResult shortTest = makeResult(10, 1'765'000'100'000, 1);  // too short to count: stored all the same
   shortTest.invalid = true;
   shortTest.errorsByChar = {};
   {
