@@ -16,17 +16,22 @@ using namespace quillow::records;
 namespace fs = std::filesystem;
 
 // A folder of its own under the temporary directory, removed at exit.
-const fs::path& benchDir() {
-  static const fs::path dir = [] {
+struct BenchFolder {
+  fs::path path;
+  BenchFolder() {
     std::string pattern = (fs::temp_directory_path() / "quillow-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
-    std::atexit([] {
-      std::error_code ec;
-      fs::remove_all(benchDir(), ec);
-    });
-    return fs::path(pattern);
-  }();
-  return dir;
+    path = pattern;
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+const fs::path& benchDir() {
+  static const BenchFolder folder;
+  return folder.path;
 }
 
 TestResult minuteResult(int n) {
