@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Shapes
+import Quillow
+
+// Two soft radial glows behind the frame, drifting slowly back and forth.
+Item {
+    id: root
+    enabled: false
+
+    Item {
+        id: layer
+        x: -root.width * 0.10 + drift.dx * root.width
+        y: -root.height * 0.18 + drift.dy * root.height
+        width: root.width * 1.20
+        height: root.height * 0.72
+        opacity: drift.alpha
+        scale: drift.s
+
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeWidth: -1
+                fillGradient: RadialGradient {
+                    centerX: layer.width * 0.24; centerY: layer.height * 0.18
+                    focalX: centerX; focalY: centerY
+                    centerRadius: Math.max(layer.width, layer.height) * 0.7
+                    GradientStop { position: 0.0; color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.24) }
+                    GradientStop { position: 0.45; color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.08) }
+                    GradientStop { position: 1.0; color: "transparent" }
+                }
+                PathPolyline { path: [Qt.point(0, 0), Qt.point(layer.width, 0), Qt.point(layer.width, layer.height), Qt.point(0, layer.height), Qt.point(0, 0)] }
+            }
+            ShapePath {
+                strokeWidth: -1
+                fillGradient: RadialGradient {
+                    centerX: layer.width * 0.82; centerY: layer.height * 0.08
+                    focalX: centerX; focalY: centerY
+                    centerRadius: Math.max(layer.width, layer.height) * 0.7
+                    GradientStop { position: 0.0; color: Qt.rgba(Theme.accent2.r, Theme.accent2.g, Theme.accent2.b, 0.20) }
+                    GradientStop { position: 0.45; color: Qt.rgba(Theme.accent2.r, Theme.accent2.g, Theme.accent2.b, 0.07) }
+                    GradientStop { position: 1.0; color: "transparent" }
+                }
+                PathPolyline { path: [Qt.point(0, 0), Qt.point(layer.width, 0), Qt.point(layer.width, layer.height), Qt.point(0, layer.height), Qt.point(0, 0)] }
+            }
+        }
+    }
+
+    QtObject {
+        id: drift
+        property real phase: 0
+        // Keyframes: (-3 %, -2 %, 1, 0.42) → (4 %, 3 %, 1.08, 0.6) → (-2 %, 5 %, 1.04, 0.5), and back.
+        function lerp(a, b, c, t) { return t < 0.5 ? a + (b - a) * (t * 2) : b + (c - b) * ((t - 0.5) * 2) }
+        readonly property real dx: lerp(-0.03, 0.04, -0.02, phase)
+        readonly property real dy: lerp(-0.02, 0.03, 0.05, phase)
+        readonly property real s: lerp(1.0, 1.08, 1.04, phase)
+        readonly property real alpha: lerp(0.42, 0.6, 0.5, phase)
+    }
+
+    SequentialAnimation {
+        running: !Theme.reducedMotion
+        loops: Animation.Infinite
+        NumberAnimation { target: drift; property: "phase"; from: 0; to: 1; duration: 24000; easing.type: Easing.InOutSine }
+        NumberAnimation { target: drift; property: "phase"; from: 1; to: 0; duration: 24000; easing.type: Easing.InOutSine }
+    }
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import Quillow
+
+// Personal best on the left; layout, theme and the settings button on the right.
+Item {
+    id: footer
+    signal openSettings()
+    implicitHeight: Math.max(best.implicitHeight, right.implicitHeight)
+
+    Row {
+        id: best
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        Text { text: "best "; font.family: Theme.uiFont; font.pixelSize: 12; color: Theme.dim }
+        Text {
+            objectName: "bestFigure"
+            text: AppStore.personalBest > 0 ? AppStore.personalBest : "\u2014"
+            font.family: Theme.monoFont; font.pixelSize: 12; font.bold: true
+            color: Theme.primary
+        }
+        Text { text: " wpm"; font.family: Theme.uiFont; font.pixelSize: 12; color: Theme.dim }
+    }
+
+    Row {
+        id: right
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 10
+        Text {
+            objectName: "appearanceNames"
+            anchors.verticalCenter: parent.verticalCenter
+            text: Theme.layoutName + " \u00b7 " + Theme.themeName
+            font.family: Theme.uiFont; font.pixelSize: 12
+            color: Theme.faint
+        }
+        Pill {
+            id: settingsButton
+            objectName: "settingsButton"
+            icon: "settings"
+            iconSize: 15
+            padX: 6
+            ToolTipText { text: "settings"; shown: settingsButton.hovered }
+            property bool hovered: false
+            Accessible.name: "settings"
+            rotation: hoverArea.containsMouse ? 45 : 0
+            Behavior on rotation { NumberAnimation { duration: Motion.base; easing.type: Easing.OutCubic } }
+            onClicked: footer.openSettings()
+            MouseArea {
+                id: hoverArea
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+                onContainsMouseChanged: settingsButton.hovered = containsMouse
+            }
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+import Quillow
+
+// Preset buttons for a number setting, then a custom entry.
+Item {
+    id: options
+    property string settingKey: ""
+    property var presets: []
+    readonly property int current: AppStore.settings[settingKey]
+    readonly property bool isPreset: presets.indexOf(current) >= 0
+    property bool editing: false
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    Indicator { id: indicator }
+
+    Row {
+        id: row
+        spacing: 2
+        Repeater {
+            model: options.presets
+            TopBarButton {
+                required property int modelData
+                objectName: options.settingKey + "-" + modelData
+                text: modelData
+                active: options.current === modelData
+                onActiveChanged: if (active) indicator.target = this
+                Component.onCompleted: if (active) indicator.target = this
+                onClicked: { var p = {}; p[options.settingKey] = modelData; AppStore.updateSettings(p) }
+            }
+        }
+        TopBarButton {
+            id: customButton
+            objectName: options.settingKey + "-custom"
+            visible: !options.editing
+            text: options.isPreset ? "\u2026" : options.current
+            active: !options.isPreset
+            onActiveChanged: if (active) indicator.target = this
+            Component.onCompleted: if (active) indicator.target = this
+            onClicked: { options.editing = true; field.text = String(options.current); field.forceActiveFocus(); field.selectAll() }
+        }
+        Rectangle {
+            visible: options.editing
+            width: 64
+            height: customButton.implicitHeight
+            radius: 7
+            color: "transparent"
+            border.color: Theme.primary
+            TextInput {
+                id: field
+                objectName: options.settingKey + "-field"
+                anchors.fill: parent
+                anchors.margins: 4
+                horizontalAlignment: TextInput.AlignHCenter
+                verticalAlignment: TextInput.AlignVCenter
+                font.family: Theme.monoFont
+                font.pixelSize: 13
+                color: Theme.primary
+                selectionColor: Theme.primary
+                selectedTextColor: Theme.bg
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                property bool closing: false
+                function commit() {
+                    if (closing) return
+                    closing = true
+                    var n = Math.round(Number(text))
+                    options.editing = false
+                    if (text.trim() !== "" && isFinite(n) && n > 0) {
+                        var p = {}; p[options.settingKey] = n; AppStore.updateSettings(p)
+                    }
+                    closing = false
+                }
+                Keys.onReturnPressed: commit()
+                Keys.onEnterPressed: commit()
+                Keys.onEscapePressed: { closing = true; options.editing = false; closing = false }
+                onActiveFocusChanged: if (!activeFocus && options.editing) commit()
+            }
+        }
+    }
+}

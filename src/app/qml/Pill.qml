@@ -1,0 +1,68 @@
+import QtQuick
+import Quillow
+
+// The general small button: dim text, primary when active.
+Item {
+    id: pill
+    property alias text: label.text
+    property bool active: false
+    property bool filled: false  // the primary-action variant
+    property string icon: ""
+    property int iconSize: 14
+    property int fontSize: 13
+    property int padX: 10
+    property int padY: 4
+    signal clicked()
+
+    implicitWidth: row.implicitWidth + padX * 2
+    implicitHeight: row.implicitHeight + padY * 2
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: pill.clicked()
+    scale: mouse.pressed ? 0.96 : 1
+    Behavior on scale { NumberAnimation { duration: Motion.fast } }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        visible: pill.filled
+        color: Theme.primary
+        gradient: pill.filled && Theme.layoutId === "soft" ? accentGradient : null
+        Gradient {
+            id: accentGradient
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Theme.primary }
+            GradientStop { position: 1; color: Theme.accent2 }
+        }
+    }
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 6
+        Icon {
+            visible: pill.icon !== ""
+            name: pill.icon
+            size: pill.iconSize
+            color: label.color
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            id: label
+            visible: text !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            font.family: Theme.uiFont
+            font.pixelSize: pill.fontSize
+            color: pill.filled ? (Theme.layoutId === "soft" ? "white" : Theme.bg)
+                 : pill.active ? Theme.primary : mouse.containsMouse ? Theme.text : Theme.dim
+            Behavior on color { ColorAnimation { duration: Motion.speed } }
+        }
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: pill.clicked()
+    }
+}

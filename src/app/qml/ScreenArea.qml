@@ -1,0 +1,55 @@
+import QtQuick
+import Quillow
+
+// The current screen; a change of kind plays the leave-then-enter transition.
+Item {
+    id: area
+    clip: true
+
+    readonly property string screenKey: AppStore.screen === "typing"
+                                        ? (AppStore.status === "finished" ? "results" : "typing")
+                                        : AppStore.screen
+    property string shownKey: screenKey
+
+    onScreenKeyChanged: if (screenKey !== shownKey) transition.restart()
+
+    SequentialAnimation {
+        id: transition
+        ParallelAnimation {
+            NumberAnimation { target: content; property: "opacity"; to: 0; duration: Motion.screenLeave; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut }
+            NumberAnimation { target: content; property: "shift"; to: -6; duration: Motion.screenLeave; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut }
+            NumberAnimation { target: content; property: "scale"; to: 0.995; duration: Motion.screenLeave; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut }
+        }
+        ScriptAction { script: { area.shownKey = area.screenKey; content.shift = 8 } }
+        ParallelAnimation {
+            NumberAnimation { target: content; property: "opacity"; to: 1; duration: Motion.screenEnter; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut }
+            NumberAnimation { target: content; property: "shift"; to: 0; duration: Motion.screenEnter; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut }
+            NumberAnimation { target: content; property: "scale"; to: 1; duration: Motion.screenEnter; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, content.height)
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+
+        Item {
+            id: content
+            property real shift: 0
+            width: scroller.width - 10  // room for a scroll bar
+            height: loader.item ? loader.item.implicitHeight : 0
+            y: Math.max(0, (scroller.height - height) / 2) + shift
+
+            Loader {
+                id: loader
+                width: parent.width
+                sourceComponent: area.shownKey === "typing" || area.shownKey === "results" ? typingScreen : null
+            }
+        }
+    }
+
+    Component { id: typingScreen; TypingScreen {} }
+}

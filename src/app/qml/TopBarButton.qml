@@ -1,0 +1,56 @@
+import QtQuick
+import Quillow
+
+// A top-bar button: dim text, text colour on hover, primary when active.
+Item {
+    id: button
+    property alias text: label.text
+    property string symbol: ""
+    property bool active: false
+    property string tooltip: ""
+    signal clicked()
+
+    implicitWidth: row.implicitWidth + 18
+    implicitHeight: row.implicitHeight + 8
+    scale: mouse.pressed ? 0.93 : 1
+    Behavior on scale { NumberAnimation { duration: Motion.fast; easing.type: Easing.OutCubic } }
+    Accessible.role: Accessible.Button
+    Accessible.name: label.text
+    Accessible.onPressAction: button.clicked()
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 4
+        Text {
+            visible: button.symbol !== ""
+            text: button.symbol
+            anchors.verticalCenter: parent.verticalCenter
+            font.family: Theme.uiFont
+            font.pixelSize: 12
+            opacity: 0.85
+            color: label.color
+        }
+        Text {
+            id: label
+            anchors.verticalCenter: parent.verticalCenter
+            font.family: Theme.uiFont
+            font.pixelSize: 13
+            color: button.active ? Theme.primary : mouse.containsMouse ? Theme.text : Theme.dim
+            Behavior on color { ColorAnimation { duration: Motion.speed } }
+        }
+    }
+
+    ToolTipText {
+        text: button.tooltip
+        shown: button.tooltip !== "" && mouse.containsMouse
+    }
+
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.clicked()
+    }
+}

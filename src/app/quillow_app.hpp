@@ -1,0 +1,46 @@
+#pragma once
+// Start-up of the whole program: identity, instance guard, store, window.
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <QString>
+#include <memory>
+
+class QQuickWindow;
+
+namespace quillow {
+
+class InstanceGuard;
+class KeyInput;
+class StoreAdapter;
+class ThemeAdapter;
+
+class QuillowApp : public QObject {
+  Q_OBJECT
+ public:
+  QuillowApp();
+  ~QuillowApp() override;
+
+  // Sets the application's names; call right after the QGuiApplication exists.
+  static void setIdentity();
+  // The per-user data folder: QUILLOW_DATA_DIR when set.
+  static QString dataDirectory();
+
+  enum class Start { Running, HandedOver, Failed };
+  Start start();
+  QString failure() const { return failure_; }
+
+  QQuickWindow* window() const { return window_; }
+  StoreAdapter* store() const { return store_.get(); }
+  // Restores, shows and focuses the window.
+  void activateWindow();
+
+ private:
+  std::unique_ptr<InstanceGuard> guard_;
+  std::unique_ptr<ThemeAdapter> theme_;
+  std::unique_ptr<StoreAdapter> store_;
+  std::unique_ptr<QQmlApplicationEngine> engine_;
+  QQuickWindow* window_ = nullptr;
+  QString failure_;
+};
+
+}  // namespace quillow

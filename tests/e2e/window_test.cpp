@@ -1,0 +1,234 @@
+// The real window, driven by real key events: routing, typing, looks, single instance.
+#include <QDir>
+#include <QInputMethodEvent>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "instance_guard.hpp"
+#include "quillow_app.hpp"
+#include "store_adapter.hpp"
+#include "theme_adapter.hpp"
+
+Q_IMPORT_QML_PLUGIN(QuillowPlugin)
+
+using namespace quillow;
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dataDir_;
+  std::unique_ptr<QuillowApp> app_;
+  QQuickWindow* window_ = nullptr;
+  StoreAdapter* store_ = nullptr;
+
+  const StoreState& s() const { return store_->state(); }
+
+  void key(Qt::Key k, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier, bool repeat = false) {
+    QKeyEvent press(QEvent::KeyPress, k, mods, text, repeat);
+    QCoreApplication::sendEvent(window_, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, mods, text, repeat);
+    QCoreApplication::sendEvent(window_, &release);
+  }
+  void typeChar(char32_t c) {
+    const QString text = QString::fromUcs4(&c, 1);
+    if (c == U' ') key(Qt::Key_Space, text);
+    else key(Qt::Key_unknown, text, c >= U'A' && c <= U'Z' ? Qt::ShiftModifier : Qt::NoModifier);
+  }
+  void typeTarget(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) typeChar(s().target[s().typedLength]);
+  }
+  void settle(int ms = 400) { QTest::qWait(ms); }
+  void shot(const QString& name) {
+    settle();
+    QDir().mkpath(QUILLOW_SCREENSHOT_DIR);
+    const QImage image = window_->grabWindow();
+    QVERIFY(!image.isNull());
+    QVERIFY(image.save(QDir(QUILLOW_SCREENSHOT_DIR).filePath(name + ".png")));
+  }
+  // Searches the visual tree, which also holds the items that repeaters and loaders create.
+  static QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems())
+      if (QQuickItem* found = findItem(child, name)) return found;
+    return nullptr;
+  }
+  QQuickItem* item(const char* name) {
+    QQuickItem* found = findItem(window_->contentItem(), name);
+    if (!found) qFatal("no item named %s", name);
+    return found;
+  }
+  QString counter() { return item("counter")->property("text").toString(); }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dataDir_.isValid());
+    qputenv("QUILLOW_DATA_DIR", dataDir_.path().toLocal8Bit());
+    qputenv("QUILLOW_INSTANCE_NAME", ("quillow-e2e-" + QByteArray::number(QCoreApplication::applicationPid())));
+    qputenv("QUILLOW_REDUCED_MOTION", "0");
+    QuillowApp::setIdentity();
+    app_ = std::make_unique<QuillowApp>();
+    QCOMPARE(app_->start(), QuillowApp::Start::Running);
+    window_ = app_->window();
+    store_ = app_->store();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    QCOMPARE(window_->title(), QString("Quillow"));
+    QCOMPARE(window_->size(), QSize(1180, 760));
+    QCOMPARE(window_->minimumSize(), QSize(720, 540));
+    QVERIFY(s().hydrated);
+  }
+
+  void routesKeysLikeAPersonTypes() {
+    store_->updateSettings({{"mode", "words"}, {"wordsOption", 10}});
+    QCOMPARE(QString(statusName(s().status)), QString("idle"));
+    QCOMPARE(counter(), QString());
+    typeTarget(3);
+    QCOMPARE(s().typedLength, std::size_t(3));
+    QCOMPARE(counter(), QString("1/10"));
+    key(Qt::Key_A, "a", Qt::ControlModifier);            // a chord is not text
+    key(Qt::Key_Tab, "\t");                                 // captured, inert in prose
+    key(Qt::Key_Return, "\r");                              // Enter types nothing in words
+    key(Qt::Key_Dead_Acute, QString());                     // a dead key alone types nothing
+    QCOMPARE(s().keystrokes.size(), std::size_t(3));
+    key(Qt::Key_unknown, QString::fromUtf8("\xc3\xa4"));    // ä from a German layout
+    QCOMPARE(s().errors, std::u32string(U"ä"));
+    key(Qt::Key_Backspace, "\b", Qt::ControlModifier);
+    QVERIFY(s().errors.empty());
+    // A character an input method commits (compose sequences, pickers) is typed too.
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUcs4(reinterpret_cast<const char32_t*>(U"é"), 1));
+    QCoreApplication::sendEvent(window_->activeFocusItem(), &commit);
+    QCOMPARE(s().errors, std::u32string(U"é"));
+    key(Qt::Key_Backspace, "\b");
+    const std::u32string before = s().target;
+    key(Qt::Key_Return, "\r", Qt::ControlModifier);          // fresh test
+    QVERIFY(s().target != before);
+    QCOMPARE(s().typedLength, std::size_t(0));
+    typeTarget(2);
+    key(Qt::Key_Return, "\r", Qt::AltModifier);              // restart the same text
+    QCOMPARE(s().typedLength, std::size_t(0));
+    QVERIFY(s().lastWasRepeat);
+  }
+
+  void finishesATestAndRestartsWithEnter() {
+    store_->updateSettings({{"mode", "words"}, {"wordsOption", 10}});
+    typeTarget(s().target.size());
+    QCOMPARE(QString(statusName(s().status)), QString("finished"));
+    QVERIFY(s().result.has_value());
+    typeChar(U'x');
+    QCOMPARE(s().keystrokes.size(), s().target.size());  // keys are ignored once finished
+    key(Qt::Key_Return, "\r");
+    QCOMPARE(QString(statusName(s().status)), QString("idle"));
+  }
+
+  void countersOfEveryMode() {
+    struct Case {
+      QVariantMap settings;
+      int keys;
+      QString expected;  // a regular expression
+    };
+    const Case cases[] = {
+        {{{"mode", "time"}, {"timeOption", 15}}, 2, "^15$"},
+        {{{"mode", "words"}, {"wordsOption", 25}}, 1, "^1/25$"},
+        {{{"mode", "custom"}, {"customText", "int main() {\n    return 0;\n}"}, {"customIsCode", true}}, 4,
+         "^0s \u00b7 4/28 chars$"},
+        {{{"mode", "adaptive"}, {"wordsOption", 12}}, 1, "^1/12$"},
+    };
+    for (const Case& c : cases) {
+      store_->updateSettings(c.settings);
+      typeTarget(std::size_t(c.keys));
+      settle(150);
+      QVERIFY2(QRegularExpression(c.expected).match(counter()).hasMatch(), qPrintable(counter()));
+      shot("counter-" + c.settings.value("mode").toString());
+    }
+  }
+
+  void looksInEveryLayout() {
+    const std::pair<const char*, const char*> looks[] = {
+        {"soft", "aurora"}, {"terminal", "matrix"}, {"editorial", "parchment"}, {"minimal", "light"}};
+    for (auto [layout, theme] : looks) {
+      store_->updateSettings({{"layout", layout}, {"theme", theme}, {"mode", "words"}, {"wordsOption", 50}});
+      QCOMPARE(ThemeAdapter::instance()->layoutId(), QString(layout));
+      QCOMPARE(ThemeAdapter::instance()->bg(), ThemeAdapter::instance()->tokensOf(theme)["bg"].value<QColor>());
+      typeTarget(14);
+      typeChar(U'#');  // an error pending
+      shot(QString("typing-%1-%2").arg(layout, theme));
+    }
+    store_->updateSettings({{"layout", "soft"}, {"theme", "no-such-theme"}});
+    QCOMPARE(ThemeAdapter::instance()->themeName(), QString("aurora"));
+    QCOMPARE(item("appearanceNames")->property("text").toString(), QString("soft \u00b7 aurora"));
+    store_->updateSettings({{"theme", "aurora"}});
+  }
+
+  void settingsDialogOpensAndAppliesChoices() {
+    QQuickItem* button = item("settingsButton");
+    QVERIFY(button);
+    const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
+    settle();
+    QVERIFY(item("settingsDialog")->property("open").toBool());
+    QQuickItem* nord = item("theme-nord");
+    const QPointF nordCentre = nord->mapToScene(QPointF(nord->width() / 2, nord->height() / 2));
+    QTest::mouseClick(window_, Qt::LeftButton, {}, nordCentre.toPoint());
+    QCOMPARE(s().settings.theme, std::string("nord"));
+    shot("settings-dialog-nord");
+    QTest::mouseClick(window_, Qt::LeftButton, {}, QPoint(8, 8));  // the backdrop
+    settle();
+    QVERIFY(!item("settingsDialog")->property("open").toBool());
+    store_->updateSettings({{"theme", "aurora"}});
+  }
+
+  void longTextAndSmallWindow() {
+    // A 13,000-character custom text types like a short one and survives a resize mid-test.
+    QString longText;
+    while (longText.size() < 13'000) longText += "the quick brown fox jumps over the lazy dog ";
+    store_->updateSettings({{"mode", "custom"}, {"customText", longText}, {"customIsCode", false}});
+    typeTarget(400);
+    typeChar(U'#');
+    window_->resize(720, 540);
+    settle();
+    auto* surface = item("typingSurface");
+    QVERIFY(surface);
+    const qreal caretX = surface->property("caretX").toReal();
+    QVERIFY(caretX >= 0 && caretX <= surface->width());
+    QCOMPARE(surface->property("scrollTarget").toReal(),
+             qMax<qreal>(0, surface->property("caretY").toReal() - 5 * surface->property("lineHeight").toReal()));  // custom text keeps five lines above the caret
+    shot("typing-minimum-size");
+    window_->resize(1180, 760);
+    // Held key: auto-repeat presses are handled one by one, none lost.
+    const std::size_t before = s().keystrokes.size();
+    for (int i = 0; i < 500; ++i) key(Qt::Key_X, "x", Qt::NoModifier, true);
+    QCOMPARE(s().keystrokes.size(), before + 500);
+  }
+
+  void secondStartHandsOverAndExits() {
+    // This process plays the running instance; the real program is the second start.
+    const QString name = "quillow-handover-" + QString::number(QCoreApplication::applicationPid());
+    InstanceGuard first(name);
+    QVERIFY(first.claim());
+    QSignalSpy activated(&first, &InstanceGuard::activationRequested);
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QUILLOW_INSTANCE_NAME", name);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    second.setProcessEnvironment(env);
+    second.start(QUILLOW_BINARY, {"--ignored-argument"});
+    QVERIFY(second.waitForStarted());
+    QVERIFY(activated.wait(10'000));
+    QVERIFY(second.waitForFinished(10'000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+  }
+
+  void cleanupTestCase() {
+    app_.reset();
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
