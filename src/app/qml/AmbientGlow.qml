@@ -6,6 +6,7 @@ import Quillow
 Item {
     id: root
     enabled: false
+    Accessible.ignored: true
 
     Item {
         id: layer
@@ -16,32 +17,36 @@ Item {
         opacity: drift.alpha
         scale: drift.s
 
-        Shape {
-            anchors.fill: parent
-            ShapePath {
-                strokeWidth: -1
-                fillGradient: RadialGradient {
-                    centerX: layer.width * 0.24; centerY: layer.height * 0.18
-                    focalX: centerX; focalY: centerY
-                    centerRadius: Math.max(layer.width, layer.height) * 0.7
-                    GradientStop { position: 0.0; color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.24) }
-                    GradientStop { position: 0.45; color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.08) }
-                    GradientStop { position: 1.0; color: "transparent" }
-                }
-                PathPolyline { path: [Qt.point(0, 0), Qt.point(layer.width, 0), Qt.point(layer.width, layer.height), Qt.point(0, layer.height), Qt.point(0, 0)] }
+        GlowSpot { cx: 0.24; cy: 0.18; tint: Theme.primary; strength: 0.24 }
+        GlowSpot { cx: 0.82; cy: 0.08; tint: Theme.accent2; strength: 0.20 }
+    }
+
+    // An elliptical glow over the layer, fading to nothing by 70 % of its extent.
+    component GlowSpot: Shape {
+        id: spot
+        property real cx
+        property real cy
+        property color tint
+        property real strength
+        // Drawn in a square and squeezed to the layer's shape, which makes the circle an ellipse.
+        width: layer.width
+        height: layer.width
+        transform: Scale { yScale: layer.height / Math.max(1, layer.width) }
+        readonly property real reach: 0.7 * Math.sqrt(Math.pow(Math.max(cx, 1 - cx), 2)
+                                                       + Math.pow(Math.max(cy, 1 - cy), 2)) * width
+        ShapePath {
+            strokeWidth: -1
+            fillGradient: RadialGradient {
+                centerX: spot.cx * spot.width; centerY: spot.cy * spot.height
+                focalX: centerX; focalY: centerY
+                centerRadius: spot.reach
+                GradientStop { position: 0.0; color: Qt.rgba(spot.tint.r, spot.tint.g, spot.tint.b, spot.strength) }
+                GradientStop { position: 0.35; color: Qt.rgba(spot.tint.r, spot.tint.g, spot.tint.b, spot.strength * 0.45) }
+                GradientStop { position: 0.7; color: Qt.rgba(spot.tint.r, spot.tint.g, spot.tint.b, spot.strength * 0.1) }
+                GradientStop { position: 1.0; color: Qt.rgba(spot.tint.r, spot.tint.g, spot.tint.b, 0) }
             }
-            ShapePath {
-                strokeWidth: -1
-                fillGradient: RadialGradient {
-                    centerX: layer.width * 0.82; centerY: layer.height * 0.08
-                    focalX: centerX; focalY: centerY
-                    centerRadius: Math.max(layer.width, layer.height) * 0.7
-                    GradientStop { position: 0.0; color: Qt.rgba(Theme.accent2.r, Theme.accent2.g, Theme.accent2.b, 0.20) }
-                    GradientStop { position: 0.45; color: Qt.rgba(Theme.accent2.r, Theme.accent2.g, Theme.accent2.b, 0.07) }
-                    GradientStop { position: 1.0; color: "transparent" }
-                }
-                PathPolyline { path: [Qt.point(0, 0), Qt.point(layer.width, 0), Qt.point(layer.width, layer.height), Qt.point(0, layer.height), Qt.point(0, 0)] }
-            }
+            PathPolyline { path: [Qt.point(0, 0), Qt.point(spot.width, 0), Qt.point(spot.width, spot.height),
+                                  Qt.point(0, spot.height), Qt.point(0, 0)] }
         }
     }
 
@@ -57,9 +62,9 @@ Item {
     }
 
     SequentialAnimation {
-        running: !Theme.reducedMotion
+        running: !Motion.reduced
         loops: Animation.Infinite
-        NumberAnimation { target: drift; property: "phase"; from: 0; to: 1; duration: 24000; easing.type: Easing.InOutSine }
-        NumberAnimation { target: drift; property: "phase"; from: 1; to: 0; duration: 24000; easing.type: Easing.InOutSine }
+        NumberAnimation { target: drift; property: "phase"; from: 0; to: 1; duration: 12000; easing.type: Easing.InOutSine }
+        NumberAnimation { target: drift; property: "phase"; from: 1; to: 0; duration: 12000; easing.type: Easing.InOutSine }
     }
 }

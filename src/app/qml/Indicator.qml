@@ -10,11 +10,12 @@ Rectangle {
     visible: target !== null && target.visible
     z: -1
     x: xs.value
-    y: target ? target.mapToItem(parent, 0, 0).y : 0
+    // Reading target.x and target.y makes the position follow the button as its row lays out.
+    y: target ? (target.y, target.mapToItem(parent, 0, 0).y) : 0
     width: ws.value
     height: target ? target.height : 0
     radius: cornerRadius
     color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, tint)
-    Spring { id: xs; to: indicator.target ? indicator.target.mapToItem(indicator.parent, 0, 0).x : 0 }
+    Spring { id: xs; to: indicator.target ? (indicator.target.x, indicator.target.mapToItem(indicator.parent, 0, 0).x) : 0 }
     Spring { id: ws; to: indicator.target ? indicator.target.width : 0 }
 }
