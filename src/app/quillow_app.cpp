@@ -1,11 +1,15 @@
 #include "quillow_app.hpp"
 
 #include <QDir>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QStandardPaths>
 
 #include "instance_guard.hpp"
+#include "preference_store.hpp"
+#include "results_database.hpp"
+#include "stored_preferences.hpp"
 #include "key_input.hpp"
 #include "store_adapter.hpp"
 #include "theme_adapter.hpp"
@@ -36,9 +40,21 @@ QuillowApp::Start QuillowApp::start() {
   if (!guard_->claim()) return Start::HandedOver;
   connect(guard_.get(), &InstanceGuard::activationRequested, this, &QuillowApp::activateWindow);
 
+  const std::filesystem::path dir = dataDirectory().toStdString();
+  prefs_ = std::make_unique<records::PreferenceStore>(dir);
+  results_ = std::make_unique<records::ResultsDatabase>(dir);
   theme_ = std::make_unique<ThemeAdapter>(nullptr);
-  store_ = std::make_unique<StoreAdapter>(nullptr, nullptr, nullptr);
-  store_->hydrate(StoredPreferences{});
+  store_ = std::make_unique<StoreAdapter>(prefs_.get(), results_.get(), nullptr);
+
+  // The stored preferences are read off the UI thread; the frame draws once they are applied.
+  QPointer<StoreAdapter> store = store_.get();
+  prefs_->readAll(records::kStartupKeys, [store](records::PreferenceStore::Values values) {
+    QMetaObject::invokeMethod(
+        qApp, [store, values = std::move(values)] {
+          if (store) store->hydrate(records::storedPreferencesFrom(values));
+        },
+        Qt::QueuedConnection);
+  });
 
   engine_ = std::make_unique<QQmlApplicationEngine>();
   engine_->load(QUrl(QStringLiteral("qrc:/Quillow/qml/Main.qml")));

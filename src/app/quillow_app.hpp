@@ -8,6 +8,10 @@
 class QQuickWindow;
 
 namespace quillow {
+namespace records {
+class PreferenceStore;
+class ResultsDatabase;
+}  // namespace records
 
 class InstanceGuard;
 class KeyInput;
@@ -36,6 +40,9 @@ class QuillowApp : public QObject {
 
  private:
   std::unique_ptr<InstanceGuard> guard_;
+  // Storage outlives the store that writes to it.
+  std::unique_ptr<records::PreferenceStore> prefs_;
+  std::unique_ptr<records::ResultsDatabase> results_;
   std::unique_ptr<ThemeAdapter> theme_;
   std::unique_ptr<StoreAdapter> store_;
   std::unique_ptr<QQmlApplicationEngine> engine_;

@@ -69,6 +69,7 @@ class WindowTest : public QObject {
   void initTestCase() {
     QVERIFY(dataDir_.isValid());
     qputenv("QUILLOW_DATA_DIR", dataDir_.path().toLocal8Bit());
+    qputenv("QUILLOW_STATE_DIR", (dataDir_.path() + "/state").toLocal8Bit());
     qputenv("QUILLOW_INSTANCE_NAME", ("quillow-e2e-" + QByteArray::number(QCoreApplication::applicationPid())));
     qputenv("QUILLOW_REDUCED_MOTION", "0");
     QuillowApp::setIdentity();
@@ -80,7 +81,7 @@ class WindowTest : public QObject {
     QCOMPARE(window_->title(), QString("Quillow"));
     QCOMPARE(window_->size(), QSize(1180, 760));
     QCOMPARE(window_->minimumSize(), QSize(720, 540));
-    QVERIFY(s().hydrated);
+    QTRY_VERIFY(s().hydrated);
   }
 
   void routesKeysLikeAPersonTypes() {
@@ -223,6 +224,32 @@ class WindowTest : public QObject {
     QVERIFY(second.waitForFinished(10'000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
+  }
+
+  void settingsAndBestSurviveARestart() {
+    store_->updateSettings({{"theme", "ember"}, {"mode", "words"}, {"wordsOption", 10}, {"fontSize", 36}});
+    for (std::size_t i = 0; i < s().target.size(); ++i) {
+      typeChar(s().target[s().typedLength]);
+      QTest::qWait(45);  // a real pace, so the test counts
+    }
+    QCOMPARE(QString(statusName(s().status)), QString("finished"));
+    QVERIFY(!s().result->invalid);
+    const int best = s().personalBest;
+    QVERIFY(best > 0);
+
+    app_.reset();  // closing the window ends the program; everything was written already
+    app_ = std::make_unique<QuillowApp>();
+    QCOMPARE(app_->start(), QuillowApp::Start::Running);
+    window_ = app_->window();
+    store_ = app_->store();
+    QTRY_VERIFY(s().hydrated);
+    QCOMPARE(s().settings.theme, std::string("ember"));
+    QCOMPARE(s().settings.fontSize, 36);
+    QCOMPARE(s().personalBest, best);
+    QVERIFY(!s().keyStats.empty());
+    QCOMPARE(item("bestFigure")->property("text").toString(), QString::number(best));
+    QVERIFY(QFile::exists(dataDir_.filePath("prefs.json")));
+    QVERIFY(QFile::exists(dataDir_.filePath("quillow.sqlite")));
   }
 
   void cleanupTestCase() {
