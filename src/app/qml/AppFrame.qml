@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Quillow
 
 // The one top-level view: glow, header, top bar, screen area, footer and dialogs.
@@ -16,16 +15,22 @@ Item {
         focus: true
     }
 
-    BackgroundGrid {
+    Loader {
         anchors.fill: parent
-        visible: Theme.layoutId === "terminal"
+        active: Theme.layoutId === "terminal"
+        sourceComponent: BackgroundGrid {}
     }
 
-    AmbientGlow {
+    // Decorative: built once the first frame is up.
+    Loader {
         anchors.fill: parent
+        asynchronous: true
+        active: AppStore.hydrated
+        sourceComponent: AmbientGlow {}
     }
 
-    ColumnLayout {
+    // Header, top bar, screen area and footer in one column; the screen area takes what is left.
+    Item {
         id: column
         visible: AppStore.hydrated
         anchors.top: parent.top
@@ -34,34 +39,50 @@ Item {
         anchors.topMargin: 22
         anchors.bottomMargin: 28
         width: Math.min(1600, frame.width * 0.96) - 56
-        spacing: 18
+        readonly property int gap: 18
 
         Header {
-            Layout.fillWidth: true
+            id: header
+            width: parent.width
         }
 
         TopBar {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: column.width
+            id: topBar
+            anchors.top: header.bottom
+            anchors.topMargin: visible ? column.gap : 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            maxWidth: column.width
+            width: implicitWidth
+            height: visible ? implicitHeight : 0
             visible: AppStore.screen === "typing" && AppStore.status !== "finished"
             onOpenCustomText: frame.customOpen = true
         }
 
         ScreenArea {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.top: topBar.bottom
+            anchors.topMargin: column.gap
+            anchors.bottom: footer.top
+            anchors.bottomMargin: column.gap
+            width: parent.width
         }
 
         Footer {
-            Layout.fillWidth: true
+            id: footer
+            anchors.bottom: parent.bottom
+            width: parent.width
             onOpenSettings: frame.settingsOpen = true
         }
     }
 
-    SettingsDialog {
+    // Built the first time it opens, so start-up does not pay for it.
+    Loader {
         anchors.fill: parent
-        open: frame.settingsOpen
-        onCloseRequested: frame.settingsOpen = false
+        z: 2000
+        active: frame.settingsOpen || item !== null
+        sourceComponent: SettingsDialog {
+            open: frame.settingsOpen
+            onCloseRequested: frame.settingsOpen = false
+        }
     }
 
     // Clicks on empty space give the focus back to the session.

@@ -1,11 +1,12 @@
 import QtQuick
-import QtQuick.Layouts
 import Quillow
 
 // Mode, modifiers and the options of the current mode.
 Item {
     id: bar
     signal openCustomText()
+    // The widest the bar may grow; past it the groups wrap onto more rows.
+    property real maxWidth: 2000
 
     readonly property string mode: AppStore.mode
     readonly property var s: AppStore.settings
@@ -15,7 +16,7 @@ Item {
     readonly property bool editorial: Theme.layoutId === "editorial"
     readonly property bool terminal: Theme.layoutId === "terminal"
 
-    implicitWidth: flow.implicitWidth + 24
+    implicitWidth: flow.width + 24
     implicitHeight: flow.implicitHeight + 16 + (editorial ? 12 : 0)
 
     Rectangle {
@@ -40,9 +41,11 @@ Item {
         id: flow
         anchors.centerIn: parent
         anchors.verticalCenterOffset: bar.editorial ? -6 : 0
-        width: Math.min(implicitWidthHint, (bar.parent ? bar.parent.width : 2000) - 24)
+        // Everything on one row when it fits.
+        readonly property real oneRowWidth: (modifiers.visible ? modifiers.implicitWidth + 17 + 2 * spacing : 0)
+                                            + modeGroup.implicitWidth + 17 + options.implicitWidth + 2 * spacing
+        width: Math.min(oneRowWidth, bar.maxWidth - 24)
         spacing: 6
-        property real implicitWidthHint: modifiers.implicitWidth + modes.implicitWidth + options.implicitWidth + 80
 
         Row {
             id: modifiers
@@ -72,7 +75,10 @@ Item {
         Separator { visible: bar.showModifiers }
 
         Item {
+            id: modeGroup
             implicitWidth: modes.implicitWidth
+            width: implicitWidth
+            height: implicitHeight
             implicitHeight: modes.implicitHeight
             Indicator { id: modeIndicator }
             Row {

@@ -1,0 +1,115 @@
+// Keystroke to displayed frame: from handing a key event to the window until the swap of the
+// frame that shows it, with Qt Quick's software renderer, on a 13,318-character text.
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlExtensionPlugin>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "quillow_app.hpp"
+#include "store_adapter.hpp"
+
+Q_IMPORT_QML_PLUGIN(QuillowPlugin)
+
+using namespace quillow;
+
+namespace {
+
+constexpr int kTextLength = 13'318;
+
+bool waitForFrame(QQuickWindow* window, int timeoutMs = 2000) {
+  QEventLoop loop;
+  QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+  QTimer::singleShot(timeoutMs, &loop, [&loop] { loop.exit(1); });
+  return loop.exec() == 0;
+}
+
+void send(QQuickWindow* window, Qt::Key key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(window, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(window, &release);
+}
+
+QString longProse() {
+  const QString words = "the quick brown fox jumps over a lazy dog while seven wizards box jolly quiz ";
+  QString text;
+  while (text.size() < kTextLength) text += words;
+  return text.left(kTextLength);
+}
+
+QString longCode() {
+  const QString block =
+      "def total(items):\n    result = 0\n    for item in items:\n        if item.price > 0:\n"
+      "            result += item.price * item.count\n    return result\n\n";
+  QString text;
+  while (text.size() < kTextLength) text += block;
+  return text.left(kTextLength);
+}
+
+// Types `keys` characters of the text (every 25th key a wrong one, then its deletion) and
+// returns the latency of each key in milliseconds.
+std::vector<double> measure(QuillowApp& app, int keys) {
+  QQuickWindow* window = app.window();
+  StoreAdapter* store = app.store();
+  std::vector<double> ms;
+  QElapsedTimer timer;
+  for (int i = 0; i < keys; ++i) {
+    const auto& s = store->state();
+    const char32_t next = s.target[s.typedLength];
+    const bool wrong = i % 25 == 24;
+    timer.start();
+    if (wrong) send(window, Qt::Key_unknown, "#");
+    else if (next == U'\n') send(window, Qt::Key_Return, "\r");
+    else send(window, Qt::Key_unknown, QString::fromUcs4(&next, 1));
+    if (!waitForFrame(window)) continue;
+    ms.push_back(timer.nsecsElapsed() / 1e6);
+    if (wrong) {
+      send(window, Qt::Key_Backspace, "\b");
+      waitForFrame(window);
+    }
+  }
+  return ms;
+}
+
+void report(const char* what, std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  auto at = [&](double q) { return ms[std::min(ms.size() - 1, std::size_t(q * ms.size()))]; };
+  std::printf("%-34s keys %zu  p50 %.2f ms  p99 %.2f ms  max %.2f ms (target p99 <= 8 ms)\n", what, ms.size(),
+              at(0.5), at(0.99), ms.back());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  QGuiApplication app(argc, argv);
+  QTemporaryDir data;
+  qputenv("QUILLOW_DATA_DIR", data.path().toLocal8Bit());
+  qputenv("QUILLOW_STATE_DIR", (data.path() + "/state").toLocal8Bit());
+  qputenv("QUILLOW_INSTANCE_NAME", "quillow-frame-bench");
+  QuillowApp::setIdentity();
+  QuillowApp quillow;
+  if (quillow.start() != QuillowApp::Start::Running) return 1;
+  while (!quillow.store()->hydrated()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  const int keys = argc > 1 ? std::atoi(argv[1]) : 600;
+
+  quillow.store()->updateSettings({{"mode", "custom"}, {"customIsCode", false}, {"customText", longProse()}});
+  waitForFrame(quillow.window());
+  report("prose view, 13,318 characters", measure(quillow, keys));
+
+  quillow.store()->updateSettings({{"mode", "custom"}, {"customIsCode", true}, {"customText", longCode()}});
+  waitForFrame(quillow.window());
+  report("code view, 13,318 characters", measure(quillow, keys));
+
+  quillow.store()->updateSettings({{"mode", "words"}, {"wordsOption", 25}});
+  waitForFrame(quillow.window());
+  report("prose view, 25 words", measure(quillow, 120));
+  return 0;
+}
