@@ -40,6 +40,9 @@ class WindowTest : public QObject {
     if (c == U' ') key(Qt::Key_Space, text);
     else key(Qt::Key_unknown, text, c >= U'A' && c <= U'Z' ? Qt::ShiftModifier : Qt::NoModifier);
   }
+  void keyText(const QString& text) {
+    for (QChar c : text) key(c == ' ' ? Qt::Key_Space : Qt::Key_unknown, QString(c));
+  }
   void typeTarget(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) typeChar(s().target[s().typedLength]);
   }
@@ -182,6 +185,53 @@ class WindowTest : public QObject {
     settle();
     QVERIFY(!item("settingsDialog")->property("open").toBool());
     store_->updateSettings({{"theme", "aurora"}});
+  }
+
+  void click(const char* name) {
+    QQuickItem* target = item(name);
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
+  }
+
+  void customTextDialogKeepsItsKeysAndSavesOnConfirm() {
+    store_->updateSettings({{"mode", "custom"}, {"customText", "old text"}, {"customIsCode", false}});
+    settle();
+    click("editCustomText");
+    settle();
+    QQuickItem* dialog = item("customTextDialog");
+    QVERIFY(dialog->property("open").toBool());
+    QQuickItem* field = item("customTextField");
+    QVERIFY(field->hasActiveFocus());
+    const std::size_t keysBefore = s().keystrokes.size();
+    QTest::keyClick(window_, Qt::Key_A, Qt::ControlModifier);  // select all in the field
+    keyText("def  f():");
+    QTest::keyClick(window_, Qt::Key_Return);
+    click("codeSwitch");
+    QTest::keyClick(window_, Qt::Key_Tab);                      // four blanks in code form
+    keyText("return 1");
+    QCOMPARE(field->property("text").toString(), QString("def  f():\n    return 1"));
+    QCOMPARE(s().keystrokes.size(), keysBefore);                // nothing reached the session
+    shot("custom-text-dialog");
+
+    QTest::mouseClick(window_, Qt::LeftButton, {}, QPoint(6, 6));  // backdrop: closes, saves nothing
+    settle();
+    QVERIFY(!dialog->property("open").toBool());
+    QCOMPARE(s().settings.customText, std::string("old text"));
+
+    click("editCustomText");
+    settle();
+    QCOMPARE(field->property("text").toString(), QString("old text"));  // a fresh working copy
+    QTest::keyClick(window_, Qt::Key_A, Qt::ControlModifier);
+    keyText("   ");
+    click("customConfirm");                                     // blank text: the button is disabled
+    QVERIFY(dialog->property("open").toBool());
+    keyText("two   words");
+    click("customConfirm");
+    settle();
+    QVERIFY(!dialog->property("open").toBool());
+    QCOMPARE(s().settings.customText, std::string("   two   words"));
+    QCOMPARE(s().target, std::u32string(U"two words"));
+    QCOMPARE(s().settings.mode, std::string("custom"));
   }
 
   void longTextAndSmallWindow() {

@@ -74,6 +74,19 @@ Item {
         }
     }
 
+    Loader {
+        anchors.fill: parent
+        z: 2000
+        active: frame.customOpen || item !== null
+        sourceComponent: CustomTextDialog {
+            open: frame.customOpen
+            onCloseRequested: {
+                frame.customOpen = false
+                sink.forceActiveFocus()
+            }
+        }
+    }
+
     // Built the first time it opens, so start-up does not pay for it.
     Loader {
         anchors.fill: parent
@@ -81,12 +94,16 @@ Item {
         active: frame.settingsOpen || item !== null
         sourceComponent: SettingsDialog {
             open: frame.settingsOpen
-            onCloseRequested: frame.settingsOpen = false
+            onCloseRequested: {
+                frame.settingsOpen = false
+                sink.forceActiveFocus()
+            }
         }
     }
 
     // Clicks on empty space give the focus back to the session.
     TapHandler {
+        enabled: !frame.customOpen && !frame.settingsOpen
         onTapped: sink.forceActiveFocus()
     }
 }
