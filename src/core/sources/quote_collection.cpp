@@ -1,0 +1,103 @@
+#include "sources/quote_collection.hpp"
+
+#include <array>
+
+#include "text/json.hpp"
+#include "text/unicode.hpp"
+
+namespace quillow {
+
+namespace embedded {
+std::string_view quotes();
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kClasses{"short", "medium", "long", "thicc"};
+
+int classIndex(std::string_view name) {
+  for (std::size_t i = 0; i < kClasses.size(); ++i)
+    if (kClasses[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+DrawnQuote drawn(const Quote& q) { return {q.text, q.author, q.length}; }
+
+}  // namespace
+
+std::string quoteLengthClass(int words) {
+  if (words <= 14) return "short";
+  if (words <= 35) return "medium";
+  if (words <= 70) return "long";
+  return "thicc";
+}
+
+int countWords(std::u32string_view text) {
+  int n = 0;
+  bool inWord = false;
+  for (char32_t c : text) {
+    const bool blank = isWhiteSpace(c);
+    if (!blank && !inWord) ++n;
+    inWord = !blank;
+  }
+  return n;
+}
+
+std::optional<std::vector<Quote>> parseQuotes(std::string_view json) {
+  const Json doc = Json::parse(json, nullptr, false);
+  if (!doc.is_array()) return std::nullopt;
+  std::vector<Quote> out;
+  out.reserve(doc.size());
+  for (const Json& q : doc) {
+    if (!q.is_object()) return std::nullopt;
+    const auto text = q.find("text");
+    const auto author = q.find("author");
+    if (text == q.end() || author == q.end() || !text->is_string() || !author->is_string()) return std::nullopt;
+    Quote quote{fromUtf8(text->get<std::string>()), author->get<std::string>(), 0, {}};
+    quote.words = countWords(quote.text);
+    quote.length = quoteLengthClass(quote.words);
+    out.push_back(std::move(quote));
+  }
+  return out;
+}
+
+FavoriteQuote favoriteFromTest(std::u32string_view text, std::string_view caption) {
+  const int words = countWords(text);
+  return {toUtf8(text), caption.empty() ? std::string("Unknown") : std::string(caption), words,
+          quoteLengthClass(words)};
+}
+
+QuoteCollection::QuoteCollection()
+    : QuoteCollection([] {
+        // The document is part of the program; the data tests keep it valid.
+        static const auto builtIn = std::make_shared<const std::vector<Quote>>(
+            parseQuotes(embedded::quotes()).value_or(std::vector<Quote>{}));
+        return builtIn;
+      }()) {}
+
+QuoteCollection::QuoteCollection(std::vector<Quote> quotes)
+    : QuoteCollection(std::make_shared<const std::vector<Quote>>(std::move(quotes))) {}
+
+QuoteCollection::QuoteCollection(std::shared_ptr<const std::vector<Quote>> quotes) : all_(std::move(quotes)) {
+  for (std::size_t i = 0; i < all_->size(); ++i) {
+    const int c = classIndex((*all_)[i].length);
+    if (c >= 0) byClass_[c].push_back(i);
+  }
+}
+
+DrawnQuote QuoteCollection::pickQuote(const std::string& lengthSetting, const std::vector<FavoriteQuote>& favorites,
+                                      Random& random) {
+  if (lengthSetting == "favorite" && !favorites.empty()) {
+    const FavoriteQuote& f = pick(random, favorites);
+    DrawnQuote q{fromUtf8(f.text), f.author, f.length};
+    // A stored favourite without a valid class is labelled by its own word count.
+    if (classIndex(q.length) < 0) q.length = quoteLengthClass(countWords(q.text));
+    return q;
+  }
+  const int c = classIndex(lengthSetting);
+  if (c >= 0 && !byClass_[c].empty()) return drawn((*all_)[pick(random, byClass_[c])]);
+  if (all_->empty()) return {};
+  return drawn(pick(random, *all_));
+}
+
+}  // namespace quillow

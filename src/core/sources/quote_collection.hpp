@@ -1,0 +1,56 @@
+#pragma once
+// The built-in quote collection, its length classes and the quote draw.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "session/random.hpp"
+#include "sources/text_builder.hpp"
+
+namespace quillow {
+
+struct Quote {
+  std::u32string text;
+  std::string author;
+  int words = 0;
+  std::string length;
+};
+
+// "short" ≤ 14 words, "medium" 15 … 35, "long" 36 … 70, "thicc" ≥ 71.
+std::string quoteLengthClass(int words);
+// Pieces of `text` separated by runs of white space.
+int countWords(std::u32string_view text);
+
+// A JSON array of {text, author, …}; words and length are derived from the text.
+// Not an array, or a record without string text and author → nullopt.
+std::optional<std::vector<Quote>> parseQuotes(std::string_view json);
+
+// The favourite record for a finished quote test: its text, the caption as author
+// ("Unknown" when empty), its word count and length class.
+FavoriteQuote favoriteFromTest(std::u32string_view text, std::string_view caption);
+
+class QuoteCollection final : public QuoteSource {
+ public:
+  // The collection compiled into the program (parsed once, shared by every instance); the
+  // draw returns an empty quote only if that document could not be read.
+  QuoteCollection();
+  explicit QuoteCollection(std::vector<Quote> quotes);
+
+  const std::vector<Quote>& quotes() const { return *all_; }
+
+  // "favorite": a uniform draw from the favourites, or from the whole collection when there
+  // are none. A class name: a uniform draw among its quotes; an unknown setting draws from
+  // the whole collection. The label is always the drawn quote's own class.
+  DrawnQuote pickQuote(const std::string& lengthSetting, const std::vector<FavoriteQuote>& favorites,
+                       Random& random) override;
+
+ private:
+  explicit QuoteCollection(std::shared_ptr<const std::vector<Quote>> quotes);
+
+  std::shared_ptr<const std::vector<Quote>> all_;
+  std::vector<std::size_t> byClass_[4];
+};
+
+}  // namespace quillow
