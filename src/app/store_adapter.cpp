@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "settings/settings.hpp"
 #include "sources/code_languages.hpp"
@@ -38,6 +39,8 @@ char32_t singleCharacter(const QString& text) {
 StoreAdapter::StoreAdapter(PreferenceWriter* prefs, ResultRecorder* results, QObject* parent)
     : QObject(parent), texts_(WordList::builtIn(), random_) {
   g_store = this;
+  texts_.setQuoteSource(&quotes_);
+  texts_.setCodeSource(&code_);
   store_ = std::make_unique<AppStore>(StoreServices{clock_, texts_, prefs, results, this, nullptr});
   store_->setListener([this](const FieldSet& fields) { onStoreChanged(fields); });
   settings_ = toVariantMap(settingsToJson(state().settings));
@@ -49,6 +52,7 @@ StoreAdapter::StoreAdapter(PreferenceWriter* prefs, ResultRecorder* results, QOb
 }
 
 StoreAdapter::~StoreAdapter() {
+  waitForCodeSamples();
   if (g_store == this) g_store = nullptr;
 }
 
@@ -59,7 +63,22 @@ StoreAdapter* StoreAdapter::create(QQmlEngine*, QJSEngine*) {
   return g_store;
 }
 
-void StoreAdapter::hydrate(const StoredPreferences& stored) { store_->hydrate(stored); }
+void StoreAdapter::hydrate(const StoredPreferences& stored) {
+  store_->hydrate(stored);
+  if (samplesLoader_.joinable()) return;
+  // The code-sample document is decompressed and parsed off the UI thread; an untouched code
+  // text is drawn again from the full pools once it is in.
+  QPointer<StoreAdapter> self = this;
+  samplesLoader_ = std::thread([this, self] {
+    if (!code_.loadSamples()) return;
+    QMetaObject::invokeMethod(
+        this, [self] { if (self) self->store_->codeSamplesLoaded(); }, Qt::QueuedConnection);
+  });
+}
+
+void StoreAdapter::waitForCodeSamples() {
+  if (samplesLoader_.joinable()) samplesLoader_.join();
+}
 
 QStringList StoreAdapter::toStringList(const std::vector<char32_t>& chars) {
   QStringList list;

@@ -6,10 +6,13 @@
 #include <QTimer>
 #include <QVariantMap>
 #include <memory>
+#include <thread>
 
 #include "session/clock.hpp"
 #include "session/key_router.hpp"
 #include "session/random.hpp"
+#include "sources/code_collection.hpp"
+#include "sources/quote_collection.hpp"
 #include "sources/text_builder.hpp"
 #include "store/app_store.hpp"
 #include "view/typing_view.hpp"
@@ -56,8 +59,10 @@ class StoreAdapter : public QObject, public Appearance {
   AppStore& core() { return *store_; }
   double nowMs() { return clock_.monotonicMs(); }
 
-  // Applies stored preferences and builds the first text.
+  // Applies stored preferences, builds the first text and starts loading the code samples.
   void hydrate(const StoredPreferences& stored);
+  // Blocks until the code-sample load that hydrate started has ended (for tests).
+  void waitForCodeSamples();
 
   // The window's keys: returns whether the key was used (and its default suppressed).
   bool handleKey(const QKeyEvent& event, bool inTextEntry);
@@ -127,7 +132,10 @@ class StoreAdapter : public QObject, public Appearance {
 
   SystemClock clock_;
   SystemRandom random_;
+  QuoteCollection quotes_;
+  CodeCollection code_;
   TextBuilder texts_;
+  std::thread samplesLoader_;
   std::unique_ptr<AppStore> store_;
   QVariantMap settings_;
   QString counterText_;

@@ -234,6 +234,23 @@ class WindowTest : public QObject {
     QCOMPARE(s().settings.mode, std::string("custom"));
   }
 
+  void quotesAndCodeComeFromTheCollections() {
+    store_->updateSettings({{"mode", "quotes"}, {"quoteLength", "short"}});
+    QCOMPARE(QString::fromStdString(s().modeLabel), QString("quote short"));
+    QVERIFY(!s().meta.empty());
+    settle();
+    QCOMPARE(item("authorLine")->property("text").toString(), "— " + QString::fromStdString(s().meta));
+    shot("quote-short");
+
+    store_->waitForCodeSamples();
+    store_->updateSettings({{"mode", "code"}, {"codeLang", "rust"}, {"codeSize", "medium"}});
+    QCOMPARE(QString::fromStdString(s().modeLabel), QString("code Rust"));
+    QCOMPARE(QString::fromStdString(s().language), QString("Rust"));
+    QVERIFY(s().target.find(U"\n\n") != std::u32string::npos);  // three snippets, blank lines between
+    typeTarget(5);
+    shot("code-rust-medium");
+  }
+
   void longTextAndSmallWindow() {
     // A 13,000-character custom text types like a short one and survives a resize mid-test.
     QString longText;
