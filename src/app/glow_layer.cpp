@@ -1,0 +1,54 @@
+#include "glow_layer.hpp"
+
+#include <QPainter>
+#include <QRadialGradient>
+#include <cmath>
+
+namespace quillow {
+
+namespace {
+
+// A glow centred at (cx, cy) as fractions of the layer, fading to nothing by 70 % of the
+// distance to the farthest corner, drawn as an ellipse of the layer's proportions.
+void paintGlow(QPainter* p, const QSizeF& size, double cx, double cy, QColor color, double strength) {
+  const double rx = 0.7 * std::hypot(std::max(cx, 1 - cx), std::max(cy, 1 - cy));
+  p->save();
+  p->scale(size.width(), size.height());
+  QRadialGradient g(QPointF(cx, cy), rx);
+  for (const auto& [at, share] : {std::pair{0.0, 1.0}, {0.35, 0.45}, {0.7, 0.1}, {1.0, 0.0}}) {
+    color.setAlphaF(float(strength * share));
+    g.setColorAt(at, color);
+  }
+  p->fillRect(QRectF(0, 0, 1, 1), g);
+  p->restore();
+}
+
+}  // namespace
+
+GlowLayer::GlowLayer(QQuickItem* parent) : QQuickPaintedItem(parent) {
+  setRenderTarget(QQuickPaintedItem::Image);
+  setEnabled(false);
+}
+
+void GlowLayer::setFirst(const QColor& c) {
+  if (c == first_) return;
+  first_ = c;
+  update();
+  emit changed();
+}
+
+void GlowLayer::setSecond(const QColor& c) {
+  if (c == second_) return;
+  second_ = c;
+  update();
+  emit changed();
+}
+
+void GlowLayer::paint(QPainter* p) {
+  const QSizeF size(width(), height());
+  if (size.isEmpty()) return;
+  paintGlow(p, size, 0.24, 0.18, first_, 0.24);
+  paintGlow(p, size, 0.82, 0.08, second_, 0.20);
+}
+
+}  // namespace quillow
