@@ -65,6 +65,7 @@ TypingSurface::TypingSurface(QQuickItem* parent) : QQuickPaintedItem(parent) {
   rebuildVerseMarks();
   rebuildPacePositions();
   relayoutAll();
+  if (store_) laidOutTarget_ = state().target;
   refreshCaret();
 }
 
@@ -206,7 +207,6 @@ void TypingSurface::relayout(std::size_t fromLine) {
     if (blank) breakAt = i + 1;
   }
   lines_.push_back({lineStart, n});
-  laidOutTarget_ = s.target;
   laidOutErrors_ = s.errors.size();
   emit layoutChanged();
 }
@@ -270,6 +270,7 @@ void TypingSurface::onSession(const FieldSet& f) {
                           std::equal(laidOutTarget_.begin(), laidOutTarget_.end(), s.target.begin());
     if (extended && !lines_.empty()) relayout(lines_.size() - 1);
     else relayoutAll();
+    laidOutTarget_ = s.target;  // copied only when the text itself changed, never per keystroke
     rebuildPacePositions();
   } else if (has(f, Field::Errors)) {
     // Only the cells from the accepted text on move; earlier lines stay as they are.
