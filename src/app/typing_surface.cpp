@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "motion/easing.hpp"
 #include "store_adapter.hpp"
 #include "theme_adapter.hpp"
 
@@ -18,19 +19,6 @@ constexpr qint64 kErrorFlashMs = 200;
 constexpr char32_t kWrongBlank = U'\u00b7';
 
 bool has(const FieldSet& f, Field field) { return f.test(static_cast<std::size_t>(field)); }
-
-// cubic-bezier(.22, 1, .36, 1) evaluated at time fraction t.
-double easeOut(double t) {
-  const double x1 = 0.22, y1 = 1, x2 = 0.36, y2 = 1;
-  auto bez = [](double a, double b, double s) { return 3 * a * s * (1 - s) * (1 - s) + 3 * b * s * s * (1 - s) + s * s * s; };
-  double lo = 0, hi = 1, s = t;
-  for (int i = 0; i < 24; ++i) {
-    s = (lo + hi) / 2;
-    if (bez(x1, x2, s) < t) lo = s;
-    else hi = s;
-  }
-  return bez(y1, y2, s);
-}
 
 QColor mix(const QColor& a, const QColor& b, double t) {
   return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
@@ -157,69 +145,27 @@ void TypingSurface::rebuildPacePositions() {
 void TypingSurface::relayout(std::size_t fromLine) {
   if (!store_) return;
   const StoreState& s = state();
-  const std::size_t n = cellCount();
   const qreal maxWidth = std::max<qreal>(width(), advance(U'M') * 4);
-  fromLine = std::min(fromLine, lines_.size());
-  const std::size_t start = fromLine < lines_.size() ? lines_[fromLine].first : (fromLine == 0 ? 0 : lines_.back().end);
-  lines_.resize(fromLine);
-  cellX_.resize(n);
-  cellW_.resize(n);
   const qreal verseGap = sizes_.fontSize * 0.12;
-
-  std::size_t lineStart = std::min(start, n);
-  std::size_t breakAt = 0;  // first cell after the last blank of the line, 0 when none
-  qreal x = 0;
-  for (std::size_t i = lineStart; i < n; ++i) {
-    const char32_t c = cellChar(i);
-    if (c == U'\n') {
-      cellX_[i] = float(x);
-      cellW_[i] = float(advance(U' '));
-      lines_.push_back({lineStart, i + 1});
-      lineStart = i + 1;
-      breakAt = 0;
-      x = 0;
-      continue;
-    }
-    qreal w = advance(c);
-    if (!verseAt_.empty() && cellState(i) != CellState::Error) {
-      const std::size_t position = i < s.typedLength ? i : i - s.errors.size();
-      if (auto v = verseAt_.find(position); v != verseAt_.end())
-        w += verseWidthPerDigit_ * std::to_string(v->second).size() + verseGap;
-    }
-    const bool blank = c == U' ';
-    if (x + w > maxWidth && x > 0 && !blank) {
-      if (breakAt > lineStart) {
-        lines_.push_back({lineStart, breakAt});
-        const qreal shift = breakAt < i ? qreal(cellX_[breakAt]) : x;
-        for (std::size_t k = breakAt; k < i; ++k) cellX_[k] -= float(shift);
-        x -= shift;
-        lineStart = breakAt;
-      } else {
-        lines_.push_back({lineStart, i});
-        lineStart = i;
-        x = 0;
-      }
-      breakAt = 0;
-    }
-    cellX_[i] = float(x);
-    cellW_[i] = float(w);
-    x += w;
-    if (blank) breakAt = i + 1;
-  }
-  lines_.push_back({lineStart, n});
+  layout_.relayout(
+      fromLine, cellCount(), maxWidth, advance(U' '), [this](std::size_t i) { return cellChar(i); },
+      [&](std::size_t i) {
+        qreal w = advance(cellChar(i));
+        if (!verseAt_.empty() && cellState(i) != CellState::Error) {
+          const std::size_t position = i < s.typedLength ? i : i - s.errors.size();
+          if (auto v = verseAt_.find(position); v != verseAt_.end())
+            w += verseWidthPerDigit_ * std::to_string(v->second).size() + verseGap;
+        }
+        return w;
+      });
   laidOutErrors_ = s.errors.size();
   emit layoutChanged();
 }
 
-std::size_t TypingSurface::lineOf(std::size_t cell) const {
-  auto it = std::upper_bound(lines_.begin(), lines_.end(), cell, [](std::size_t c, const Line& l) { return c < l.first; });
-  return it == lines_.begin() ? 0 : std::size_t(it - lines_.begin() - 1);
-}
-
 QRectF TypingSurface::cellRect(int cell) const {
-  if (cell < 0 || std::size_t(cell) >= cellX_.size()) return {};
-  const std::size_t line = lineOf(std::size_t(cell));
-  return {cellX_[cell], qreal(line * sizes_.lineHeight), cellW_[cell], qreal(sizes_.lineHeight)};
+  if (cell < 0 || std::size_t(cell) >= layout_.cellCount()) return {};
+  const std::size_t line = layout_.lineOf(std::size_t(cell));
+  return {layout_.x(cell), qreal(line * sizes_.lineHeight), layout_.width(cell), qreal(sizes_.lineHeight)};
 }
 
 void TypingSurface::refreshCaret() {
@@ -268,13 +214,13 @@ void TypingSurface::onSession(const FieldSet& f) {
     const bool extended = has(f, Field::Target) && !has(f, Field::VerseMarks) && s.target.size() > laidOutTarget_.size() &&
                           laidOutErrors_ == s.errors.size() &&
                           std::equal(laidOutTarget_.begin(), laidOutTarget_.end(), s.target.begin());
-    if (extended && !lines_.empty()) relayout(lines_.size() - 1);
+    if (extended && layout_.lineCount() > 0) relayout(layout_.lineCount() - 1);
     else relayoutAll();
     laidOutTarget_ = s.target;  // copied only when the text itself changed, never per keystroke
     rebuildPacePositions();
   } else if (has(f, Field::Errors)) {
     // Only the cells from the accepted text on move; earlier lines stay as they are.
-    relayout(lineOf(s.typedLength));
+    relayout(layout_.lineOf(s.typedLength));
   }
   if (has(f, Field::Typed) || has(f, Field::Errors)) {
     if (!textChanged && s.typedLength == lastTyped_ + 1 && s.errors.empty()) noteFlash(s.typedLength - 1, false);
@@ -328,7 +274,7 @@ void TypingSurface::updatePace() {
 }
 
 void TypingSurface::paint(QPainter* p) {
-  if (!store_ || lines_.empty()) return;
+  if (!store_ || layout_.lineCount() == 0) return;
   const ThemeAdapter* theme = ThemeAdapter::instance();
   const QColor textColor = theme->text(), dimColor = theme->dim(), errorColor = theme->error(),
                primary = theme->primary();
@@ -344,18 +290,18 @@ void TypingSurface::paint(QPainter* p) {
   p->setRenderHint(QPainter::Antialiasing, true);
   p->setFont(font_);
   const auto firstLine = std::size_t(std::max<qreal>(0, std::floor(contentY_ / lh)));
-  const auto lastLine = std::min(lines_.size(), std::size_t(std::ceil((contentY_ + height()) / lh)) + 1);
+  const auto lastLine = std::min(layout_.lineCount(), std::size_t(std::ceil((contentY_ + height()) / lh)) + 1);
   QString run;
   for (std::size_t line = firstLine; line < lastLine; ++line) {
     const qreal top = line * lh - contentY_;
-    const Line& l = lines_[line];
+    const LineLayout::Line& l = layout_.lines()[line];
     std::size_t i = l.first;
     while (i < l.end) {
       const CellState st = cellState(i);
       // A run ends where the state changes or a cell flashes or carries a verse number.
       std::size_t j = i;
       run.clear();
-      const qreal runX = cellX_[i];
+      const qreal runX = layout_.x(i);
       auto special = [&](std::size_t k) {
         if (!flashes_.empty())
           for (const Flash& fl : flashes_)
@@ -384,7 +330,7 @@ void TypingSurface::paint(QPainter* p) {
         }
       }
       if (st == CellState::Error) {
-        const qreal right = cellX_[j - 1] + cellW_[j - 1];
+        const qreal right = layout_.x(j - 1) + layout_.width(j - 1);
         QPainterPath bg;
         bg.addRoundedRect(QRectF(runX, top + (lh - metrics.height()) / 2, right - runX, metrics.height()), 2, 2);
         p->fillPath(bg, withAlpha(errorColor, errorBgAlpha));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "store/app_store.hpp"
+#include "view/line_layout.hpp"
 #include "view/typing_view.hpp"
 
 namespace quillow {
@@ -59,7 +60,7 @@ class TypingSurface : public QQuickPaintedItem {
   qreal paceY() const { return pace_.y(); }
   qreal paceHeight() const { return pace_.height(); }
   bool paceVisible() const { return paceVisible_; }
-  int lineCount() const { return int(lines_.size()); }
+  int lineCount() const { return int(layout_.lineCount()); }
 
   // Moves the pace caret for the current moment; called once per displayed frame.
   Q_INVOKABLE void updatePace();
@@ -77,10 +78,6 @@ class TypingSurface : public QQuickPaintedItem {
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
  private:
-  struct Line {
-    std::size_t first;
-    std::size_t end;
-  };
   enum class CellState { Correct, Error, Rest };
 
   const StoreState& state() const;
@@ -94,7 +91,6 @@ class TypingSurface : public QQuickPaintedItem {
   std::size_t cellCount() const;
   char32_t cellChar(std::size_t cell) const;
   CellState cellState(std::size_t cell) const;
-  std::size_t lineOf(std::size_t cell) const;
   qreal advance(char32_t ch);
   void noteFlash(std::size_t cell, bool error);
 
@@ -104,8 +100,7 @@ class TypingSurface : public QQuickPaintedItem {
   QFont verseFont_;
   qreal verseWidthPerDigit_ = 0;
   std::unordered_map<char32_t, qreal> advances_;
-  std::vector<float> cellX_, cellW_;
-  std::vector<Line> lines_;
+  LineLayout layout_;
   std::u32string laidOutTarget_;
   std::size_t laidOutErrors_ = 0;
   std::unordered_map<std::size_t, int> verseAt_;

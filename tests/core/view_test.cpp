@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "view/keyboard.hpp"
+#include "view/line_layout.hpp"
 #include "view/typing_view.hpp"
 
 namespace quillow {
@@ -29,6 +30,51 @@ TEST(TypingView, SizesByModeClass) {
     EXPECT_EQ(s.lineHeight, c.sizes.lineHeight) << c.mode << " " << c.codeFontSize;
     EXPECT_EQ(s.visibleLines, c.sizes.visibleLines) << c.mode;
     EXPECT_EQ(s.linesAbove, c.sizes.linesAbove) << c.mode;
+  }
+}
+
+// Every cell 1 wide; a line holds 10.
+LineLayout layoutOf(std::u32string_view text, std::size_t fromLine = 0, LineLayout layout = {}) {
+  layout.relayout(fromLine, text.size(), 10, 1, [&](std::size_t i) { return text[i]; }, [](std::size_t) { return 1.0; });
+  return layout;
+}
+
+std::vector<std::u32string> linesOf(const LineLayout& layout, std::u32string_view text) {
+  std::vector<std::u32string> out;
+  for (const auto& l : layout.lines()) out.emplace_back(text.substr(l.first, l.end - l.first));
+  return out;
+}
+
+TEST(LineLayout, BreaksAfterBlanksAtLineBreaksAndInsideOverlongWords) {
+  struct Case {
+    std::u32string text;
+    std::vector<std::u32string> lines;
+  };
+  const Case cases[] = {
+      {U"aaaa bbbb cccc", {U"aaaa bbbb ", U"cccc"}},
+      {U"aaaa bbbb          cc", {U"aaaa bbbb          ", U"cc"}},  // blanks never start a line
+      {U"abcdefghijklmno", {U"abcdefghij", U"klmno"}},
+      {U"ab\ncd\n", {U"ab\n", U"cd\n", U""}},
+      {U"", {U""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(linesOf(layoutOf(c.text), c.text), c.lines);
+  const std::u32string text = U"aaaa bbbb cccc";
+  const LineLayout l = layoutOf(text);
+  EXPECT_EQ(l.x(10), 0);  // moved to the start of its line
+  EXPECT_EQ(l.x(12), 2);
+  EXPECT_EQ(l.lineOf(9), 0u);
+  EXPECT_EQ(l.lineOf(10), 1u);
+}
+
+TEST(LineLayout, RelayoutFromALineMatchesAFullLayout) {
+  const std::u32string before = U"one two three four five six seven";
+  const std::u32string after = before + U" eight nine ten eleven";
+  const LineLayout partial = layoutOf(after, 2, layoutOf(before));
+  const LineLayout full = layoutOf(after);
+  ASSERT_EQ(partial.lineCount(), full.lineCount());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(partial.x(i), full.x(i)) << i;
+    EXPECT_EQ(partial.lineOf(i), full.lineOf(i)) << i;
   }
 }
 

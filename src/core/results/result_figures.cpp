@@ -1,0 +1,65 @@
+#include "results/result_figures.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "motion/easing.hpp"
+
+namespace quillow {
+
+LostTime lostTimeOf(const TestResult& result, std::size_t keystrokes, int backspaces) {
+  LostTime lost;
+  lost.presses = int(keystrokes) + std::max(0, backspaces);
+  lost.waste = lost.presses > 0 ? std::max(0.0, 1.0 - double(result.chars.correct) / lost.presses) : 0.0;
+  lost.lostMs = result.durationMs * lost.waste;
+  const double cleanMinutes = std::max(1.0, result.durationMs - lost.lostMs) / 60000.0;
+  lost.cleanWpm = int(std::lround((result.chars.correct / 5.0) / cleanMinutes));
+  lost.shown = !result.invalid && lost.waste > 0.005;
+  return lost;
+}
+
+std::string lostTimeValueText(const LostTime& lost) {
+  if (!lost.shown) return "0s";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", lost.lostMs / 1000.0);
+  return std::string("\u2248") + buf + "s";
+}
+
+std::string lostTimeUnitText(const LostTime& lost) {
+  if (!lost.shown) return "lost \u00b7 clean";
+  return "lost \u00b7 \u2248" + std::to_string(lost.cleanWpm) + " clean";
+}
+
+std::string resultTagLine(const TestResult& result) {
+  std::string line = result.modeLabel + " \u00b7 " + result.language + " \u00b7 " + (result.invalid ? "invalid" : "valid");
+  if (result.repeated) line += " \u00b7 repeated";
+  return line;
+}
+
+int countUpAt(int finalValue, double elapsedMs) {
+  if (elapsedMs >= kCountUpMs) return finalValue;
+  return int(std::lround(finalValue * easeOut(std::max(0.0, elapsedMs) / kCountUpMs)));
+}
+
+std::vector<AttemptRow> attemptRows(const std::vector<TestResult>& results) {
+  std::vector<AttemptRow> rows;
+  if (results.size() < 2) return rows;
+  rows.reserve(results.size());
+  for (std::size_t k = results.size(); k-- > 0;) {
+    const TestResult& r = results[k];
+    AttemptRow row;
+    row.latest = k + 1 == results.size();
+    row.label = "#" + std::to_string(k + 1) + (row.latest ? " \u00b7 latest" : "");
+    row.wpm = r.wpm;
+    row.accuracy = r.accuracy;
+    row.consistency = r.consistency;
+    row.rawWpm = r.rawWpm;
+    row.seconds = int(std::lround(r.durationMs / 1000.0));
+    row.invalid = r.invalid;
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace quillow
