@@ -15,8 +15,6 @@ namespace {
 
 StoreAdapter* g_store = nullptr;
 
-bool has(const FieldSet& f, Field field) { return f.test(static_cast<std::size_t>(field)); }
-
 QVariantMap toVariantMap(const Json& json) {
   return QJsonDocument::fromJson(QByteArray::fromStdString(json.dump())).object().toVariantMap();
 }

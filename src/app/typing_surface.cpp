@@ -18,7 +18,6 @@ constexpr qint64 kAcceptFlashMs = 220;
 constexpr qint64 kErrorFlashMs = 200;
 constexpr char32_t kWrongBlank = U'\u00b7';
 
-bool has(const FieldSet& f, Field field) { return f.test(static_cast<std::size_t>(field)); }
 
 QColor mix(const QColor& a, const QColor& b, double t) {
   return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
@@ -105,8 +104,8 @@ qreal TypingSurface::advance(char32_t ch) {
   auto it = advances_.find(ch);
   if (it != advances_.end()) return it->second;
   const QFontMetricsF metrics(font_);
-  const qreal spacing = sizes_.kind == TextKind::Source ? 0 : 0.3;
-  const qreal w = metrics.horizontalAdvance(QString::fromUcs4(&ch, 1)) + spacing;
+  // The font's letter spacing is part of the advance already.
+  const qreal w = metrics.horizontalAdvance(QString::fromUcs4(&ch, 1));
   advances_.emplace(ch, w);
   return w;
 }

@@ -60,20 +60,18 @@ TEST(ResultFigures, TagLine) {
   EXPECT_EQ(resultTagLine(r), "time 15 \u00b7 english \u00b7 invalid \u00b7 repeated");
 }
 
-TEST(ResultFigures, CountUpRisesAlongTheEaseToTheFinalValue) {
-  EXPECT_EQ(countUpAt(87, 0), 0);
-  EXPECT_EQ(countUpAt(87, kCountUpMs), 87);
-  EXPECT_EQ(countUpAt(87, 5000), 87);
-  int previous = 0;
-  for (double t = 0; t <= kCountUpMs; t += 10) {
-    const int v = countUpAt(87, t);
-    EXPECT_GE(v, previous) << t;
-    previous = v;
-  }
-  // The ease-out front-loads the rise: past half the value well before half the time.
-  EXPECT_GT(countUpAt(100, kCountUpMs * 0.25), 50);
-  EXPECT_NEAR(easeOut(0.5), cubicBezier(0.22, 1, 0.36, 1, 0.5), 1e-12);
+TEST(Easing, CubicBezierCurves) {
+  EXPECT_EQ(easeOut(0), 0);
+  EXPECT_EQ(easeOut(1), 1);
+  EXPECT_EQ(easeOut(2), 1);  // clamped
   EXPECT_NEAR(cubicBezier(0, 0, 1, 1, 0.3), 0.3, 1e-6);  // the straight curve
+  // The ease-out front-loads the change: most of it within the first quarter.
+  EXPECT_GT(easeOut(0.25), 0.6);
+  double previous = 0;
+  for (double t = 0; t <= 1; t += 0.01) {
+    EXPECT_GE(easeOut(t), previous - 1e-12) << t;
+    previous = easeOut(t);
+  }
 }
 
 TEST(ResultFigures, AttemptRowsNewestFirst) {

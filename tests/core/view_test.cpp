@@ -1,6 +1,9 @@
 // What the typing view derives from the session: sizes, counter, pace caret, keyboard lights.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "view/icons.hpp"
 #include "view/keyboard.hpp"
 #include "view/line_layout.hpp"
 #include "view/typing_view.hpp"
@@ -76,6 +79,63 @@ TEST(LineLayout, RelayoutFromALineMatchesAFullLayout) {
     EXPECT_EQ(partial.x(i), full.x(i)) << i;
     EXPECT_EQ(partial.lineOf(i), full.lineOf(i)) << i;
   }
+}
+
+// An arc's centre form must start where the pen stood and end at the arc's end point.
+void expectArcsJoin(const std::vector<PathOp>& ops) {
+  double x = 0, y = 0;
+  for (const PathOp& op : ops) {
+    if (op.kind == PathOpKind::Arc) {
+      const double a0 = -op.startDeg * M_PI / 180, a1 = -(op.startDeg + op.sweepDeg) * M_PI / 180;
+      EXPECT_NEAR(op.cx + op.rx * std::cos(a0), x, 1e-9);
+      EXPECT_NEAR(op.cy + op.ry * std::sin(a0), y, 1e-9);
+      EXPECT_NEAR(op.cx + op.rx * std::cos(a1), op.x, 1e-9);
+      EXPECT_NEAR(op.cy + op.ry * std::sin(a1), op.y, 1e-9);
+    }
+    x = op.x, y = op.y;
+  }
+}
+
+TEST(Icons, PathCommandsAbsoluteAndRelative) {
+  const auto ops = parsePath("M2 3 H10 V7 l-2 1 Z m1 1 a2 2 0 1 1 0 4");
+  ASSERT_EQ(ops.size(), 7u);
+  EXPECT_EQ(ops[1].x, 10);
+  EXPECT_EQ(ops[2].y, 7);
+  EXPECT_EQ(ops[3].x, 8);
+  EXPECT_EQ(ops[3].y, 8);
+  EXPECT_EQ(ops[4].kind, PathOpKind::Close);
+  EXPECT_EQ(ops[5].x, 3);  // relative to the closed path's start (2, 3)
+  EXPECT_EQ(ops[5].y, 4);
+  EXPECT_EQ(ops[6].kind, PathOpKind::Arc);
+  EXPECT_NEAR(ops[6].cx, 3, 1e-9);
+  EXPECT_NEAR(ops[6].cy, 6, 1e-9);
+  EXPECT_NEAR(std::abs(ops[6].sweepDeg), 180, 1e-9);
+  expectArcsJoin(ops);
+  // Unknown commands and rotated arcs end the path where it stands.
+  EXPECT_EQ(parsePath("M1 1 L2 2 Q3 3 4 4").size(), 2u);
+  EXPECT_EQ(parsePath("M1 1 A2 2 30 0 1 3 3").size(), 1u);
+}
+
+TEST(Icons, ArcsTurnTheWayTheirFlagsSay) {
+  // From (3.6, 9) the large clockwise arc of radius 9 about (12, 12) ends at (5.2, 17.7);
+  // the end points are rounded, so the centre is found a little off.
+  const auto ops = parsePath("M3.6 9 A9 9 0 1 1 5.2 17.7");
+  ASSERT_EQ(ops.size(), 2u);
+  EXPECT_NEAR(ops[1].cx, 12, 0.15);
+  EXPECT_NEAR(ops[1].cy, 12, 0.15);
+  EXPECT_LT(ops[1].sweepDeg, -180);  // clockwise on screen, more than half a turn
+  const auto small = parsePath("M3.6 9 A9 9 0 0 0 5.2 17.7");
+  EXPECT_GT(small[1].sweepDeg, 0);
+  EXPECT_LT(small[1].sweepDeg, 180);
+  for (const char* name : {"settings", "rotate-ccw", "keyboard", "pause", "target", "folder", "file", "star-filled"}) {
+    const IconShape* icon = iconShape(name);
+    ASSERT_NE(icon, nullptr) << name;
+    EXPECT_GT(icon->ops.size(), 1u) << name;
+    expectArcsJoin(icon->ops);
+  }
+  EXPECT_TRUE(iconShape("play")->filled);
+  EXPECT_FALSE(iconShape("star")->filled);
+  EXPECT_EQ(iconShape("no-such-icon"), nullptr);
 }
 
 TEST(TypingView, CounterTextByMode) {

@@ -1,5 +1,6 @@
 // The real window, driven by real key events: routing, typing, looks, single instance.
 #include <QDir>
+#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QLocalSocket>
 #include <QProcess>
@@ -12,6 +13,7 @@
 #include "instance_guard.hpp"
 #include "quillow_app.hpp"
 #include "store_adapter.hpp"
+#include "text/unicode.hpp"
 #include "theme_adapter.hpp"
 
 Q_IMPORT_QML_PLUGIN(QuillowPlugin)
@@ -65,6 +67,16 @@ class WindowTest : public QObject {
     QQuickItem* found = findItem(window_->contentItem(), name);
     if (!found) qFatal("no item named %s", name);
     return found;
+  }
+  // Scrolls the screen area so that the item lies inside the window.
+  void scrollIntoView(QQuickItem* target) {
+    QQuickItem* scroller = findItem(window_->contentItem(), "screenScroller");
+    if (!scroller || !scroller->isAncestorOf(target)) return;
+    const QRectF box = target->mapRectToItem(scroller, QRectF(0, 0, target->width(), target->height()));
+    if (box.top() >= 0 && box.bottom() <= scroller->height()) return;
+    const qreal contentY = scroller->property("contentY").toReal();
+    scroller->setProperty("contentY", qMax<qreal>(0, contentY + box.center().y() - scroller->height() / 2));
+    settle(50);
   }
   QString counter() { return item("counter")->property("text").toString(); }
 
@@ -152,6 +164,24 @@ class WindowTest : public QObject {
     }
   }
 
+  void cellsSitWhereTheTextIsDrawn() {
+    // The caret and the cells use the advances the painter draws with; an extra gap per cell
+    // would drift a whole character off by the end of a line.
+    store_->updateSettings({{"mode", "words"}, {"wordsOption", 50}});
+    auto* surface = item("typingSurface");
+    QFont font(surface->property("fontFamily").toString());
+    font.setPixelSize(surface->property("fontPixelSize").toInt());
+    font.setStyleHint(QFont::Monospace);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
+    const QString text = QString::fromStdU32String(s().target);
+    QRectF cell;
+    int k = 40;
+    QMetaObject::invokeMethod(surface, "cellRect", Q_RETURN_ARG(QRectF, cell), Q_ARG(int, k));
+    QCOMPARE(cell.top(), 0.0);  // still on the first line
+    QVERIFY2(qAbs(cell.left() - QFontMetricsF(font).horizontalAdvance(text.left(k))) < 0.5,
+             qPrintable(QString("%1 vs %2").arg(cell.left()).arg(QFontMetricsF(font).horizontalAdvance(text.left(k)))));
+  }
+
   void looksInEveryLayout() {
     const std::pair<const char*, const char*> looks[] = {
         {"soft", "aurora"}, {"terminal", "matrix"}, {"editorial", "parchment"}, {"minimal", "light"}};
@@ -189,6 +219,7 @@ class WindowTest : public QObject {
 
   void click(const char* name) {
     QQuickItem* target = item(name);
+    scrollIntoView(target);
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
   }
@@ -249,6 +280,122 @@ class WindowTest : public QObject {
     QVERIFY(s().target.find(U"\n\n") != std::u32string::npos);  // three snippets, blank lines between
     typeTarget(5);
     shot("code-rust-medium");
+  }
+
+  QString figure(const char* name) { return findItem(item(name), "figureValue")->property("text").toString(); }
+
+  void resultsScreenAfterATimedTestWithMistakes() {
+    store_->updateSettings({{"mode", "time"}, {"timeOption", 15}, {"layout", "soft"}, {"theme", "aurora"}});
+    // A person at about 70 wpm who slips every 15th key and fixes it.
+    for (int i = 0; s().status != Status::Finished && i < 2000; ++i) {
+      if (i % 15 == 14) {
+        typeChar(U'#');
+        QTest::qWait(70);
+        key(Qt::Key_Backspace, "\b");
+      } else {
+        typeChar(s().target[s().typedLength]);
+      }
+      QTest::qWait(70);
+    }
+    QTRY_COMPARE(QString(statusName(s().status)), QString("finished"));
+    const TestResult result = *s().result;
+    QVERIFY(!result.invalid);
+    QVERIFY(s().backspaces > 0);
+    settle(1200);  // the count-up has ended
+    QCOMPARE(figure("figure-wpm"), QString::number(result.wpm));
+    QCOMPARE(figure("figure-acc"), QString::number(result.accuracy) + "%");
+    QCOMPARE(figure("figure-time"), "15s");
+    QCOMPARE(figure("figure-chars"), QString("%1/%2").arg(result.chars.correct).arg(result.chars.incorrect));
+    QVERIFY2(figure("figure-lost").startsWith(QString::fromUtf8("\u2248")), qPrintable(figure("figure-lost")));
+    QCOMPARE(item("resultTag")->property("text").toString(), QString::fromUtf8("time 15 \u00b7 english \u00b7 valid"));
+    QVERIFY(!item("invalidLine")->isVisible());
+    QVERIFY(!item("attemptsTable")->isVisible());
+    QVERIFY(!item("actionFavorite")->isVisible());
+    shot("results-soft-aurora");
+
+    // Keys other than Enter do nothing here.
+    const std::size_t keys = s().keystrokes.size();
+    typeChar(U'a');
+    key(Qt::Key_Backspace, "\b");
+    QCOMPARE(s().keystrokes.size(), keys);
+    QCOMPARE(QString(statusName(s().status)), QString("finished"));
+
+    // The replay stands at the end; play runs from the start at 2x and moves only the playhead.
+    QObject* engine = item("replayPlayer")->property("engine").value<QObject*>();
+    QVERIFY(engine);
+    QCOMPARE(engine->property("position").toInt(), int(keys));
+    auto* chart = item("timelineChart");
+    int paints = 0;
+    QMetaObject::invokeMethod(chart, "paintCount", Q_RETURN_ARG(int, paints));
+    QVERIFY(paints > 0);
+    click("replaySpeed-2");
+    click("replayPlay");
+    QVERIFY(engine->property("playing").toBool());
+    QTest::qWait(3000);  // 6 s of the test at 2x
+    const int mid = engine->property("position").toInt();
+    QVERIFY2(mid > 0 && mid < int(keys), qPrintable(QString::number(mid)));
+    const double elapsed = engine->property("elapsedMs").toDouble();
+    QVERIFY2(elapsed > 4000 && elapsed < 8000, qPrintable(QString::number(elapsed)));
+    QVERIFY(item("playhead")->opacity() > 0.5);
+    shot("results-replay-2x");
+    int paintsAfter = 0;
+    QMetaObject::invokeMethod(chart, "paintCount", Q_RETURN_ARG(int, paintsAfter));
+    QCOMPARE(paintsAfter, paints);  // playing never repainted the chart
+    // The stage shows the text as it stood: replayed characters marked, the rest untouched.
+    auto* stage = item("replayStage");
+    const int now = engine->property("position").toInt();
+    QString markAfter;
+    QMetaObject::invokeMethod(stage, "markOf", Q_RETURN_ARG(QString, markAfter),
+                              Q_ARG(int, int(s().keystrokes[std::size_t(now) - 1].index) + 5));
+    QCOMPARE(markAfter, QString());
+    QMetaObject::invokeMethod(stage, "markOf", Q_RETURN_ARG(QString, markAfter), Q_ARG(int, 0));
+    QCOMPARE(markAfter, QString("correct"));
+
+    // Seeking stops playback at the chosen place.
+    auto* slider = item("seekSlider");
+    scrollIntoView(slider);
+    const QPointF quarter = slider->mapToScene(QPointF(7 + (slider->width() - 14) / 4, slider->height() / 2));
+    QTest::mouseClick(window_, Qt::LeftButton, {}, quarter.toPoint());
+    QVERIFY(!engine->property("playing").toBool());
+    QVERIFY(qAbs(engine->property("position").toInt() - int(keys) / 4) <= 1);
+
+    store_->updateSettings({{"layout", "terminal"}, {"theme", "matrix"}});
+    shot("results-terminal-matrix");
+    store_->updateSettings({{"layout", "soft"}, {"theme", "aurora"}});
+
+    // Enter repeats the same text.
+    const std::u32string text = s().target;
+    key(Qt::Key_Return, "\r");
+    QCOMPARE(QString(statusName(s().status)), QString("idle"));
+    QCOMPARE(s().target, text);
+  }
+
+  void attemptsAndFavouritesOnOneQuote() {
+    store_->updateSettings({{"mode", "quotes"}, {"quoteLength", "short"}});
+    const std::u32string text = s().target;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        typeChar(s().target[s().typedLength]);
+        QTest::qWait(20);
+      }
+      QCOMPARE(QString(statusName(s().status)), QString("finished"));
+      if (attempt == 0) key(Qt::Key_Return, "\r", Qt::AltModifier);  // repeat
+    }
+    settle();
+    QVERIFY(item("attemptsTable")->isVisible());
+    QCOMPARE(item("attemptsTitle")->property("text").toString(), QString::fromUtf8("this text \u00b7 2 attempts"));
+    QVERIFY(item("resultTag")->property("text").toString().endsWith(QString::fromUtf8(" \u00b7 repeated")));
+    QVERIFY(item("actionFavorite")->isVisible());
+    const auto before = s().favorites;
+    click("actionFavorite");
+    QCOMPARE(s().favorites.size(), before.size() + 1);
+    QCOMPARE(s().favorites.back().text, toUtf8(text));
+    shot("results-quote-attempts");
+    click("actionFavorite");
+    QCOMPARE(s().favorites, before);
+    click("actionNext");
+    QCOMPARE(QString(statusName(s().status)), QString("idle"));
+    QVERIFY(s().sessionResults.empty());
   }
 
   void longTextAndSmallWindow() {

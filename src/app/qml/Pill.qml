@@ -7,6 +7,9 @@ Item {
     property alias text: label.text
     property bool active: false
     property bool filled: false  // the primary-action variant
+    property bool tinted: false  // the active indicator: a primary tint behind the label
+    property real pressedScale: 0.96
+    property string accessibleName: text
     property string icon: ""
     property int iconSize: 14
     property int fontSize: 13
@@ -17,8 +20,9 @@ Item {
     implicitWidth: row.implicitWidth + padX * 2
     implicitHeight: row.implicitHeight + padY * 2
     Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
     Accessible.onPressAction: pill.clicked()
-    scale: mouse.pressed ? 0.96 : 1
+    scale: mouse.pressed ? pressedScale : 1
     Behavior on scale { NumberAnimation { duration: Motion.fast } }
 
     Rectangle {
@@ -33,6 +37,13 @@ Item {
             GradientStop { position: 0; color: Theme.primary }
             GradientStop { position: 1; color: Theme.accent2 }
         }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        visible: pill.tinted && !pill.filled
+        color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.14)
     }
 
     Row {

@@ -30,6 +30,7 @@ Item {
 
     Flickable {
         id: scroller
+        objectName: "screenScroller"
         anchors.fill: parent
         contentWidth: width
         contentHeight: Math.max(height, content.height)
@@ -46,10 +47,34 @@ Item {
             Loader {
                 id: loader
                 width: parent.width
-                sourceComponent: area.shownKey === "typing" || area.shownKey === "results" ? typingScreen : null
+                sourceComponent: area.shownKey === "typing" ? typingScreen
+                               : area.shownKey === "results" ? resultsScreen : null
+            }
+        }
+    }
+
+    // The scroll bar: a faint thumb in the 10 px kept free at the right.
+    Rectangle {
+        visible: scroller.interactive
+        x: area.width - 9
+        y: scroller.visibleArea.yPosition * area.height
+        width: 8
+        height: scroller.visibleArea.heightRatio * area.height
+        radius: 6
+        color: Theme.faint
+        MouseArea {
+            anchors.fill: parent
+            drag.target: null
+            property real grabY: 0
+            onPressed: (mouse) => grabY = mouse.y
+            onPositionChanged: (mouse) => {
+                const top = parent.y + mouse.y - grabY
+                scroller.contentY = Math.max(0, Math.min(scroller.contentHeight - scroller.height,
+                                                         top / area.height * scroller.contentHeight))
             }
         }
     }
 
     Component { id: typingScreen; TypingScreen {} }
+    Component { id: resultsScreen; ResultsScreen {} }
 }

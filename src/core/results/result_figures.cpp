@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "motion/easing.hpp"
 
 namespace quillow {
 
@@ -35,11 +34,6 @@ std::string resultTagLine(const TestResult& result) {
   std::string line = result.modeLabel + " \u00b7 " + result.language + " \u00b7 " + (result.invalid ? "invalid" : "valid");
   if (result.repeated) line += " \u00b7 repeated";
   return line;
-}
-
-int countUpAt(int finalValue, double elapsedMs) {
-  if (elapsedMs >= kCountUpMs) return finalValue;
-  return int(std::lround(finalValue * easeOut(std::max(0.0, elapsedMs) / kCountUpMs)));
 }
 
 std::vector<AttemptRow> attemptRows(const std::vector<TestResult>& results) {

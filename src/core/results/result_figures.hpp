@@ -25,10 +25,6 @@ std::string lostTimeUnitText(const LostTime& lost);
 // "time 30 · english · valid", with " · repeated" for a repeated text.
 std::string resultTagLine(const TestResult& result);
 
-inline constexpr double kCountUpMs = 850;
-// A counting figure `elapsedMs` after it started: whole numbers rising from 0 along the ease-out.
-int countUpAt(int finalValue, double elapsedMs);
-
 // One row of the attempts table; rows come newest first.
 struct AttemptRow {
   std::string label;  // "#2 · latest"

@@ -28,6 +28,7 @@ enum class Field {
   Count
 };
 using FieldSet = std::bitset<static_cast<std::size_t>(Field::Count)>;
+inline bool has(const FieldSet& fields, Field field) { return fields.test(static_cast<std::size_t>(field)); }
 
 struct StoreState {
   bool hydrated = false;
