@@ -58,6 +58,8 @@ class StoreAdapter : public QObject, public Appearance {
   const StoreState& state() const { return store_->state(); }
   AppStore& core() { return *store_; }
   double nowMs() { return clock_.monotonicMs(); }
+  // Moves the session clock forward as if that much time had passed (benchmarks).
+  void skipClock(double ms) { clock_.skip(ms); }
 
   // Applies stored preferences, builds the first text and starts loading the code samples.
   void hydrate(const StoredPreferences& stored);
@@ -130,7 +132,7 @@ class StoreAdapter : public QObject, public Appearance {
   void refreshCounter();
   void apply(KeyAction action, char32_t ch);
 
-  SystemClock clock_;
+  SkippableClock clock_;
   SystemRandom random_;
   QuoteCollection quotes_;
   CodeCollection code_;

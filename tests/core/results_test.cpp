@@ -1,6 +1,7 @@
 // What the results screen derives from a finished test: figures, attempts, replay, chart geometry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "motion/easing.hpp"
@@ -260,6 +261,28 @@ TEST(TimelineChartGeometry, Axes) {
     EXPECT_EQ(a.max, c.max) << c.largest;
     EXPECT_EQ(a.interval, c.interval) << c.largest;
   }
+}
+
+TEST(TimelineChartGeometry, DecimationKeepsEndsAndPeaks) {
+  std::vector<double> flat(3000, 50.0);
+  flat[1234] = 400;  // one spike
+  flat[2100] = 0;    // one drop
+  const auto kept = decimate(flat, 500);
+  EXPECT_EQ(kept.size(), 500u);
+  EXPECT_EQ(kept.front(), 0u);
+  EXPECT_EQ(kept.back(), 2999u);
+  EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
+  EXPECT_NE(std::find(kept.begin(), kept.end(), 1234u), kept.end());
+  EXPECT_NE(std::find(kept.begin(), kept.end(), 2100u), kept.end());
+  EXPECT_EQ(decimate({1, 2, 3}, 500).size(), 3u);
+
+  const auto buckets = bucketMax({0, 3, 1, 0, 0, 2, 0, 0, 0, 1}, 5);
+  ASSERT_EQ(buckets.size(), 5u);
+  EXPECT_EQ(buckets[0].value, 3);
+  EXPECT_EQ(buckets[0].center, 0.5);
+  EXPECT_EQ(buckets[2].value, 2);
+  EXPECT_EQ(buckets[4].value, 1);
+  EXPECT_EQ(bucketMax({4, 5}, 10).size(), 2u);  // never more runs than values
 }
 
 TEST(TimelineChartGeometry, SmoothCurvePassesThroughPointsWithoutOvershoot) {

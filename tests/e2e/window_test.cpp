@@ -325,8 +325,12 @@ class WindowTest : public QObject {
     QVERIFY(engine);
     QCOMPARE(engine->property("position").toInt(), int(keys));
     auto* chart = item("timelineChart");
-    int paints = 0;
-    QMetaObject::invokeMethod(chart, "paintCount", Q_RETURN_ARG(int, paints));
+    auto paintCount = [chart] {
+      QVariant count;
+      QMetaObject::invokeMethod(chart, "paintCount", Q_RETURN_ARG(QVariant, count));
+      return count.toInt();
+    };
+    const int paints = paintCount();
     QVERIFY(paints > 0);
     click("replaySpeed-2");
     click("replayPlay");
@@ -338,9 +342,7 @@ class WindowTest : public QObject {
     QVERIFY2(elapsed > 4000 && elapsed < 8000, qPrintable(QString::number(elapsed)));
     QVERIFY(item("playhead")->opacity() > 0.5);
     shot("results-replay-2x");
-    int paintsAfter = 0;
-    QMetaObject::invokeMethod(chart, "paintCount", Q_RETURN_ARG(int, paintsAfter));
-    QCOMPARE(paintsAfter, paints);  // playing never repainted the chart
+    QCOMPARE(paintCount(), paints);  // playing never repainted the chart
     // The stage shows the text as it stood: replayed characters marked, the rest untouched.
     auto* stage = item("replayStage");
     const int now = engine->property("position").toInt();

@@ -39,77 +39,12 @@ Item {
             }
         }
 
-        Item {
-            id: chartBox
+        TimelineChart {
+            objectName: "timelineChart"
             width: parent.width
             height: 240
-
-            TimelineChart {
-                id: chart
-                objectName: "timelineChart"
-                anchors.fill: parent
-                personalBest: AppStore.personalBest
-            }
-
-            // The playhead: its own item, so playing and seeking never repaint the chart.
-            Rectangle {
-                id: playhead
-                objectName: "playhead"
-                readonly property real at: chart.sampleCount > 0 && engine.position > 0
-                                           ? chart.playheadX(engine.elapsedMs) : -1
-                x: Math.max(0, at) - 1
-                y: chart.plotTop
-                width: 2
-                height: chart.plotBottom - chart.plotTop
-                color: Theme.primary
-                opacity: at >= 0 ? 1 : 0
-                Behavior on opacity { NumberAnimation { duration: Motion.speed } }
-            }
-
-            // The tooltip of the hovered second with a dashed pointer line.
-            HoverHandler { id: hover }
-            Item {
-                id: pointer
-                readonly property int index: hover.hovered && chart.sampleCount > 0
-                                             && hover.point.position.x >= chart.plotLeft - 8
-                                             && hover.point.position.x <= chart.plotRight + 8
-                                             ? chart.categoryAtX(hover.point.position.x) : -1
-                readonly property var sample: index >= 0 ? chart.sample(index) : ({})
-                visible: index >= 0
-                x: index >= 0 ? chart.categoryXOf(index) : 0
-                y: chart.plotTop
-                height: chart.plotBottom - chart.plotTop
-                Column {
-                    x: -0.5
-                    spacing: 4
-                    Repeater {
-                        model: Math.max(0, Math.ceil(pointer.height / 8))
-                        Rectangle { width: 1; height: 4; color: Theme.dim }
-                    }
-                }
-                Rectangle {
-                    id: tip
-                    x: pointer.x + width + 14 > chartBox.width ? -width - 10 : 10
-                    y: 4
-                    width: tipText.implicitWidth + 16
-                    height: tipText.implicitHeight + 12
-                    radius: 6
-                    color: Theme.bgElev
-                    border.color: Theme.border
-                    Text {
-                        id: tipText
-                        x: 8
-                        y: 6
-                        text: pointer.index < 0 ? ""
-                              : pointer.sample.second + "s\nwpm     " + pointer.sample.wpm
-                                + "\nraw     " + pointer.sample.raw + "\nerrors  " + pointer.sample.errors
-                        font.family: Theme.monoFont
-                        font.pixelSize: 12
-                        color: Theme.text
-                        lineHeight: 1.2
-                    }
-                }
-            }
+            personalBest: AppStore.personalBest
+            playheadMs: engine.position > 0 ? engine.elapsedMs : -1
         }
 
         Item {

@@ -107,18 +107,21 @@ Column {
         color: Theme.error
     }
 
-    // The replay comes in 0.18 s after the screen, rising 10 px while fading in.
-    ReplayPlayer {
+    // The replay comes in 0.18 s after the screen, rising 10 px while fading in; it is built
+    // off the first frames so the screen change never waits for it.
+    Loader {
         id: replay
-        objectName: "replayPlayer"
         width: parent.width
-        visible: summary.hasResult
+        height: item ? item.implicitHeight : 0
+        asynchronous: true
+        active: summary.hasResult
         property real entered: 0
         opacity: entered
         transform: Translate { y: (1 - replay.entered) * 10 }
         Spring { id: replayEnter; to: 0 }
         Binding { target: replay; property: "entered"; value: Math.min(1, replayEnter.value) }
         Timer { interval: 180; running: true; onTriggered: replayEnter.to = 1 }
+        sourceComponent: ReplayPlayer { objectName: "replayPlayer" }
     }
 
     AttemptsTable {

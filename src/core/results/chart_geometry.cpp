@@ -53,6 +53,56 @@ std::optional<double> playheadCategory(const std::vector<TimelineSample>& timeli
   return xa + (xb - xa) * (m - a);
 }
 
+std::vector<std::size_t> decimate(const std::vector<double>& values, std::size_t target) {
+  const std::size_t n = values.size();
+  std::vector<std::size_t> kept;
+  if (n <= target || target < 3) {
+    kept.resize(n);
+    for (std::size_t i = 0; i < n; ++i) kept[i] = i;
+    return kept;
+  }
+  kept.reserve(target);
+  kept.push_back(0);
+  const double every = double(n - 2) / double(target - 2);
+  std::size_t a = 0;
+  for (std::size_t b = 0; b + 2 < target; ++b) {
+    // The next bucket's average is the third corner of the triangle.
+    const std::size_t nextLo = std::size_t(double(b + 1) * every) + 1;
+    const std::size_t nextHi = std::min(n, std::size_t(double(b + 2) * every) + 1);
+    double avgX = 0, avgY = 0;
+    for (std::size_t k = nextLo; k < nextHi; ++k) avgX += double(k), avgY += values[k];
+    const double span = double(std::max<std::size_t>(1, nextHi - nextLo));
+    avgX /= span, avgY /= span;
+    const std::size_t lo = std::size_t(double(b) * every) + 1;
+    const std::size_t hi = std::min(n - 1, std::size_t(double(b + 1) * every) + 1);
+    double best = -1;
+    std::size_t chosen = lo;
+    for (std::size_t k = lo; k < hi; ++k) {
+      const double area = std::abs((double(a) - avgX) * (values[k] - values[a]) - (double(a) - double(k)) * (avgY - values[a]));
+      if (area > best) best = area, chosen = k;
+    }
+    kept.push_back(chosen);
+    a = chosen;
+  }
+  kept.push_back(n - 1);
+  return kept;
+}
+
+std::vector<Bucket> bucketMax(const std::vector<double>& values, std::size_t buckets) {
+  const std::size_t n = values.size();
+  std::vector<Bucket> out;
+  if (n == 0 || buckets == 0) return out;
+  buckets = std::min(buckets, n);
+  out.reserve(buckets);
+  for (std::size_t b = 0; b < buckets; ++b) {
+    const std::size_t lo = b * n / buckets, hi = (b + 1) * n / buckets;
+    double most = values[lo];
+    for (std::size_t k = lo + 1; k < hi; ++k) most = std::max(most, values[k]);
+    out.push_back({double(lo + hi - 1) / 2, most});
+  }
+  return out;
+}
+
 std::vector<CubicSegment> smoothCurve(const std::vector<ChartPoint>& p) {
   std::vector<CubicSegment> segments;
   const std::size_t n = p.size();

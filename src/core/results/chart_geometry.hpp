@@ -28,6 +28,20 @@ std::size_t categoryAt(double x, std::size_t count, double left, double width);
 // first and last second, between the categories of its whole second and the next.
 std::optional<double> playheadCategory(const std::vector<TimelineSample>& timeline, double playheadMs);
 
+// At most `target` of the indices 0 … values.size() − 1 (equally spaced in x) whose polyline
+// keeps the shape of the whole series: the first and last, and per bucket the point that makes
+// the largest triangle with its neighbours (largest-triangle-three-buckets). All indices when
+// there are no more than `target`.
+std::vector<std::size_t> decimate(const std::vector<double>& values, std::size_t target);
+
+// The values split into `buckets` runs of consecutive indices, each given by its largest value
+// and the middle of its run (as a fractional index). One run per value when there are fewer.
+struct Bucket {
+  double center = 0;
+  double value = 0;
+};
+std::vector<Bucket> bucketMax(const std::vector<double>& values, std::size_t buckets);
+
 struct ChartPoint {
   double x = 0, y = 0;
 };

@@ -26,4 +26,16 @@ class SystemClock final : public Clock {
   }
 };
 
+// The system clock, which benchmarks can move forward to play an hour of typing in seconds.
+class SkippableClock final : public Clock {
+ public:
+  double monotonicMs() override { return system_.monotonicMs() + skippedMs_; }
+  std::int64_t wallMs() override { return system_.wallMs() + static_cast<std::int64_t>(skippedMs_); }
+  void skip(double ms) { skippedMs_ += ms; }
+
+ private:
+  SystemClock system_;
+  double skippedMs_ = 0;
+};
+
 }  // namespace quillow

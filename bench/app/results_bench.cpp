@@ -1,0 +1,221 @@
+// The results screen of a long test: 15,000 keystrokes on a 13,318-character text, typed over
+// about 50 minutes of session time. Measures the time from the finishing keystroke to the first
+// frame, the longest frame while the results screen opens, and the work of each frame while the
+// replay plays at 4x (CPU time of the window's thread between two swapped frames, software
+// rendering, one thread).
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQmlExtensionPlugin>
+#include <QPainter>
+#include <QQuickItem>
+#include <QQuickPaintedItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "quillow_app.hpp"
+#include "replay_engine.hpp"
+#include "timeline_chart_layer.hpp"
+#include "store_adapter.hpp"
+
+Q_IMPORT_QML_PLUGIN(QuillowPlugin)
+
+using namespace quillow;
+
+namespace {
+
+constexpr int kTextLength = 13'318;
+
+double threadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+bool waitForFrame(QQuickWindow* window, int timeoutMs = 2000) {
+  QEventLoop loop;
+  QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+  QTimer::singleShot(timeoutMs, &loop, [&loop] { loop.exit(1); });
+  return loop.exec() == 0;
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+  if (root->objectName() == name) return root;
+  for (QQuickItem* child : root->childItems())
+    if (QQuickItem* found = findItem(child, name)) return found;
+  return nullptr;
+}
+
+QString longProse() {
+  const QString words = "the quick brown fox jumps over a lazy dog while seven wizards box jolly quiz ";
+  QString text;
+  while (text.size() < kTextLength) text += words;
+  return text.left(kTextLength);
+}
+
+double percentile(std::vector<double> v, double q) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, std::size_t(q * double(v.size())))];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  QGuiApplication app(argc, argv);
+  QTemporaryDir data;
+  qputenv("QUILLOW_DATA_DIR", data.path().toLocal8Bit());
+  qputenv("QUILLOW_STATE_DIR", (data.path() + "/state").toLocal8Bit());
+  qputenv("QUILLOW_INSTANCE_NAME", "quillow-results-bench");
+  QuillowApp::setIdentity();
+  QuillowApp quillow;
+  if (quillow.start() != QuillowApp::Start::Running) return 1;
+  StoreAdapter* store = quillow.store();
+  QQuickWindow* window = quillow.window();
+  while (!store->hydrated()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+  store->updateSettings({{"mode", "custom"}, {"customIsCode", false}, {"customText", longProse()}});
+  waitForFrame(window);
+
+  // Every 8th key wrong and fixed; 150 to 250 ms between keys.
+  int i = 0;
+  while (store->state().typedLength + 1 < store->state().target.size()) {
+    store->skipClock(150 + (i * 37) % 100);
+    if (i % 8 == 7) {
+      store->type("#");
+      store->backspace();
+    } else {
+      const char32_t next = store->state().target[store->state().typedLength];
+      store->type(QString::fromUcs4(&next, 1));
+    }
+    ++i;
+  }
+  waitForFrame(window);
+  store->skipClock(200);
+  const char32_t last = store->state().target.back();
+  QElapsedTimer timer;
+  timer.start();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&last, 1));
+  QCoreApplication::sendEvent(window, &press);
+  waitForFrame(window);
+  const double firstFrameMs = timer.nsecsElapsed() / 1e6;
+  const auto& s = store->state();
+  std::printf("finished: %zu keystrokes, %zu characters, %.0f s of typing\n", s.keystrokes.size(), s.target.size(),
+              s.result ? s.result->durationMs / 1000 : 0.0);
+  std::printf("finishing keystroke -> first frame: %.1f ms (target <= 50 ms)\n", firstFrameMs);
+
+  // Frames until the results screen is up and has settled (its entrances take about 1 s).
+  double longest = 0;
+  QObject* engine = nullptr;
+  QElapsedTimer opening;
+  opening.start();
+  while (opening.elapsed() < 2500) {
+    QElapsedTimer frame;
+    frame.start();
+    waitForFrame(window);
+    longest = std::max(longest, frame.nsecsElapsed() / 1e6);
+    if (!engine)
+      if (QQuickItem* player = findItem(window->contentItem(), "replayPlayer"))
+        engine = player->property("engine").value<QObject*>();
+  }
+  if (!engine) {
+    std::printf("the results screen did not open\n");
+    return 1;
+  }
+  std::printf("longest frame interval while the results screen opens: %.1f ms\n", longest);
+
+  // The screen at rest: what every frame costs without the replay (the ambient glow drifts).
+  std::vector<double> idle;
+  double cpu0 = threadCpuMs();
+  for (int k = 0; k < 120; ++k) {
+    waitForFrame(window);
+    const double now = threadCpuMs();
+    idle.push_back(now - cpu0);
+    cpu0 = now;
+  }
+  std::printf("results screen at rest: frame work p50 %.2f ms p99 %.2f ms\n", percentile(idle, 0.5), percentile(idle, 0.99));
+
+  // The replay's own work per frame at 4x, on a simulated 60 Hz clock: the frame step (position,
+  // marks, caret, clock text) plus painting the stage.
+  {
+    auto* stage = qobject_cast<QQuickPaintedItem*>(findItem(window->contentItem(), "replayStage"));
+    auto* axes = qobject_cast<TimelineChartLayer*>(findItem(window->contentItem(), "chartAxes"));
+    QImage canvas(stage->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    const ChartInputs inputs = axes->inputs();
+    QImage chartCanvas(inputs.size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> axesPaints, seriesPaints;
+    for (int k = 0; k < 20; ++k) {
+      chartCanvas.fill(Qt::transparent);
+      QPainter painter(&chartCanvas);
+      QElapsedTimer t;
+      t.start();
+      TimelineChartLayer::paintAxes(painter, inputs);
+      axesPaints.push_back(t.nsecsElapsed() / 1e6);
+      t.start();
+      TimelineChartLayer::paintSeries(painter, inputs);
+      seriesPaints.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("chart of %d seconds: axes paint (window thread) p50 %.2f ms, series paint (worker) p50 %.2f ms\n",
+                int(inputs.timeline.size()), percentile(axesPaints, 0.5), percentile(seriesPaints, 0.5));
+    QMetaObject::invokeMethod(engine, "seek", Q_ARG(int, 0));
+    QMetaObject::invokeMethod(engine, "setSpeed", Q_ARG(qreal, 4));
+    std::vector<double> steps;
+    auto* replay = qobject_cast<ReplayEngine*>(engine);
+    double clock = 0;
+    replay->setSpeed(4);
+    QMetaObject::invokeMethod(engine, "play");
+    for (int k = 0; k < 3000 && replay->playing(); ++k) {
+      clock += 1000.0 / 60;
+      QElapsedTimer t;
+      t.start();
+      replay->frame(clock);
+      canvas.fill(Qt::transparent);
+      QPainter painter(&canvas);
+      stage->paint(&painter);
+      painter.end();
+      steps.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("replay step + stage paint at 4x: %zu frames, p50 %.3f ms p99 %.3f ms max %.3f ms (target p99 <= 2 ms)\n",
+                steps.size(), percentile(steps, 0.5), percentile(steps, 0.99), percentile(steps, 1.0));
+    QMetaObject::invokeMethod(engine, "pause");
+  }
+
+  // Replay at 4x: CPU time of each frame. The keystroke count of each frame is reported too.
+  QMetaObject::invokeMethod(engine, "setSpeed", Q_ARG(qreal, 4));
+  QMetaObject::invokeMethod(engine, "play");
+  std::vector<double> work;
+  int framesPlayed = 0;
+  double cpu = threadCpuMs();
+  const int frames = argc > 1 ? std::atoi(argv[1]) : 600;
+  while (framesPlayed < frames && engine->property("playing").toBool()) {
+    waitForFrame(window);
+    const double now = threadCpuMs();
+    work.push_back(now - cpu);
+    cpu = now;
+    ++framesPlayed;
+  }
+  std::printf("replay at 4x: %d frames, position %d of %d; frame work p50 %.2f ms p99 %.2f ms max %.2f ms "
+              "(target p99 <= 2 ms)\n",
+              framesPlayed, engine->property("position").toInt(), engine->property("count").toInt(),
+              percentile(work, 0.5), percentile(work, 0.99), percentile(work, 1.0));
+
+  // Seeking across the whole range: each seek and the frame that shows it.
+  std::vector<double> seeks;
+  const int count = engine->property("count").toInt();
+  for (int k = 0; k <= 40; ++k) {
+    const int to = (k % 2 == 0) ? count * k / 40 : count - count * k / 40;
+    QElapsedTimer t;
+    t.start();
+    QMetaObject::invokeMethod(engine, "seek", Q_ARG(int, to));
+    waitForFrame(window);
+    seeks.push_back(t.nsecsElapsed() / 1e6);
+  }
+  std::printf("seek anywhere -> frame: p50 %.1f ms max %.1f ms\n", percentile(seeks, 0.5), percentile(seeks, 1.0));
+  return 0;
+}
