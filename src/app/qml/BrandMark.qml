@@ -1,9 +1,13 @@
 import QtQuick
 import Quillow
 
-// "quill" in the sliding accent gradient, then a bold "ow" in the text colour.
-Row {
+// "quill" in the sliding accent gradient, then a bold "ow" in the text colour. The glow's
+// margin around the lead run lies outside the mark, so both runs join and align as text.
+Item {
     id: brand
+    readonly property real glowPad: Math.ceil(lead.glowRadius)
+    implicitWidth: lead.implicitWidth - 2 * glowPad + trail.implicitWidth
+    implicitHeight: Math.max(lead.implicitHeight - 2 * glowPad, trail.implicitHeight)
     readonly property bool editorial: Theme.layoutId === "editorial"
     readonly property bool terminal: Theme.layoutId === "terminal"
     readonly property bool shimmer: !editorial && !terminal
@@ -16,6 +20,7 @@ Row {
     GradientText {
         id: lead
         objectName: "brandLead"
+        x: -brand.glowPad
         text: "quill"
         font: brand.markFont
         width: implicitWidth
@@ -31,6 +36,8 @@ Row {
         }
     }
     Text {
+        id: trail
+        x: lead.x + lead.width - brand.glowPad
         text: "ow"
         font: brand.markFont
         color: brand.shimmer ? Theme.text : Theme.primary
