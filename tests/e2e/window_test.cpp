@@ -80,6 +80,13 @@ class WindowTest : public QObject {
   }
   QString counter() { return item("counter")->property("text").toString(); }
 
+  // The results screen builds its replay block off the first frames; wait until it is there.
+  void waitForResultsScreen() {
+    QTRY_VERIFY(findItem(window_->contentItem(), "replayPlayer") != nullptr);
+    settle();
+  }
+  QString figure(const char* name) { return findItem(item(name), "figureValue")->property("text").toString(); }
+
  private slots:
   void initTestCase() {
     QVERIFY(dataDir_.isValid());
@@ -282,7 +289,6 @@ class WindowTest : public QObject {
     shot("code-rust-medium");
   }
 
-  QString figure(const char* name) { return findItem(item(name), "figureValue")->property("text").toString(); }
 
   void resultsScreenAfterATimedTestWithMistakes() {
     store_->updateSettings({{"mode", "time"}, {"timeOption", 15}, {"layout", "soft"}, {"theme", "aurora"}});
@@ -301,6 +307,7 @@ class WindowTest : public QObject {
     const TestResult result = *s().result;
     QVERIFY(!result.invalid);
     QVERIFY(s().backspaces > 0);
+    waitForResultsScreen();
     settle(1200);  // the count-up has ended
     QCOMPARE(figure("figure-wpm"), QString::number(result.wpm));
     QCOMPARE(figure("figure-acc"), QString::number(result.accuracy) + "%");
@@ -383,7 +390,7 @@ class WindowTest : public QObject {
       QCOMPARE(QString(statusName(s().status)), QString("finished"));
       if (attempt == 0) key(Qt::Key_Return, "\r", Qt::AltModifier);  // repeat
     }
-    settle();
+    waitForResultsScreen();
     QVERIFY(item("attemptsTable")->isVisible());
     QCOMPARE(item("attemptsTitle")->property("text").toString(), QString::fromUtf8("this text \u00b7 2 attempts"));
     QVERIFY(item("resultTag")->property("text").toString().endsWith(QString::fromUtf8(" \u00b7 repeated")));
