@@ -1,6 +1,7 @@
 #include "quillow_app.hpp"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QPointer>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -11,6 +12,8 @@
 #include "results_database.hpp"
 #include "stored_preferences.hpp"
 #include "key_input.hpp"
+#include "sources/code_collection.hpp"
+#include "sources/quote_collection.hpp"
 #include "store_adapter.hpp"
 #include "theme_adapter.hpp"
 
@@ -19,6 +22,7 @@ namespace quillow {
 QuillowApp::QuillowApp() = default;
 QuillowApp::~QuillowApp() {
   engine_.reset();  // views go before the store they read
+  if (warmUp_.joinable()) warmUp_.join();
 }
 
 void QuillowApp::setIdentity() {
@@ -40,10 +44,17 @@ QuillowApp::Start QuillowApp::start() {
   if (!guard_->claim()) return Start::HandedOver;
   connect(guard_.get(), &InstanceGuard::activationRequested, this, &QuillowApp::activateWindow);
 
+  // The font database (read once per process) and the built-in quotes and code are prepared
+  // on another core while the records open and the QML engine starts.
+  warmUp_ = std::thread([] {
+    QFontDatabase::families();
+    QuoteCollection::preload();
+    CodeCollection::preload();
+  });
+
   const std::filesystem::path dir = dataDirectory().toStdString();
   prefs_ = std::make_unique<records::PreferenceStore>(dir);
   results_ = std::make_unique<records::ResultsDatabase>(dir);
-  theme_ = std::make_unique<ThemeAdapter>(nullptr);
   store_ = std::make_unique<StoreAdapter>(prefs_.get(), results_.get(), nullptr);
 
   // The stored preferences are read off the UI thread; the frame draws once they are applied.
@@ -57,6 +68,7 @@ QuillowApp::Start QuillowApp::start() {
   });
 
   engine_ = std::make_unique<QQmlApplicationEngine>();
+  theme_ = std::make_unique<ThemeAdapter>(nullptr);  // picks fonts: after the engine, so the warm-up has run
   engine_->load(QUrl(QStringLiteral("qrc:/Quillow/qml/Main.qml")));
   if (engine_->rootObjects().isEmpty()) {
     failure_ = "the main window could not be created";
@@ -68,6 +80,13 @@ QuillowApp::Start QuillowApp::start() {
     return Start::Failed;
   }
   new KeyInput(window_, store_.get());
+
+  // The code-sample document is only needed for code tests: it loads once the first text is up.
+  firstTextFrame_ = connect(window_, &QQuickWindow::frameSwapped, this, [this] {
+    if (!store_->hydrated()) return;
+    disconnect(firstTextFrame_);
+    store_->loadCodeSamples();
+  });
   return Start::Running;
 }
 

@@ -4,6 +4,7 @@
 #include <QQmlApplicationEngine>
 #include <QString>
 #include <memory>
+#include <thread>
 
 class QQuickWindow;
 
@@ -39,6 +40,7 @@ class QuillowApp : public QObject {
   void activateWindow();
 
  private:
+  std::thread warmUp_;  // fonts and built-in texts, prepared while the window is built
   std::unique_ptr<InstanceGuard> guard_;
   // Storage outlives the store that writes to it.
   std::unique_ptr<records::PreferenceStore> prefs_;
@@ -46,6 +48,7 @@ class QuillowApp : public QObject {
   std::unique_ptr<ThemeAdapter> theme_;
   std::unique_ptr<StoreAdapter> store_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
+  QMetaObject::Connection firstTextFrame_;
   QQuickWindow* window_ = nullptr;
   QString failure_;
 };

@@ -61,9 +61,11 @@ StoreAdapter* StoreAdapter::create(QQmlEngine*, QJSEngine*) {
   return g_store;
 }
 
-void StoreAdapter::hydrate(const StoredPreferences& stored) {
-  store_->hydrate(stored);
-  if (samplesLoader_.joinable()) return;
+void StoreAdapter::hydrate(const StoredPreferences& stored) { store_->hydrate(stored); }
+
+void StoreAdapter::loadCodeSamples() {
+  if (samplesRequested_) return;
+  samplesRequested_ = true;
   // The code-sample document is decompressed and parsed off the UI thread; an untouched code
   // text is drawn again from the full pools once it is in.
   QPointer<StoreAdapter> self = this;
@@ -75,6 +77,7 @@ void StoreAdapter::hydrate(const StoredPreferences& stored) {
 }
 
 void StoreAdapter::waitForCodeSamples() {
+  loadCodeSamples();
   if (samplesLoader_.joinable()) samplesLoader_.join();
 }
 

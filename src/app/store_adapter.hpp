@@ -61,9 +61,11 @@ class StoreAdapter : public QObject, public Appearance {
   // Moves the session clock forward as if that much time had passed (benchmarks).
   void skipClock(double ms) { clock_.skip(ms); }
 
-  // Applies stored preferences, builds the first text and starts loading the code samples.
+  // Applies stored preferences and builds the first text.
   void hydrate(const StoredPreferences& stored);
-  // Blocks until the code-sample load that hydrate started has ended (for tests).
+  // Starts decompressing and parsing the code-sample document on a worker thread (once).
+  void loadCodeSamples();
+  // Starts the code-sample load if needed and blocks until it has ended (for tests).
   void waitForCodeSamples();
 
   // The window's keys: returns whether the key was used (and its default suppressed).
@@ -138,6 +140,7 @@ class StoreAdapter : public QObject, public Appearance {
   CodeCollection code_;
   TextBuilder texts_;
   std::thread samplesLoader_;
+  bool samplesRequested_ = false;
   std::unique_ptr<AppStore> store_;
   QVariantMap settings_;
   QString counterText_;

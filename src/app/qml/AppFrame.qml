@@ -15,18 +15,20 @@ Item {
         focus: true
     }
 
+    // Views that are not on the first screen are named by file, so their types are only loaded
+    // when they are first shown.
     Loader {
         anchors.fill: parent
         active: Theme.layoutId === "terminal"
-        sourceComponent: BackgroundGrid {}
+        source: "BackgroundGrid.qml"
     }
 
-    // Decorative: built once the first frame is up.
+    // Decorative: built off the first frames.
     Loader {
         anchors.fill: parent
         asynchronous: true
         active: AppStore.hydrated
-        sourceComponent: AmbientGlow {}
+        source: "AmbientGlow.qml"
     }
 
     // Header, top bar, screen area and footer in one column; the screen area takes what is left.
@@ -74,30 +76,21 @@ Item {
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        z: 2000
-        active: frame.customOpen || item !== null
-        sourceComponent: CustomTextDialog {
-            open: frame.customOpen
-            onCloseRequested: {
-                frame.customOpen = false
-                sink.forceActiveFocus()
-            }
+    // Dialogs: built the first time they open.
+    DialogLoader {
+        source: "CustomTextDialog.qml"
+        open: frame.customOpen
+        onCloseRequested: {
+            frame.customOpen = false
+            sink.forceActiveFocus()
         }
     }
-
-    // Built the first time it opens, so start-up does not pay for it.
-    Loader {
-        anchors.fill: parent
-        z: 2000
-        active: frame.settingsOpen || item !== null
-        sourceComponent: SettingsDialog {
-            open: frame.settingsOpen
-            onCloseRequested: {
-                frame.settingsOpen = false
-                sink.forceActiveFocus()
-            }
+    DialogLoader {
+        source: "SettingsDialog.qml"
+        open: frame.settingsOpen
+        onCloseRequested: {
+            frame.settingsOpen = false
+            sink.forceActiveFocus()
         }
     }
 

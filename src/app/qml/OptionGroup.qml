@@ -26,69 +26,24 @@ Item {
         }
     }
 
+    // Each group is named by file, so only the groups a person uses are ever loaded.
     Loader {
         id: loader
-        sourceComponent: {
-            switch (group.shownMode) {
-            case "time": return timeOptions
-            case "words": return wordOptions
-            case "quotes": return quoteOptions
-            case "code": return codeOptions
-            case "custom": return customOptions
-            case "adaptive": return trainOptions
-            }
-            return null
+        onLoaded: if (item.openCustomText !== undefined) item.openCustomText.connect(group.openCustomText)
+    }
+    function show(mode) {
+        switch (mode) {
+        case "time": loader.setSource("NumberOptions.qml", { settingKey: "timeOption", presets: [15, 30, 60, 120] }); break
+        case "words": loader.setSource("NumberOptions.qml", { settingKey: "wordsOption", presets: [10, 25, 50, 100] }); break
+        case "quotes":
+            loader.setSource("ChoiceOptions.qml", { settingKey: "quoteLength", choices: ["short", "medium", "long", "thicc", "favorite"] })
+            break
+        case "code": loader.setSource("CodeOptions.qml"); break
+        case "custom": loader.setSource("CustomOptions.qml"); break
+        case "adaptive": loader.setSource("TrainOptions.qml"); break
+        default: loader.source = ""
         }
     }
-
-    Component { id: timeOptions; NumberOptions { settingKey: "timeOption"; presets: [15, 30, 60, 120] } }
-    Component { id: wordOptions; NumberOptions { settingKey: "wordsOption"; presets: [10, 25, 50, 100] } }
-    Component {
-        id: quoteOptions
-        ChoiceOptions { settingKey: "quoteLength"; choices: ["short", "medium", "long", "thicc", "favorite"] }
-    }
-    Component {
-        id: codeOptions
-        Row {
-            spacing: 6
-            Dropdown {
-                objectName: "codeLanguage"
-                width: 180
-                value: AppStore.settings.codeLang
-                options: AppStore.codeLanguages
-                onChanged: (value) => AppStore.updateSettings({ codeLang: value })
-            }
-            ChoiceOptions { settingKey: "codeSize"; choices: ["short", "medium", "long"] }
-        }
-    }
-    Component {
-        id: customOptions
-        TopBarButton {
-            objectName: "editCustomText"
-            text: "edit text\u2026"
-            onClicked: group.openCustomText()
-        }
-    }
-    Component {
-        id: trainOptions
-        Row {
-            spacing: 8
-            Text {
-                objectName: "drillLine"
-                anchors.verticalCenter: parent.verticalCenter
-                readonly property var keys: AppStore.selectedTrainingChars.length > 0
-                                            ? AppStore.selectedTrainingChars : AppStore.trainingChars
-                text: "drilling " + (keys.length > 0 ? keys.join(" ").toUpperCase() : "weak keys")
-                font.family: Theme.uiFont
-                font.pixelSize: 10
-                font.letterSpacing: 1
-                color: Theme.primaryDim
-            }
-            TopBarButton {
-                text: "pick keys\u2026"
-                visible: false  // the key analysis screen is where keys are picked
-                onClicked: AppStore.setScreen("analysis")
-            }
-        }
-    }
+    onShownModeChanged: show(shownMode)
+    Component.onCompleted: if (loader.status === Loader.Null) show(shownMode)
 }

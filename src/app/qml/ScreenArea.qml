@@ -47,8 +47,8 @@ Item {
             Loader {
                 id: loader
                 width: parent.width
-                sourceComponent: area.shownKey === "typing" ? typingScreen
-                               : area.shownKey === "results" ? resultsScreen : null
+                source: area.shownKey === "typing" ? "TypingScreen.qml"
+                      : area.shownKey === "results" ? "ResultsScreen.qml" : ""
             }
         }
     }
@@ -75,6 +75,4 @@ Item {
         }
     }
 
-    Component { id: typingScreen; TypingScreen {} }
-    Component { id: resultsScreen; ResultsScreen {} }
 }

@@ -61,7 +61,9 @@ std::optional<std::vector<BuiltinCode>> parseBuiltinCode(std::string_view json) 
   return out;
 }
 
-CodeCollection::CodeCollection() : builtins_(builtInPools()) {}
+CodeCollection::CodeCollection() = default;
+
+void CodeCollection::preload() { builtInPools(); }
 
 std::shared_ptr<const CodeSampleMap> CodeCollection::samples() const {
   std::lock_guard lock(mutex_);
@@ -71,7 +73,7 @@ std::shared_ptr<const CodeSampleMap> CodeCollection::samples() const {
 std::size_t CodeCollection::poolFor(std::string_view languageId, const CodeSampleMap* samples, Pool& out) const {
   const std::size_t index = languageIndex(languageId);
   out.clear();
-  for (const auto& s : (*builtins_)[index]) out.push_back(&s);
+  for (const auto& s : (*builtInPools())[index]) out.push_back(&s);
   if (samples) {
     if (const auto it = samples->find(codeLanguages()[index].id); it != samples->end())
       for (const auto& s : it->second) out.push_back(&s);

@@ -37,8 +37,11 @@ class CodeCollection final : public CodeSource {
   // The document's JSON text, or nullopt when it is missing or unreadable.
   using SamplesLoader = std::function<std::optional<std::string>()>;
 
-  // Built-in pools from the document compiled into the program (parsed once per run).
+  // Built-in pools from the document compiled into the program (parsed once per run, on first
+  // use).
   CodeCollection();
+  // Parses the built-in document now (any thread), so that the first draw finds it ready.
+  static void preload();
 
   // Unknown id → the first language ("python"). Count ≤ 1 or a pool of at most one snippet:
   // one uniform draw. Otherwise uniform draws, repeats (by content) ignored, until `count`
@@ -60,7 +63,6 @@ class CodeCollection final : public CodeSource {
   std::size_t poolFor(std::string_view languageId, const CodeSampleMap* samples, Pool& out) const;
   std::shared_ptr<const CodeSampleMap> samples() const;
 
-  std::shared_ptr<const std::vector<std::vector<std::u32string>>> builtins_;  // by codeLanguages() index
   std::atomic<bool> attempted_{false};
   mutable std::mutex mutex_;
   std::shared_ptr<const CodeSampleMap> samples_;

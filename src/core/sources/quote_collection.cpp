@@ -67,22 +67,29 @@ FavoriteQuote favoriteFromTest(std::u32string_view text, std::string_view captio
           quoteLengthClass(words)};
 }
 
-QuoteCollection::QuoteCollection()
-    : QuoteCollection([] {
-        // The document is part of the program; the data tests keep it valid.
-        static const auto builtIn = std::make_shared<const std::vector<Quote>>(
-            parseQuotes(embedded::quotes()).value_or(std::vector<Quote>{}));
-        return builtIn;
-      }()) {}
+namespace {
+const std::shared_ptr<const std::vector<Quote>>& builtInQuotes() {
+  // The document is part of the program; the data tests keep it valid.
+  static const auto builtIn =
+      std::make_shared<const std::vector<Quote>>(parseQuotes(embedded::quotes()).value_or(std::vector<Quote>{}));
+  return builtIn;
+}
+}  // namespace
+
+void QuoteCollection::preload() { builtInQuotes(); }
 
 QuoteCollection::QuoteCollection(std::vector<Quote> quotes)
-    : QuoteCollection(std::make_shared<const std::vector<Quote>>(std::move(quotes))) {}
+    : all_(std::make_shared<const std::vector<Quote>>(std::move(quotes))) {}
 
-QuoteCollection::QuoteCollection(std::shared_ptr<const std::vector<Quote>> quotes) : all_(std::move(quotes)) {
-  for (std::size_t i = 0; i < all_->size(); ++i) {
-    const int c = classIndex((*all_)[i].length);
-    if (c >= 0) byClass_[c].push_back(i);
+const std::shared_ptr<const std::vector<Quote>>& QuoteCollection::loaded() const {
+  if (!all_) all_ = builtInQuotes();
+  if (byClass_[0].empty() && byClass_[1].empty() && byClass_[2].empty() && byClass_[3].empty()) {
+    for (std::size_t i = 0; i < all_->size(); ++i) {
+      const int c = classIndex((*all_)[i].length);
+      if (c >= 0) byClass_[c].push_back(i);
+    }
   }
+  return all_;
 }
 
 DrawnQuote QuoteCollection::pickQuote(const std::string& lengthSetting, const std::vector<FavoriteQuote>& favorites,
@@ -94,10 +101,11 @@ DrawnQuote QuoteCollection::pickQuote(const std::string& lengthSetting, const st
     if (classIndex(q.length) < 0) q.length = quoteLengthClass(countWords(q.text));
     return q;
   }
+  const std::vector<Quote>& all = *loaded();
   const int c = classIndex(lengthSetting);
-  if (c >= 0 && !byClass_[c].empty()) return drawn((*all_)[pick(random, byClass_[c])]);
-  if (all_->empty()) return {};
-  return drawn(pick(random, *all_));
+  if (c >= 0 && !byClass_[c].empty()) return drawn(all[pick(random, byClass_[c])]);
+  if (all.empty()) return {};
+  return drawn(pick(random, all));
 }
 
 }  // namespace quillow

@@ -33,12 +33,14 @@ FavoriteQuote favoriteFromTest(std::u32string_view text, std::string_view captio
 
 class QuoteCollection final : public QuoteSource {
  public:
-  // The collection compiled into the program (parsed once, shared by every instance); the
-  // draw returns an empty quote only if that document could not be read.
-  QuoteCollection();
+  // The collection compiled into the program (parsed once, shared by every instance, on first
+  // use); the draw returns an empty quote only if that document could not be read.
+  QuoteCollection() = default;
   explicit QuoteCollection(std::vector<Quote> quotes);
+  // Parses the built-in document now (any thread), so that the first draw finds it ready.
+  static void preload();
 
-  const std::vector<Quote>& quotes() const { return *all_; }
+  const std::vector<Quote>& quotes() const { return *loaded(); }
 
   // "favorite": a uniform draw from the favourites, or from the whole collection when there
   // are none. A class name: a uniform draw among its quotes; an unknown setting draws from
@@ -47,10 +49,10 @@ class QuoteCollection final : public QuoteSource {
                        Random& random) override;
 
  private:
-  explicit QuoteCollection(std::shared_ptr<const std::vector<Quote>> quotes);
+  const std::shared_ptr<const std::vector<Quote>>& loaded() const;
 
-  std::shared_ptr<const std::vector<Quote>> all_;
-  std::vector<std::size_t> byClass_[4];
+  mutable std::shared_ptr<const std::vector<Quote>> all_;
+  mutable std::vector<std::size_t> byClass_[4];
 };
 
 }  // namespace quillow

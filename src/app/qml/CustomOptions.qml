@@ -1,0 +1,10 @@
+import QtQuick
+import Quillow
+
+// Custom tests: the button that opens the custom text dialog.
+TopBarButton {
+    signal openCustomText()
+    objectName: "editCustomText"
+    text: "edit text\u2026"
+    onClicked: openCustomText()
+}

@@ -1,0 +1,21 @@
+import QtQuick
+import Quillow
+
+// A dialog named by file: loaded the first time it opens, kept afterwards for its leave motion.
+Loader {
+    id: loader
+    property bool open: false
+    signal closeRequested()
+
+    anchors.fill: parent
+    z: 2000
+    active: open || item !== null
+    onLoaded: item.closeRequested.connect(loader.closeRequested)
+
+    Binding {
+        target: loader.item
+        property: "open"
+        value: loader.open
+        when: loader.item !== null
+    }
+}
