@@ -1,34 +1,24 @@
 // Keystroke to displayed frame: from handing a key event to the window until the swap of the
 // frame that shows it, with Qt Quick's software renderer, on a 13,318-character text.
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlExtensionPlugin>
 #include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "quillow_app.hpp"
-#include "store_adapter.hpp"
+#include "bench_window.hpp"
 
 Q_IMPORT_QML_PLUGIN(QuillowPlugin)
 
 using namespace quillow;
+using quillow::bench::waitForFrame;
 
 namespace {
 
 constexpr int kTextLength = 13'318;
-
-bool waitForFrame(QQuickWindow* window, int timeoutMs = 2000) {
-  QEventLoop loop;
-  QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-  QTimer::singleShot(timeoutMs, &loop, [&loop] { loop.exit(1); });
-  return loop.exec() == 0;
-}
 
 void send(QQuickWindow* window, Qt::Key key, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -91,13 +81,9 @@ int main(int argc, char* argv[]) {
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   QGuiApplication app(argc, argv);
   QTemporaryDir data;
-  qputenv("QUILLOW_DATA_DIR", data.path().toLocal8Bit());
-  qputenv("QUILLOW_STATE_DIR", (data.path() + "/state").toLocal8Bit());
-  qputenv("QUILLOW_INSTANCE_NAME", "quillow-frame-bench");
-  QuillowApp::setIdentity();
-  QuillowApp quillow;
-  if (quillow.start() != QuillowApp::Start::Running) return 1;
-  while (!quillow.store()->hydrated()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  const auto started = bench::startApp(data, "quillow-frame-bench");
+  if (!started) return 1;
+  QuillowApp& quillow = *started;
   const int keys = argc > 1 ? std::atoi(argv[1]) : 600;
 
   quillow.store()->updateSettings({{"mode", "custom"}, {"customIsCode", false}, {"customText", longProse()}});

@@ -4,29 +4,25 @@
 // replay plays at 4x (CPU time of the window's thread between two swapped frames, software
 // rendering, one thread).
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlExtensionPlugin>
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickPaintedItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <vector>
 
-#include "quillow_app.hpp"
+#include "bench_window.hpp"
 #include "replay_engine.hpp"
 #include "timeline_chart_layer.hpp"
-#include "store_adapter.hpp"
 
 Q_IMPORT_QML_PLUGIN(QuillowPlugin)
 
 using namespace quillow;
+using quillow::bench::findItem;
+using quillow::bench::percentile;
+using quillow::bench::waitForFrame;
 
 namespace {
 
@@ -38,30 +34,11 @@ double threadCpuMs() {
   return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-bool waitForFrame(QQuickWindow* window, int timeoutMs = 2000) {
-  QEventLoop loop;
-  QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-  QTimer::singleShot(timeoutMs, &loop, [&loop] { loop.exit(1); });
-  return loop.exec() == 0;
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-  if (root->objectName() == name) return root;
-  for (QQuickItem* child : root->childItems())
-    if (QQuickItem* found = findItem(child, name)) return found;
-  return nullptr;
-}
-
 QString longProse() {
   const QString words = "the quick brown fox jumps over a lazy dog while seven wizards box jolly quiz ";
   QString text;
   while (text.size() < kTextLength) text += words;
   return text.left(kTextLength);
-}
-
-double percentile(std::vector<double> v, double q) {
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, std::size_t(q * double(v.size())))];
 }
 
 }  // namespace
@@ -70,15 +47,10 @@ int main(int argc, char* argv[]) {
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   QGuiApplication app(argc, argv);
   QTemporaryDir data;
-  qputenv("QUILLOW_DATA_DIR", data.path().toLocal8Bit());
-  qputenv("QUILLOW_STATE_DIR", (data.path() + "/state").toLocal8Bit());
-  qputenv("QUILLOW_INSTANCE_NAME", "quillow-results-bench");
-  QuillowApp::setIdentity();
-  QuillowApp quillow;
-  if (quillow.start() != QuillowApp::Start::Running) return 1;
-  StoreAdapter* store = quillow.store();
-  QQuickWindow* window = quillow.window();
-  while (!store->hydrated()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  const auto quillow = bench::startApp(data, "quillow-results-bench");
+  if (!quillow) return 1;
+  StoreAdapter* store = quillow->store();
+  QQuickWindow* window = quillow->window();
 
   store->updateSettings({{"mode", "custom"}, {"customIsCode", false}, {"customText", longProse()}});
   waitForFrame(window);

@@ -47,16 +47,10 @@ void ReplayStage::refreshFont() {
   font_.setPixelSize(fontSize_);
   font_.setStyleHint(QFont::Monospace);
   font_.setLetterSpacing(QFont::AbsoluteSpacing, kLetterSpacing);
-  advances_.clear();
+  advances_.setFont(font_);
 }
 
-qreal ReplayStage::advance(char32_t ch) {
-  auto it = advances_.find(ch);
-  if (it != advances_.end()) return it->second;
-  const qreal w = QFontMetricsF(font_).horizontalAdvance(QString::fromUcs4(&ch, 1));  // spacing included
-  advances_.emplace(ch, w);
-  return w;
-}
+qreal ReplayStage::advance(char32_t ch) { return advances_.of(ch); }
 
 void ReplayStage::reload() {
   if (!store_) return;

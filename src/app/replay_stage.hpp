@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "results/replay.hpp"
+#include "char_advances.hpp"
 #include "store/app_store.hpp"
 #include "view/line_layout.hpp"
 
@@ -73,7 +74,7 @@ class ReplayStage : public QQuickPaintedItem {
   QFont font_;
   int fontSize_ = 24;
   int lineHeight_ = 36;
-  std::unordered_map<char32_t, qreal> advances_;
+  CharAdvances advances_;
   qreal contentY_ = 0;
   QRectF caret_;
   bool caretVisible_ = false;

@@ -96,19 +96,11 @@ void TypingSurface::refreshMetrics() {
   verseFont_.setPixelSize(std::max(1, int(std::lround(next.fontSize * 0.58))));
   verseFont_.setWeight(QFont::DemiBold);
   verseWidthPerDigit_ = QFontMetricsF(verseFont_).horizontalAdvance(QLatin1Char('0'));
-  advances_.clear();
+  advances_.setFont(font_);
   emit metricsChanged();
 }
 
-qreal TypingSurface::advance(char32_t ch) {
-  auto it = advances_.find(ch);
-  if (it != advances_.end()) return it->second;
-  const QFontMetricsF metrics(font_);
-  // The font's letter spacing is part of the advance already.
-  const qreal w = metrics.horizontalAdvance(QString::fromUcs4(&ch, 1));
-  advances_.emplace(ch, w);
-  return w;
-}
+qreal TypingSurface::advance(char32_t ch) { return advances_.of(ch); }
 
 std::size_t TypingSurface::cellCount() const { return state().target.size() + state().errors.size(); }
 

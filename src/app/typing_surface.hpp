@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "char_advances.hpp"
 #include "store/app_store.hpp"
 #include "view/line_layout.hpp"
 #include "view/typing_view.hpp"
@@ -99,7 +100,7 @@ class TypingSurface : public QQuickPaintedItem {
   QFont font_;
   QFont verseFont_;
   qreal verseWidthPerDigit_ = 0;
-  std::unordered_map<char32_t, qreal> advances_;
+  CharAdvances advances_;
   LineLayout layout_;
   std::u32string laidOutTarget_;
   std::size_t laidOutErrors_ = 0;

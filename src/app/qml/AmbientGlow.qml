@@ -34,10 +34,18 @@ Item {
         readonly property real alpha: lerp(0.42, 0.6, 0.5, phase)
     }
 
-    SequentialAnimation {
+    // The drift is a few pixels a second, so 15 steps a second look continuous; every step
+    // repaints what lies above the glow, which a software renderer should not do 60 times a second.
+    Timer {
+        interval: 66
+        repeat: true
         running: !Motion.reduced
-        loops: Animation.Infinite
-        NumberAnimation { target: drift; property: "phase"; from: 0; to: 1; duration: 12000; easing.type: Easing.InOutSine }
-        NumberAnimation { target: drift; property: "phase"; from: 1; to: 0; duration: 12000; easing.type: Easing.InOutSine }
+        triggeredOnStart: true
+        property real started: Date.now()
+        onTriggered: {
+            const t = ((Date.now() - started) % 24000) / 12000  // there and back, ease in and out
+            const u = t < 1 ? t : 2 - t
+            drift.phase = 0.5 - 0.5 * Math.cos(Math.PI * u)
+        }
     }
 }

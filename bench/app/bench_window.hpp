@@ -1,0 +1,52 @@
+#pragma once
+// Shared set-up of the whole-program benchmarks: the real window with Qt Quick's software
+// renderer, its own data folder, and waiting for displayed frames.
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "quillow_app.hpp"
+#include "store_adapter.hpp"
+
+namespace quillow::bench {
+
+// Starts Quillow on a fresh data folder and waits until the stored preferences are applied.
+// Call after creating the QGuiApplication with the software renderer chosen.
+inline std::unique_ptr<QuillowApp> startApp(const QTemporaryDir& data, const char* instanceName) {
+  qputenv("QUILLOW_DATA_DIR", data.path().toLocal8Bit());
+  qputenv("QUILLOW_STATE_DIR", (data.path() + "/state").toLocal8Bit());
+  qputenv("QUILLOW_INSTANCE_NAME", instanceName);
+  QuillowApp::setIdentity();
+  auto app = std::make_unique<QuillowApp>();
+  if (app->start() != QuillowApp::Start::Running) return nullptr;
+  while (!app->store()->hydrated()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return app;
+}
+
+inline bool waitForFrame(QQuickWindow* window, int timeoutMs = 2000) {
+  QEventLoop loop;
+  QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+  QTimer::singleShot(timeoutMs, &loop, [&loop] { loop.exit(1); });
+  return loop.exec() == 0;
+}
+
+// Searches the visual tree, which also holds the items that repeaters and loaders create.
+inline QQuickItem* findItem(QQuickItem* root, const QString& name) {
+  if (root->objectName() == name) return root;
+  for (QQuickItem* child : root->childItems())
+    if (QQuickItem* found = findItem(child, name)) return found;
+  return nullptr;
+}
+
+inline double percentile(std::vector<double> v, double q) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[std::min(v.size() - 1, std::size_t(q * double(v.size())))];
+}
+
+}  // namespace quillow::bench
