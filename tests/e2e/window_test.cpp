@@ -1,4 +1,6 @@
 // The real window, driven by real key events: routing, typing, looks, single instance.
+#include <functional>
+
 #include <QDir>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
@@ -187,6 +189,27 @@ class WindowTest : public QObject {
     QCOMPARE(cell.top(), 0.0);  // still on the first line
     QVERIFY2(qAbs(cell.left() - QFontMetricsF(font).horizontalAdvance(text.left(k))) < 0.5,
              qPrintable(QString("%1 vs %2").arg(cell.left()).arg(QFontMetricsF(font).horizontalAdvance(text.left(k)))));
+  }
+
+  void tooltipsAppearOnHover() {
+    store_->updateSettings({{"mode", "time"}});
+    settle();
+    QQuickItem* button = item("modifier-punctuation");
+    QTest::mouseMove(window_, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    settle();
+    // The tooltip is built on the first hover and shows the button's name.
+    std::function<QQuickItem*(QQuickItem*)> tooltip = [&](QQuickItem* root) -> QQuickItem* {
+      if (root->property("shown").toBool() && root->property("text").toString() == "punctuation") return root;
+      for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = tooltip(child)) return found;
+      return nullptr;
+    };
+    QQuickItem* tip = tooltip(button);
+    QVERIFY(tip);
+    QVERIFY(tip->opacity() > 0.9);
+    QTest::mouseMove(window_, QPoint(5, window_->height() - 5));
+    settle();
+    QVERIFY(tip->opacity() < 0.1);
   }
 
   void looksInEveryLayout() {

@@ -22,14 +22,17 @@ Item {
         id: row
         anchors.centerIn: parent
         spacing: 4
-        Text {
-            visible: button.symbol !== ""
-            text: button.symbol
+        Loader {
+            active: button.symbol !== ""
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
-            font.family: Theme.uiFont
-            font.pixelSize: 12
-            opacity: 0.85
-            color: label.color
+            sourceComponent: Text {
+                text: button.symbol
+                font.family: Theme.uiFont
+                font.pixelSize: 12
+                opacity: 0.85
+                color: label.color
+            }
         }
         Text {
             id: label
@@ -41,9 +44,16 @@ Item {
         }
     }
 
-    ToolTipText {
-        text: button.tooltip
-        shown: button.tooltip !== "" && mouse.containsMouse
+    // Built on first hover; most buttons are never hovered.
+    Loader {
+        anchors.fill: parent
+        active: button.tooltip !== "" && (mouse.containsMouse || item !== null)
+        sourceComponent: Item {
+            ToolTipText {
+                text: button.tooltip
+                shown: mouse.containsMouse
+            }
+        }
     }
 
     MouseArea {
