@@ -391,6 +391,9 @@ class WindowTest : public QObject {
     QVERIFY(!engine->property("playing").toBool());
     QVERIFY(qAbs(engine->property("position").toInt() - int(keys) / 4) <= 1);
 
+    window_->resize(720, 540);
+    shot("results-minimum-size");
+    window_->resize(1180, 760);
     store_->updateSettings({{"layout", "terminal"}, {"theme", "matrix"}});
     shot("results-terminal-matrix");
     store_->updateSettings({{"layout", "soft"}, {"theme", "aurora"}});
