@@ -45,6 +45,7 @@ QString longProse() {
 
 int main(int argc, char* argv[]) {
   QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  QuillowApp::prepareProcess();
   QGuiApplication app(argc, argv);
   QTemporaryDir data;
   const auto quillow = bench::startApp(data, "quillow-results-bench");

@@ -25,6 +25,10 @@ QuillowApp::~QuillowApp() {
   if (warmUp_.joinable()) warmUp_.join();
 }
 
+void QuillowApp::prepareProcess() {
+  if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+}
+
 void QuillowApp::setIdentity() {
   QGuiApplication::setApplicationName("quillow");
   QGuiApplication::setApplicationDisplayName("Quillow");

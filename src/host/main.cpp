@@ -36,6 +36,7 @@ void reportFirstTextFrame(quillow::QuillowApp& app) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  quillow::QuillowApp::prepareProcess();
   QGuiApplication app(argc, argv);
   quillow::QuillowApp::setIdentity();
   quillow::QuillowApp quillow;
