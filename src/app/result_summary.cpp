@@ -29,22 +29,14 @@ void ResultSummary::onSession(const FieldSet& f) {
 
 int ResultSummary::seconds() const { return result() ? int(std::lround(result()->durationMs / 1000.0)) : 0; }
 
-bool ResultSummary::lostShown() const {
+LostTime ResultSummary::lost() const {
   const TestResult* r = result();
-  return r && lostTimeOf(*r, store_->state().keystrokes.size(), store_->state().backspaces).shown;
+  return r ? lostTimeOf(*r, store_->state().keystrokes.size(), store_->state().backspaces) : LostTime{};
 }
 
-QString ResultSummary::lostValue() const {
-  const TestResult* r = result();
-  if (!r) return {};
-  return QString::fromStdString(lostTimeValueText(lostTimeOf(*r, store_->state().keystrokes.size(), store_->state().backspaces)));
-}
-
-QString ResultSummary::lostUnit() const {
-  const TestResult* r = result();
-  if (!r) return {};
-  return QString::fromStdString(lostTimeUnitText(lostTimeOf(*r, store_->state().keystrokes.size(), store_->state().backspaces)));
-}
+bool ResultSummary::lostShown() const { return lost().shown; }
+QString ResultSummary::lostValue() const { return result() ? QString::fromStdString(lostTimeValueText(lost())) : QString(); }
+QString ResultSummary::lostUnit() const { return result() ? QString::fromStdString(lostTimeUnitText(lost())) : QString(); }
 
 QString ResultSummary::tagLine() const { return result() ? QString::fromStdString(resultTagLine(*result())) : QString(); }
 

@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QVariantList>
 
+#include "results/result_figures.hpp"
 #include "store/app_store.hpp"
 
 namespace quillow {
@@ -61,6 +62,7 @@ class ResultSummary : public QObject {
 
  private:
   const TestResult* result() const;
+  LostTime lost() const;
   void onSession(const FieldSet& fields);
   void rebuildAttempts();
 
