@@ -405,6 +405,21 @@ class WindowTest : public QObject {
     QCOMPARE(s().target, text);
   }
 
+  void tooShortATestIsShownAsInvalid() {
+    store_->updateSettings({{"mode", "custom"}, {"customText", "a quick one"}, {"customIsCode", false}});
+    typeTarget(s().target.size());  // well under two seconds
+    QCOMPARE(QString(statusName(s().status)), QString("finished"));
+    QVERIFY(s().result->invalid);
+    waitForResultsScreen();
+    QVERIFY(item("invalidLine")->isVisible());
+    QCOMPARE(item("invalidLine")->property("text").toString(),
+             QString::fromUtf8("test too short / inconsistent \u2014 not counted toward stats"));
+    QVERIFY(item("resultTag")->property("text").toString().contains(QString::fromUtf8(" \u00b7 invalid")));
+    QCOMPARE(findItem(window_->contentItem(), "figure-lost"), nullptr);  // no lost-time figure
+    key(Qt::Key_Return, "\r", Qt::ControlModifier);
+    QCOMPARE(QString(statusName(s().status)), QString("idle"));
+  }
+
   void attemptsAndFavouritesOnOneQuote() {
     store_->updateSettings({{"mode", "quotes"}, {"quoteLength", "short"}});
     const std::u32string text = s().target;
