@@ -441,6 +441,7 @@ class WindowTest : public QObject {
     QCOMPARE(s().favorites.size(), before.size() + 1);
     QCOMPARE(s().favorites.back().text, toUtf8(text));
     shot("results-quote-attempts");
+    QCOMPARE(item("actionFavorite")->property("text").toString(), QString("favorited"));
     click("actionFavorite");
     QCOMPARE(s().favorites, before);
     click("actionNext");
