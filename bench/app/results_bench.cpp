@@ -75,14 +75,21 @@ int main(int argc, char* argv[]) {
   QElapsedTimer timer;
   timer.start();
   QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&last, 1));
+  double syncMs = -1;
+  auto probe = QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [&] {
+    if (syncMs < 0) syncMs = timer.nsecsElapsed() / 1e6;
+  }, Qt::DirectConnection);
   QCoreApplication::sendEvent(window, &press);
   const double handledMs = timer.nsecsElapsed() / 1e6;
   waitForFrame(window);
   const double firstFrameMs = timer.nsecsElapsed() / 1e6;
+  QObject::disconnect(probe);
   const auto& s = store->state();
   std::printf("finished: %zu keystrokes, %zu characters, %.0f s of typing\n", s.keystrokes.size(), s.target.size(),
               s.result ? s.result->durationMs / 1000 : 0.0);
-  std::printf("finishing keystroke -> first frame: %.1f ms (target <= 50 ms), of which handling the key %.1f ms\n", firstFrameMs, handledMs);
+  std::printf("finishing keystroke -> first frame: %.1f ms (target <= 50 ms); the key handled after %.1f ms, the "
+              "frame's sync began after %.1f ms\n",
+              firstFrameMs, handledMs, syncMs);
 
   // Frames until the results screen is up and has settled (its entrances take about 1 s).
   double longest = 0;
