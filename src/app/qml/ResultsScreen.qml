@@ -20,10 +20,8 @@ Column {
             id: figures
             width: parent.width - tag.implicitWidth - 24
             spacing: 28
-            property int shownCount: 0
 
             Repeater {
-                id: figureItems
                 model: 7
                 delegate: Loader {
                     id: slot
@@ -31,17 +29,10 @@ Column {
                     sourceComponent: [wpmFigure, accFigure, rawFigure, consistencyFigure, timeFigure, charsFigure, lostFigure][index]
                     active: index !== 6 || !summary.invalid
                     visible: active
-                    property real entered: 0
-                    opacity: entered
-                    transform: Translate { y: (1 - slot.entered) * 12 }
-                    scale: 0.98 + 0.02 * entered
-                    Spring { id: enter; to: 0 }
-                    Binding { target: slot; property: "entered"; value: Math.min(1, enter.value) }
-                    Timer {
-                        interval: 60 * slot.index + 1
-                        running: true
-                        onTriggered: enter.to = 1
-                    }
+                    EnterMotion { id: enter; delay: 60 * slot.index }
+                    opacity: enter.progress
+                    transform: Translate { y: (1 - enter.progress) * 12 }
+                    scale: 0.98 + 0.02 * enter.progress
                 }
             }
         }
@@ -115,12 +106,9 @@ Column {
         height: item ? item.implicitHeight : 0
         asynchronous: true
         active: summary.hasResult
-        property real entered: 0
-        opacity: entered
-        transform: Translate { y: (1 - replay.entered) * 10 }
-        Spring { id: replayEnter; to: 0 }
-        Binding { target: replay; property: "entered"; value: Math.min(1, replayEnter.value) }
-        Timer { interval: 180; running: true; onTriggered: replayEnter.to = 1 }
+        EnterMotion { id: replayEnter; delay: 180 }
+        opacity: replayEnter.progress
+        transform: Translate { y: (1 - replayEnter.progress) * 10 }
         sourceComponent: ReplayPlayer { objectName: "replayPlayer" }
     }
 
@@ -137,12 +125,9 @@ Column {
         width: parent.width
         height: actions.implicitHeight + 8
         visible: summary.hasResult
-        property real entered: 0
-        opacity: entered
-        transform: Translate { y: (1 - actionsBox.entered) * 10 }
-        Spring { id: actionsEnter; to: 0 }
-        Binding { target: actionsBox; property: "entered"; value: Math.min(1, actionsEnter.value) }
-        Timer { interval: 280; running: true; onTriggered: actionsEnter.to = 1 }
+        EnterMotion { id: actionsEnter; delay: 280 }
+        opacity: actionsEnter.progress
+        transform: Translate { y: (1 - actionsEnter.progress) * 10 }
 
         Row {
             id: actions
