@@ -191,6 +191,16 @@ class WindowTest : public QObject {
              qPrintable(QString("%1 vs %2").arg(cell.left()).arg(QFontMetricsF(font).horizontalAdvance(text.left(k)))));
   }
 
+  void navigationIndicatorSitsUnderTheActiveEntry() {
+    settle(800);  // the indicator springs into place
+    QQuickItem* entry = item("nav-typing");
+    QQuickItem* indicator = item("navIndicator");
+    const QRectF a = entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()));
+    const QRectF b = indicator->mapRectToScene(QRectF(0, 0, indicator->width(), indicator->height()));
+    QVERIFY2(qAbs(a.left() - b.left()) < 1 && qAbs(a.width() - b.width()) < 1,
+             qPrintable(QString("entry %1+%2, indicator %3+%4").arg(a.left()).arg(a.width()).arg(b.left()).arg(b.width())));
+  }
+
   void tooltipsAppearOnHover() {
     store_->updateSettings({{"mode", "time"}});
     settle();

@@ -2,9 +2,10 @@ import QtQuick
 import Quillow
 
 // The navigation pills with one tinted indicator that slides to the active entry.
-Row {
+Item {
     id: nav
-    spacing: 4
+    implicitWidth: pills.implicitWidth
+    implicitHeight: pills.implicitHeight
 
     // Entries appear here as their screens exist.
     readonly property var entries: [
@@ -12,10 +13,10 @@ Row {
     ]
     property Item activeItem: null
 
+    // Behind the pills and outside their row, so the row does not place it.
     Rectangle {
         id: indicator
-        parent: nav
-        z: -1
+        objectName: "navIndicator"
         visible: nav.activeItem !== null
         x: xSpring.value
         y: nav.activeItem ? nav.activeItem.y : 0
@@ -27,17 +28,22 @@ Row {
         Spring { id: wSpring; to: nav.activeItem ? nav.activeItem.width : 0 }
     }
 
-    Repeater {
-        model: nav.entries
-        Pill {
-            required property var modelData
-            readonly property bool current: AppStore.screen === modelData.screen
-            text: modelData.label
-            active: current
-            Accessible.name: modelData.label
-            onCurrentChanged: if (current) nav.activeItem = this
-            Component.onCompleted: if (current) nav.activeItem = this
-            onClicked: AppStore.setScreen(modelData.screen)
+    Row {
+        id: pills
+        spacing: 4
+        Repeater {
+            model: nav.entries
+            Pill {
+                required property var modelData
+                readonly property bool current: AppStore.screen === modelData.screen
+                objectName: "nav-" + modelData.id
+                text: modelData.label
+                active: current
+                Accessible.name: modelData.label
+                onCurrentChanged: if (current) nav.activeItem = this
+                Component.onCompleted: if (current) nav.activeItem = this
+                onClicked: AppStore.setScreen(modelData.screen)
+            }
         }
     }
 }
