@@ -28,16 +28,6 @@ void paintGlow(QPainter* p, const QSizeF& size, double cx, double cy, QColor col
 GlowLayer::GlowLayer(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setRenderTarget(QQuickPaintedItem::Image);
   setEnabled(false);
-  setSmooth(true);
-}
-
-// The glow is soft all over, so a texture at a quarter of the size, scaled up smoothly, looks
-// the same and costs a sixteenth to paint (a theme change or a window resize repaints it).
-void GlowLayer::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-  const QSize reduced(std::max(1, int(std::ceil(newGeometry.width() / kTextureDivisor))),
-                      std::max(1, int(std::ceil(newGeometry.height() / kTextureDivisor))));
-  if (reduced != textureSize()) setTextureSize(reduced);
 }
 
 void GlowLayer::setFirst(const QColor& c) {

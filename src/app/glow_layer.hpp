@@ -21,11 +21,7 @@ class GlowLayer : public QQuickPaintedItem {
  signals:
   void changed();
 
- protected:
-  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-
  private:
-  static constexpr double kTextureDivisor = 4;
   QColor first_, second_;
 };
 
