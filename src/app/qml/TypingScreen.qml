@@ -39,14 +39,14 @@ Column {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             spacing: 3
-            KeyCap { text: "alt" }
-            Text { text: "+"; color: Theme.dim; font.pixelSize: 12; font.family: Theme.uiFont }
-            KeyCap { text: "enter" }
-            Text { text: " restart   "; color: Theme.dim; font.pixelSize: 12; font.family: Theme.uiFont }
-            KeyCap { text: "ctrl" }
-            Text { text: "+"; color: Theme.dim; font.pixelSize: 12; font.family: Theme.uiFont }
-            KeyCap { text: "enter" }
-            Text { text: " fresh test"; color: Theme.dim; font.pixelSize: 12; font.family: Theme.uiFont }
+            KeyCap { text: "alt"; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "+"; color: Theme.dim; font.pixelSize: 12; font.family: Theme.uiFont; anchors.verticalCenter: parent.verticalCenter }
+            KeyCap { text: "enter"; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: " restart   "; color: Theme.dim; font.pixelSize: 12; font.family: Theme.uiFont; anchors.verticalCenter: parent.verticalCenter }
+            KeyCap { text: "ctrl"; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "+"; color: Theme.dim; font.pixelSize: 12; font.family: Theme.uiFont; anchors.verticalCenter: parent.verticalCenter }
+            KeyCap { text: "enter"; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: " fresh test"; color: Theme.dim; font.pixelSize: 12; font.family: Theme.uiFont; anchors.verticalCenter: parent.verticalCenter }
         }
     }
 }
