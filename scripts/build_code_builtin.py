@@ -14,6 +14,8 @@ import json
 import os
 import sys
 
+from generated_file import write_or_check
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SRC = os.path.join(ROOT, "data", "code-builtin")
 OUT = os.path.join(ROOT, "data", "code-builtin.json")
@@ -199,22 +201,8 @@ def main(argv):
         print("error:", e)
     if errors:
         return 1
-    text = render(document)
-    if argv[1:] == ["--check"]:
-        try:
-            with open(OUT, encoding="utf-8", newline="") as f:
-                current = f.read()
-        except FileNotFoundError:
-            current = None
-        if current != text:
-            print(f"error: {OUT} is out of date; run {argv[0]} without --check")
-            return 1
-        print(f"{OUT}: up to date, {len(document)} languages")
-        return 0
-    with open(OUT, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    print(f"wrote {OUT}: {len(document)} languages, {3 * len(document)} texts")
-    return 0
+    return write_or_check(OUT, render(document), argv[1:] == ["--check"],
+                          f"{len(document)} languages, {3 * len(document)} texts")
 
 
 if __name__ == "__main__":

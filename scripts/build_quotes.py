@@ -23,6 +23,8 @@ import re
 import sys
 from collections import Counter
 
+from generated_file import write_or_check
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SRC = os.path.join(ROOT, "data", "quotes")
 OUT = os.path.join(ROOT, "data", "quotes.json")
@@ -182,18 +184,8 @@ def main(argv):
         print("error:", e)
     if errors:
         return 1
-    document = render(excerpts + sayings)
-    if argv[1:] == ["--check"]:
-        with open(OUT, encoding="utf-8") as f:
-            if f.read() != document:
-                print(f"error: {OUT} is out of date; run scripts/build_quotes.py")
-                return 1
-        print(f"{OUT} is current")
-        return 0
-    with open(OUT, "w", encoding="utf-8", newline="\n") as f:
-        f.write(document)
-    print(f"wrote {OUT}: {len(excerpts)} excerpts, {len(sayings)} sayings")
-    return 0
+    return write_or_check(OUT, render(excerpts + sayings), argv[1:] == ["--check"],
+                          f"{len(excerpts)} excerpts, {len(sayings)} sayings")
 
 
 if __name__ == "__main__":

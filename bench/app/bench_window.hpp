@@ -44,6 +44,20 @@ inline QQuickItem* findItem(QQuickItem* root, const QString& name) {
   return nullptr;
 }
 
+// The length of the longest Bible chapter: the longest text a person types in one test.
+inline constexpr int kLongTextLength = 13'318;
+
+// `block` repeated and cut to `length` characters.
+inline QString repeatedTo(const QString& block, int length) {
+  QString text;
+  while (text.size() < length) text += block;
+  return text.left(length);
+}
+
+inline QString longProse() {
+  return repeatedTo("the quick brown fox jumps over a lazy dog while seven wizards box jolly quiz ", kLongTextLength);
+}
+
 inline double percentile(std::vector<double> v, double q) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[std::min(v.size() - 1, std::size_t(q * double(v.size())))];

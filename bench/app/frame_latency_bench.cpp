@@ -14,11 +14,10 @@
 Q_IMPORT_QML_PLUGIN(QuillowPlugin)
 
 using namespace quillow;
+using quillow::bench::longProse;
 using quillow::bench::waitForFrame;
 
 namespace {
-
-constexpr int kTextLength = 13'318;
 
 void send(QQuickWindow* window, Qt::Key key, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -27,20 +26,11 @@ void send(QQuickWindow* window, Qt::Key key, const QString& text) {
   QCoreApplication::sendEvent(window, &release);
 }
 
-QString longProse() {
-  const QString words = "the quick brown fox jumps over a lazy dog while seven wizards box jolly quiz ";
-  QString text;
-  while (text.size() < kTextLength) text += words;
-  return text.left(kTextLength);
-}
-
 QString longCode() {
-  const QString block =
+  return bench::repeatedTo(
       "def total(items):\n    result = 0\n    for item in items:\n        if item.price > 0:\n"
-      "            result += item.price * item.count\n    return result\n\n";
-  QString text;
-  while (text.size() < kTextLength) text += block;
-  return text.left(kTextLength);
+      "            result += item.price * item.count\n    return result\n\n",
+      bench::kLongTextLength);
 }
 
 // Types `keys` characters of the text (every 25th key a wrong one, then its deletion) and

@@ -21,24 +21,16 @@ Q_IMPORT_QML_PLUGIN(QuillowPlugin)
 
 using namespace quillow;
 using quillow::bench::findItem;
+using quillow::bench::longProse;
 using quillow::bench::percentile;
 using quillow::bench::waitForFrame;
 
 namespace {
 
-constexpr int kTextLength = 13'318;
-
 double threadCpuMs() {
   timespec ts{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-QString longProse() {
-  const QString words = "the quick brown fox jumps over a lazy dog while seven wizards box jolly quiz ";
-  QString text;
-  while (text.size() < kTextLength) text += words;
-  return text.left(kTextLength);
 }
 
 }  // namespace
@@ -143,7 +135,7 @@ int main(int argc, char* argv[]) {
       seriesPaints.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("chart of %d seconds: axes paint (window thread) p50 %.2f ms, series paint (worker) p50 %.2f ms\n",
-                int(inputs.timeline.size()), percentile(axesPaints, 0.5), percentile(seriesPaints, 0.5));
+                int(inputs.timeline->size()), percentile(axesPaints, 0.5), percentile(seriesPaints, 0.5));
     QMetaObject::invokeMethod(engine, "seek", Q_ARG(int, 0));
     QMetaObject::invokeMethod(engine, "setSpeed", Q_ARG(qreal, 4));
     std::vector<double> steps;

@@ -41,15 +41,15 @@ struct Plot {
     bottom = in.size.height() - TimelineChartLayer::kBottom;
     width = right - left;
     height = bottom - top;
-    n = in.timeline.size();
+    n = in.timeline->size();
     int largest = in.personalBest;
-    for (const TimelineSample& s : in.timeline) largest = std::max({largest, s.wpm, s.raw});
+    for (const TimelineSample& s : *in.timeline) largest = std::max({largest, s.wpm, s.raw});
     wpm = niceValueAxis(largest);
-    errors = errorsAxis(in.timeline);
+    errors = errorsAxis(*in.timeline);
     band = n <= 1 ? width : width / qreal(n - 1);
   }
   bool usable() const { return n > 0 && width > 0 && height > 0; }
-  qreal x(double index) const { return n <= 1 ? left + width / 2 : left + width * index / qreal(n - 1); }
+  qreal x(double index) const { return categoryX(index, n, left, width); }
   qreal yWpm(double v) const { return bottom - height * v / wpm.max; }
   qreal yErrors(double v) const { return bottom - height * v / errors.max; }
 };
@@ -101,10 +101,10 @@ void TimelineChartLayer::onSession(const FieldSet& f) {
 }
 
 void TimelineChartLayer::reload() {
-  std::vector<TimelineSample> next;
-  if (store_ && store_->state().result) next = store_->state().result->timeline;
-  if (next == timeline_ && !timeline_.empty()) return;
-  timeline_ = std::move(next);
+  static const std::vector<TimelineSample> none;
+  const auto& next = store_ && store_->state().result ? store_->state().result->timeline : none;
+  if (next == *timeline_ && !next.empty()) return;
+  timeline_ = std::make_shared<const std::vector<TimelineSample>>(next);
   emit timelineChanged();
   inputsChanged();
 }
@@ -150,7 +150,7 @@ void TimelineChartLayer::inputsChanged() {
 void TimelineChartLayer::renderSeries() {
   const int generation = ++*generation_;
   const ChartInputs in = inputs();
-  if (in.timeline.empty() || in.size.isEmpty()) {
+  if (in.timeline->empty() || in.size.isEmpty()) {
     series_ = QImage();
     update();
     return;
@@ -179,26 +179,23 @@ void TimelineChartLayer::renderSeries() {
 }
 
 qreal TimelineChartLayer::categoryXOf(int index) const {
-  return categoryX(std::size_t(std::max(0, index)), timeline_.size(), kLeft, plotRight() - kLeft);
+  return categoryX(std::max(0, index), timeline_->size(), kLeft, plotRight() - kLeft);
 }
 
 int TimelineChartLayer::categoryAtX(qreal x) const {
-  if (timeline_.empty()) return -1;
-  return int(categoryAt(x, timeline_.size(), kLeft, plotRight() - kLeft));
+  if (timeline_->empty()) return -1;
+  return int(categoryAt(x, timeline_->size(), kLeft, plotRight() - kLeft));
 }
 
 QVariantMap TimelineChartLayer::sample(int index) const {
-  if (index < 0 || std::size_t(index) >= timeline_.size()) return {};
-  const TimelineSample& s = timeline_[std::size_t(index)];
+  if (index < 0 || std::size_t(index) >= timeline_->size()) return {};
+  const TimelineSample& s = (*timeline_)[std::size_t(index)];
   return {{"second", s.second}, {"wpm", s.wpm}, {"raw", s.raw}, {"errors", s.errors}};
 }
 
 qreal TimelineChartLayer::playheadX(qreal ms) const {
-  const auto at = playheadCategory(timeline_, ms);
-  if (!at) return -1;
-  const qreal width = plotRight() - kLeft;
-  if (timeline_.size() <= 1) return kLeft + width / 2;
-  return kLeft + width * *at / qreal(timeline_.size() - 1);
+  const auto at = playheadCategory(*timeline_, ms);
+  return at ? categoryX(*at, timeline_->size(), kLeft, plotRight() - kLeft) : -1;
 }
 
 void TimelineChartLayer::paint(QPainter* p) {
@@ -236,7 +233,7 @@ void TimelineChartLayer::paintAxes(QPainter& p, const ChartInputs& in) {
                QString::number(v));
   }
   // Categories: labels thinned so they never overlap, grid lines with them.
-  const qreal labelWidth = fm.horizontalAdvance(QString::number(in.timeline.back().second)) + 10;
+  const qreal labelWidth = fm.horizontalAdvance(QString::number(in.timeline->back().second)) + 10;
   const std::size_t step = plot.n <= 1 ? 1 : std::max<std::size_t>(1, std::size_t(std::ceil(labelWidth / plot.band)));
   for (std::size_t i = 0; i < plot.n; i += step) {
     const qreal x = plot.x(double(i));
@@ -246,7 +243,7 @@ void TimelineChartLayer::paintAxes(QPainter& p, const ChartInputs& in) {
     }
     p.setPen(in.dim);
     p.drawText(QRectF(x - 30, plot.bottom + 6, 60, 16), Qt::AlignHCenter | Qt::AlignTop,
-               QString::number(in.timeline[i].second));
+               QString::number((*in.timeline)[i].second));
   }
   p.setPen(QPen(in.faint, 1));
   p.drawLine(QPointF(plot.left, plot.bottom), QPointF(plot.right, plot.bottom));
@@ -290,10 +287,10 @@ void TimelineChartLayer::paintSeries(QPainter& p, const ChartInputs& in) {
   // own image and blended once, which keeps thousands of them cheap.
   std::vector<Bucket> bars;
   if (plot.band >= kMinBarBand) {
-    for (std::size_t i = 0; i < n; ++i) bars.push_back({double(i), double(in.timeline[i].errors)});
+    for (std::size_t i = 0; i < n; ++i) bars.push_back({double(i), double((*in.timeline)[i].errors)});
   } else {
     std::vector<double> errors(n);
-    for (std::size_t i = 0; i < n; ++i) errors[i] = in.timeline[i].errors;
+    for (std::size_t i = 0; i < n; ++i) errors[i] = (*in.timeline)[i].errors;
     bars = bucketMax(errors, std::size_t(plot.width / kMinBarBand));
   }
   const qreal barW = (plot.band >= kMinBarBand ? plot.band : plot.width / qreal(std::max<std::size_t>(1, bars.size()))) * 0.45;
@@ -336,7 +333,7 @@ void TimelineChartLayer::paintSeries(QPainter& p, const ChartInputs& in) {
   const std::size_t maxPoints = std::max<std::size_t>(2, std::size_t(plot.width / kPixelsPerPoint));
   auto pointsOf = [&](int TimelineSample::*member) {
     std::vector<double> values(n);
-    for (std::size_t i = 0; i < n; ++i) values[i] = in.timeline[i].*member;
+    for (std::size_t i = 0; i < n; ++i) values[i] = (*in.timeline)[i].*member;
     std::vector<ChartPoint> pts;
     for (std::size_t i : decimate(values, maxPoints)) pts.push_back({plot.x(double(i)), plot.yWpm(values[i])});
     return pts;

@@ -21,7 +21,7 @@ class StoreAdapter;
 
 // What a layer paints from: the data, the theme's colours and the layout.
 struct ChartInputs {
-  std::vector<TimelineSample> timeline;
+  std::shared_ptr<const std::vector<TimelineSample>> timeline;  // shared with the layer, never copied
   int personalBest = 0;
   QSizeF size;
   QString layout;
@@ -51,7 +51,7 @@ class TimelineChartLayer : public QQuickPaintedItem {
   void setPart(const QString& part);
   int personalBest() const { return personalBest_; }
   void setPersonalBest(int value);
-  int sampleCount() const { return int(timeline_.size()); }
+  int sampleCount() const { return int(timeline_->size()); }
   static constexpr qreal kLeft = 48, kRight = 46, kTop = 24, kBottom = 28;
   qreal plotLeft() const { return kLeft; }
   qreal plotTop() const { return kTop; }
@@ -93,7 +93,8 @@ class TimelineChartLayer : public QQuickPaintedItem {
 
   StoreAdapter* store_ = nullptr;
   QString part_ = "axes";
-  std::vector<TimelineSample> timeline_;
+  std::shared_ptr<const std::vector<TimelineSample>> timeline_ =
+      std::make_shared<const std::vector<TimelineSample>>();
   int personalBest_ = 0;
   QImage series_;  // the series layer's finished image
   std::shared_ptr<std::atomic<int>> generation_ = std::make_shared<std::atomic<int>>(0);

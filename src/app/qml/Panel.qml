@@ -5,7 +5,6 @@ import Quillow
 Item {
     id: panel
     readonly property string layout: Theme.layoutId
-    readonly property color primaryTint: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 1)
 
     // soft: a soft drop shadow 10 px down
     Repeater {
@@ -38,8 +37,8 @@ Item {
         anchors.fill: parent
         radius: panel.layout === "terminal" ? 2 : Theme.radius
         color: panel.layout === "soft" ? Qt.rgba(Theme.bgElev.r, Theme.bgElev.g, Theme.bgElev.b, 0.88)
-             : panel.layout === "terminal" || (panel.layout !== "minimal" && panel.layout !== "editorial") ? Theme.bgElev
-             : "transparent"
+             : panel.layout === "minimal" || panel.layout === "editorial" ? "transparent"
+             : Theme.bgElev
         border.width: panel.layout === "minimal" ? 0 : 1
         border.color: panel.layout === "terminal" ? Theme.primary
                     : panel.layout === "editorial" ? Theme.faint

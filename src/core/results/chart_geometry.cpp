@@ -27,9 +27,9 @@ ValueAxis errorsAxis(const std::vector<TimelineSample>& timeline) {
   return {double(most), double(std::max(1, (most + 2) / 3))};
 }
 
-double categoryX(std::size_t index, std::size_t count, double left, double width) {
+double categoryX(double index, std::size_t count, double left, double width) {
   if (count <= 1) return left + width / 2;
-  return left + width * double(index) / double(count - 1);
+  return left + width * index / double(count - 1);
 }
 
 std::size_t categoryAt(double x, std::size_t count, double left, double width) {

@@ -19,8 +19,9 @@ ValueAxis niceValueAxis(double largest, int splitNumber = 5);
 // The errors axis: top max(1, most errors in a second), step max(1, ceil(top / 3)).
 ValueAxis errorsAxis(const std::vector<TimelineSample>& timeline);
 
-// Horizontal position of category `index` of `count` with the first and last on the edges.
-double categoryX(std::size_t index, std::size_t count, double left, double width);
+// Horizontal position of category `index` of `count` (a fraction stands between two) with the
+// first and last on the edges; one alone stands in the middle.
+double categoryX(double index, std::size_t count, double left, double width);
 // The category nearest to x.
 std::size_t categoryAt(double x, std::size_t count, double left, double width);
 

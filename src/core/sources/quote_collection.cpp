@@ -79,15 +79,21 @@ const std::shared_ptr<const std::vector<Quote>>& builtInQuotes() {
 void QuoteCollection::preload() { builtInQuotes(); }
 
 QuoteCollection::QuoteCollection(std::vector<Quote> quotes)
-    : all_(std::make_shared<const std::vector<Quote>>(std::move(quotes))) {}
+    : all_(std::make_shared<const std::vector<Quote>>(std::move(quotes))) {
+  indexClasses();
+}
+
+void QuoteCollection::indexClasses() const {
+  for (std::size_t i = 0; i < all_->size(); ++i) {
+    const int c = classIndex((*all_)[i].length);
+    if (c >= 0) byClass_[c].push_back(i);
+  }
+}
 
 const std::shared_ptr<const std::vector<Quote>>& QuoteCollection::loaded() const {
-  if (!all_) all_ = builtInQuotes();
-  if (byClass_[0].empty() && byClass_[1].empty() && byClass_[2].empty() && byClass_[3].empty()) {
-    for (std::size_t i = 0; i < all_->size(); ++i) {
-      const int c = classIndex((*all_)[i].length);
-      if (c >= 0) byClass_[c].push_back(i);
-    }
+  if (!all_) {
+    all_ = builtInQuotes();
+    indexClasses();
   }
   return all_;
 }

@@ -50,6 +50,7 @@ class QuoteCollection final : public QuoteSource {
 
  private:
   const std::shared_ptr<const std::vector<Quote>>& loaded() const;
+  void indexClasses() const;
 
   mutable std::shared_ptr<const std::vector<Quote>> all_;
   mutable std::vector<std::size_t> byClass_[4];
