@@ -142,8 +142,7 @@ void ReplayStage::paint(QPainter* p) {
   p->setRenderHint(QPainter::TextAntialiasing, true);
   p->setRenderHint(QPainter::Antialiasing, true);
   p->setFont(font_);
-  const auto firstLine = std::size_t(std::max<qreal>(0, std::floor(contentY_ / lh)));
-  const auto lastLine = std::min(layout_.lineCount(), std::size_t(std::ceil((contentY_ + height()) / lh)) + 1);
+  const auto [firstLine, lastLine] = layout_.visibleLines(contentY_, height(), lh);
   QString run;
   for (std::size_t line = firstLine; line < lastLine; ++line) {
     const qreal top = qreal(line) * lh - contentY_;

@@ -2,7 +2,9 @@
 // Lines of character cells: a line break ends a line, and a line too wide breaks after its last
 // blank, or before the cell that overflows when it has none.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace quillow {
@@ -26,6 +28,13 @@ class LineLayout {
   std::size_t cellCount() const { return x_.size(); }
   float x(std::size_t cell) const { return x_[cell]; }
   float width(std::size_t cell) const { return w_[cell]; }
+  // The lines [first, end) that show in a view of `height` scrolled down by `top`, one line
+  // `lineHeight` high (a partly shown line counts).
+  std::pair<std::size_t, std::size_t> visibleLines(double top, double height, double lineHeight) const {
+    const auto first = std::size_t(std::max(0.0, std::floor(top / lineHeight)));
+    const auto end = std::min(lines_.size(), std::size_t(std::max(0.0, std::ceil((top + height) / lineHeight))) + 1);
+    return {first, end};
+  }
   std::size_t lineOf(std::size_t cell) const {
     auto it = std::upper_bound(lines_.begin(), lines_.end(), cell,
                                [](std::size_t c, const Line& l) { return c < l.first; });
