@@ -4,6 +4,7 @@ import Quillow
 // Train tests: the keys being drilled.
 Row {
     spacing: 8
+    height: pickKeys.implicitHeight  // as tall as the other groups' buttons, so the line sits on their centre
     Text {
         objectName: "drillLine"
         anchors.verticalCenter: parent.verticalCenter
@@ -16,6 +17,7 @@ Row {
         color: Theme.primaryDim
     }
     TopBarButton {
+        id: pickKeys
         text: "pick keys\u2026"
         visible: false  // the key analysis screen is where keys are picked
         onClicked: AppStore.setScreen("analysis")
