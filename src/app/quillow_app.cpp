@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <sched.h>
 
 #include "instance_guard.hpp"
 #include "preference_store.hpp"
@@ -18,6 +20,18 @@
 #include "theme_adapter.hpp"
 
 namespace quillow {
+
+namespace {
+
+// Lowers the calling thread to the scheduler's idle class (Linux); elsewhere a no-op.
+void runInIdleClass() {
+#ifdef SCHED_IDLE
+  sched_param param{};
+  pthread_setschedparam(pthread_self(), SCHED_IDLE, &param);
+#endif
+}
+
+}  // namespace
 
 QuillowApp::QuillowApp() = default;
 QuillowApp::~QuillowApp() {
@@ -48,20 +62,29 @@ QuillowApp::Start QuillowApp::start() {
   if (!guard_->claim()) return Start::HandedOver;
   connect(guard_.get(), &InstanceGuard::activationRequested, this, &QuillowApp::activateWindow);
 
-  // The font database (read once per process) and the built-in quotes and code are prepared
-  // on another core while the records open and the QML engine starts.
+  // The font database (read once per process) is read on another core while the QML engine
+  // starts; the built-in quotes and code are then parsed there in the idle class, so they only
+  // take time no other thread of the start-up wants.
   warmUp_ = std::thread([] {
     QFontDatabase::families();
+    runInIdleClass();
     QuoteCollection::preload();
     CodeCollection::preload();
   });
+
+  // The view's QML types load on the engine's own thread; meanwhile this thread opens the
+  // records, applies the stored preferences and prepares the fonts the first screen draws with.
+  engine_ = std::make_unique<QQmlApplicationEngine>();
+  const QUrl mainView(QStringLiteral("qrc:/Quillow/qml/Main.qml"));
+  QQmlComponent viewTypes(engine_.get(), mainView, QQmlComponent::Asynchronous);
 
   const std::filesystem::path dir = dataDirectory().toStdString();
   prefs_ = std::make_unique<records::PreferenceStore>(dir);
   results_ = std::make_unique<records::ResultsDatabase>(dir);
   store_ = std::make_unique<StoreAdapter>(prefs_.get(), results_.get(), nullptr);
+  theme_ = std::make_unique<ThemeAdapter>(nullptr);
 
-  // The stored preferences are read off the UI thread; the frame draws once they are applied.
+  // The stored preferences are read off this thread and applied here.
   QPointer<StoreAdapter> store = store_.get();
   prefs_->readAll(records::kStartupKeys, [store](records::PreferenceStore::Values values) {
     QMetaObject::invokeMethod(
@@ -70,10 +93,12 @@ QuillowApp::Start QuillowApp::start() {
         },
         Qt::QueuedConnection);
   });
+  // The window is built once, in its stored theme and layout, from types that are ready.
+  processEventsUntil([this] { return store_->hydrated(); });
+  theme_->prepareFonts();
+  processEventsUntil([&viewTypes] { return !viewTypes.isLoading(); });
 
-  engine_ = std::make_unique<QQmlApplicationEngine>();
-  theme_ = std::make_unique<ThemeAdapter>(nullptr);  // picks fonts: after the engine, so the warm-up has run
-  engine_->load(QUrl(QStringLiteral("qrc:/Quillow/qml/Main.qml")));
+  engine_->load(mainView);
   if (engine_->rootObjects().isEmpty()) {
     failure_ = "the main window could not be created";
     return Start::Failed;
@@ -85,13 +110,23 @@ QuillowApp::Start QuillowApp::start() {
   }
   new KeyInput(window_, store_.get());
 
-  // The code-sample document is only needed for code tests: it loads once the first text is up.
+  // Once the first text is up: the code-sample document (only code tests need it) loads, and the
+  // desktop is asked about reduced motion.
   firstTextFrame_ = connect(window_, &QQuickWindow::frameSwapped, this, [this] {
     if (!store_->hydrated()) return;
     disconnect(firstTextFrame_);
-    store_->loadCodeSamples();
+    QMetaObject::invokeMethod(
+        this, [this] {
+          store_->loadCodeSamples();
+          theme_->probeSystemMotion();
+        },
+        Qt::QueuedConnection);
   });
   return Start::Running;
+}
+
+void QuillowApp::processEventsUntil(const std::function<bool()>& done) {
+  while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
 }
 
 void QuillowApp::activateWindow() {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QQmlApplicationEngine>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -44,6 +45,9 @@ class QuillowApp : public QObject {
   void activateWindow();
 
  private:
+  // Runs this thread's events (no user input) until `done` holds.
+  static void processEventsUntil(const std::function<bool()>& done);
+
   std::thread warmUp_;  // fonts and built-in texts, prepared while the window is built
   std::unique_ptr<InstanceGuard> guard_;
   // Storage outlives the store that writes to it.

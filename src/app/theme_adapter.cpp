@@ -1,6 +1,7 @@
 #include "theme_adapter.hpp"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -38,18 +39,32 @@ ThemeAdapter::ThemeAdapter(QObject* parent) : QObject(parent) {
                               uiBaseFont_);
   applyTheme(themeId_);
 
-  // The desktop's "reduce animations" choice; the environment variable overrides it.
+  // The desktop's "reduce animations" choice (see probeSystemMotion); the environment variable
+  // overrides it.
   const QByteArray forced = qgetenv("QUILLOW_REDUCED_MOTION");
-  if (!forced.isEmpty()) {
-    reducedMotion_ = forced != "0";
-  } else if (!QStandardPaths::findExecutable("gsettings").isEmpty()) {
-    motionProbe_ = new QProcess(this);
-    connect(motionProbe_, &QProcess::finished, this, [this] {
-      if (motionProbe_->readAllStandardOutput().trimmed() == "false") setReducedMotion(true);
-      motionProbe_->deleteLater();
-      motionProbe_ = nullptr;
-    });
-    motionProbe_->start("gsettings", {"get", "org.gnome.desktop.interface", "enable-animations"});
+  if (!forced.isEmpty()) reducedMotion_ = forced != "0";
+}
+
+void ThemeAdapter::probeSystemMotion() {
+  if (!qEnvironmentVariableIsEmpty("QUILLOW_REDUCED_MOTION") || motionProbe_) return;
+  if (QStandardPaths::findExecutable("gsettings").isEmpty()) return;
+  motionProbe_ = new QProcess(this);
+  connect(motionProbe_, &QProcess::finished, this, [this] {
+    if (motionProbe_->readAllStandardOutput().trimmed() == "false") setReducedMotion(true);
+    motionProbe_->deleteLater();
+    motionProbe_ = nullptr;
+  });
+  motionProbe_->start("gsettings", {"get", "org.gnome.desktop.interface", "enable-animations"});
+}
+
+void ThemeAdapter::prepareFonts() const {
+  for (const QString& family : {uiFont(), monoFont_}) {
+    for (const QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
+      QFont font(family);
+      font.setPixelSize(14);
+      font.setWeight(weight);
+      QFontMetricsF(font).horizontalAdvance(QStringLiteral("Quillow 0123"));
+    }
   }
 }
 

@@ -48,6 +48,14 @@ class ThemeAdapter : public QObject {
   static ThemeAdapter* instance();
   static ThemeAdapter* create(QQmlEngine*, QJSEngine*);
 
+  // Opens, on the calling thread, the faces the views draw with in the current layout; the first
+  // text in each face then costs no font loading.
+  void prepareFonts() const;
+
+  // Asks the desktop whether animations are reduced (GNOME's setting, through gsettings) and
+  // applies the answer when it comes. Started once the window is up: the answer takes a process.
+  void probeSystemMotion();
+
   void applyTheme(const QString& id);
   void applyLayout(const QString& id);
 
