@@ -2,7 +2,8 @@
 // Durations and easing curves shared by every view; durations are zero under reduced motion.
 #include <QObject>
 #include <QQmlEngine>
-#include <QVariantList>
+#include <QEasingCurve>
+#include <QPointF>
 
 namespace quillow {
 
@@ -16,9 +17,10 @@ class MotionAdapter : public QObject {
   Q_PROPERTY(int fast READ fast NOTIFY changed)                // fastEase
   Q_PROPERTY(int screenLeave READ screenLeave NOTIFY changed)
   Q_PROPERTY(int screenEnter READ screenEnter NOTIFY changed)
-  Q_PROPERTY(QVariantList easeOut READ easeOut CONSTANT)       // cubic-bezier(.22, 1, .36, 1)
-  Q_PROPERTY(QVariantList easeSpring READ easeSpring CONSTANT) // cubic-bezier(.34, 1.56, .64, 1)
-  Q_PROPERTY(QVariantList caretEase READ caretEase CONSTANT)   // cubic-bezier(.33, 1, .68, 1)
+  // Whole curves, so an animation takes one binding (`easing: Motion.easeOut`).
+  Q_PROPERTY(QEasingCurve easeOut READ easeOut CONSTANT)       // cubic-bezier(.22, 1, .36, 1)
+  Q_PROPERTY(QEasingCurve easeSpring READ easeSpring CONSTANT) // cubic-bezier(.34, 1.56, .64, 1)
+  Q_PROPERTY(QEasingCurve caretEase READ caretEase CONSTANT)   // cubic-bezier(.33, 1, .68, 1)
 
  public:
   explicit MotionAdapter(QObject* parent = nullptr);
@@ -30,12 +32,19 @@ class MotionAdapter : public QObject {
   int fast() const { return reduced() ? 0 : 160; }
   int screenLeave() const { return reduced() ? 0 : 160; }
   int screenEnter() const { return reduced() ? 0 : 280; }
-  QVariantList easeOut() const { return {0.22, 1, 0.36, 1, 1, 1}; }
-  QVariantList easeSpring() const { return {0.34, 1.56, 0.64, 1, 1, 1}; }
-  QVariantList caretEase() const { return {0.33, 1, 0.68, 1, 1, 1}; }
+  static QEasingCurve easeOut() { return cubicBezier({0.22, 1}, {0.36, 1}); }
+  static QEasingCurve easeSpring() { return cubicBezier({0.34, 1.56}, {0.64, 1}); }
+  static QEasingCurve caretEase() { return cubicBezier({0.33, 1}, {0.68, 1}); }
 
  signals:
   void changed();
+
+ private:
+  static QEasingCurve cubicBezier(QPointF c1, QPointF c2) {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(c1, c2, QPointF(1, 1));
+    return curve;
+  }
 };
 
 }  // namespace quillow

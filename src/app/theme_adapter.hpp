@@ -37,6 +37,9 @@ class ThemeAdapter : public QObject {
   Q_PROPERTY(QString serifFont READ serifFont CONSTANT)
 
   Q_PROPERTY(bool reducedMotion READ reducedMotion NOTIFY reducedMotionChanged)
+  // The pointer over anything clickable. Read from here, the views' bindings need no lookup in
+  // Qt's enumerations, whose first use costs about 2 ms of start-up.
+  Q_PROPERTY(Qt::CursorShape pointingCursor READ pointingCursor CONSTANT)
   Q_PROPERTY(QVariantList themes READ themes CONSTANT)
   Q_PROPERTY(QVariantList layouts READ layouts CONSTANT)
 
@@ -82,6 +85,7 @@ class ThemeAdapter : public QObject {
   QString serifFont() const { return serifFont_; }
 
   bool reducedMotion() const { return reducedMotion_; }
+  static Qt::CursorShape pointingCursor() { return Qt::PointingHandCursor; }
   void setReducedMotion(bool on);
 
   QVariantList themes() const;

@@ -264,6 +264,41 @@ class WindowTest : public QObject {
     QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
   }
 
+  void customNumberEntryTakesAWholeNumberOfAtLeastOne() {
+    store_->updateSettings({{"mode", "time"}, {"timeOption", 30}});
+    settle();
+    QQuickItem* root = window_->contentItem();
+    QVERIFY(findItem(root, "timeOption-field") == nullptr);  // built only while a number is typed
+    struct Entry {
+      const char* typed;
+      Qt::Key closeKey;
+      int stored;
+    };
+    const Entry entries[] = {
+        {"44.6", Qt::Key_Return, 45},  // rounded
+        {"0", Qt::Key_Return, 45},     // below one: refused
+        {"abc", Qt::Key_Enter, 45},    // not a number: refused
+        {"12", Qt::Key_Escape, 45},    // Escape leaves the setting alone
+        {"7", Qt::Key_Enter, 7},
+    };
+    for (const Entry& e : entries) {
+      click("timeOption-custom");
+      QTRY_VERIFY(findItem(root, "timeOption-field") != nullptr);
+      QQuickItem* field = item("timeOption-field");
+      QVERIFY(field->hasActiveFocus());
+      QCOMPARE(field->property("selectedText").toString(), QString::number(s().settings.timeOption));
+      keyText(e.typed);  // replaces the selected number
+      key(e.closeKey, e.closeKey == Qt::Key_Escape ? QString() : QString("\r"));
+      QCOMPARE(s().settings.timeOption, e.stored);
+      QTRY_VERIFY(findItem(root, "timeOption-field") == nullptr);
+    }
+    QCOMPARE(item("timeOption-custom")->property("text").toString(), QString("7"));
+    // Keys type the test again once the entry is gone.
+    typeTarget(1);
+    QCOMPARE(s().typedLength, std::size_t(1));
+    store_->updateSettings({{"timeOption", 30}});
+  }
+
   void customTextDialogKeepsItsKeysAndSavesOnConfirm() {
     store_->updateSettings({{"mode", "custom"}, {"customText", "old text"}, {"customIsCode", false}});
     settle();

@@ -22,7 +22,7 @@ Item {
         anchors.fill: parent
         color: Qt.rgba(0, 0, 0, 0.55)
         opacity: dialog.open ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: dialog.open ? Motion.base : Motion.fast; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut } }
+        Behavior on opacity { NumberAnimation { duration: dialog.open ? Motion.base : Motion.fast; easing: Motion.easeOut } }
         MouseArea {
             anchors.fill: parent
             // Only a press that starts on the backdrop closes the dialog.

@@ -59,7 +59,7 @@ Item {
             id: buttonMouse
             anchors.fill: parent
             hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
+            cursorShape: Theme.pointingCursor
             onClicked: dropdown.open = !dropdown.open
         }
     }
@@ -139,7 +139,7 @@ Item {
                             id: optionMouse
                             anchors.fill: parent
                             hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
+                            cursorShape: Theme.pointingCursor
                             onClicked: { dropdown.open = false; dropdown.changed(modelData.value) }
                         }
                     }

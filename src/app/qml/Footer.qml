@@ -40,18 +40,12 @@ Item {
             iconSize: 15
             padX: 6
             ToolTipText { text: "settings"; shown: settingsButton.hovered }
-            property bool hovered: false
+            readonly property bool hovered: hover.hovered
             Accessible.name: "settings"
-            rotation: hoverArea.containsMouse ? 45 : 0
+            rotation: hovered ? 45 : 0
             Behavior on rotation { NumberAnimation { duration: Motion.base; easing.type: Easing.OutCubic } }
             onClicked: footer.openSettings()
-            MouseArea {
-                id: hoverArea
-                anchors.fill: parent
-                hoverEnabled: true
-                acceptedButtons: Qt.NoButton
-                onContainsMouseChanged: settingsButton.hovered = containsMouse
-            }
+            HoverHandler { id: hover }
         }
     }
 }

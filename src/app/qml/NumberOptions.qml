@@ -38,43 +38,49 @@ Item {
             active: !options.isPreset
             onActiveChanged: if (active) indicator.target = this
             Component.onCompleted: if (active) indicator.target = this
-            onClicked: { options.editing = true; field.text = String(options.current); field.forceActiveFocus(); field.selectAll() }
+            onClicked: options.editing = true
         }
-        Rectangle {
-            visible: options.editing
-            width: 64
-            height: customButton.implicitHeight
-            radius: 7
-            color: "transparent"
-            border.color: Theme.primary
-            TextInput {
-                id: field
-                objectName: options.settingKey + "-field"
-                anchors.fill: parent
-                anchors.margins: 4
-                horizontalAlignment: TextInput.AlignHCenter
-                verticalAlignment: TextInput.AlignVCenter
-                font.family: Theme.monoFont
-                font.pixelSize: 13
-                color: Theme.primary
-                selectionColor: Theme.primary
-                selectedTextColor: Theme.bg
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
-                property bool closing: false
-                function commit() {
-                    if (closing) return
-                    closing = true
-                    var n = Math.round(Number(text))
-                    options.editing = false
-                    if (text.trim() !== "" && isFinite(n) && n > 0) {
-                        var p = {}; p[options.settingKey] = n; AppStore.updateSettings(p)
+        // The entry exists only while a number is typed into it.
+        Loader {
+            active: options.editing
+            visible: active
+            sourceComponent: Rectangle {
+                width: 64
+                height: customButton.implicitHeight
+                radius: 7
+                color: "transparent"
+                border.color: Theme.primary
+                TextInput {
+                    id: field
+                    objectName: options.settingKey + "-field"
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    horizontalAlignment: TextInput.AlignHCenter
+                    verticalAlignment: TextInput.AlignVCenter
+                    font.family: Theme.monoFont
+                    font.pixelSize: 13
+                    color: Theme.primary
+                    selectionColor: Theme.primary
+                    selectedTextColor: Theme.bg
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    text: String(options.current)
+                    property bool closing: false
+                    function commit() {
+                        if (closing) return
+                        closing = true
+                        var n = Math.round(Number(text))
+                        options.editing = false
+                        if (text.trim() !== "" && isFinite(n) && n > 0) {
+                            var p = {}; p[options.settingKey] = n; AppStore.updateSettings(p)
+                        }
+                        closing = false
                     }
-                    closing = false
+                    Component.onCompleted: { forceActiveFocus(); selectAll() }
+                    Keys.onReturnPressed: commit()
+                    Keys.onEnterPressed: commit()
+                    Keys.onEscapePressed: { closing = true; options.editing = false; closing = false }
+                    onActiveFocusChanged: if (!activeFocus && options.editing) commit()
                 }
-                Keys.onReturnPressed: commit()
-                Keys.onEnterPressed: commit()
-                Keys.onEscapePressed: { closing = true; options.editing = false; closing = false }
-                onActiveFocusChanged: if (!activeFocus && options.editing) commit()
             }
         }
     }

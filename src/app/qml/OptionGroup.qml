@@ -16,13 +16,13 @@ Item {
     SequentialAnimation {
         id: swap
         ParallelAnimation {
-            NumberAnimation { target: loader; property: "opacity"; to: 0; duration: Motion.fast; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut }
-            NumberAnimation { target: loader; property: "x"; to: -6; duration: Motion.fast; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut }
+            NumberAnimation { target: loader; property: "opacity"; to: 0; duration: Motion.fast; easing: Motion.easeOut }
+            NumberAnimation { target: loader; property: "x"; to: -6; duration: Motion.fast; easing: Motion.easeOut }
         }
         ScriptAction { script: { group.shownMode = group.mode; loader.x = 6 } }
         ParallelAnimation {
-            NumberAnimation { target: loader; property: "opacity"; to: 1; duration: Motion.fast; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut }
-            NumberAnimation { target: loader; property: "x"; to: 0; duration: Motion.fast; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut }
+            NumberAnimation { target: loader; property: "opacity"; to: 1; duration: Motion.fast; easing: Motion.easeOut }
+            NumberAnimation { target: loader; property: "x"; to: 0; duration: Motion.fast; easing: Motion.easeOut }
         }
     }
 

@@ -73,7 +73,7 @@ Item {
         id: mouse
         anchors.fill: parent
         hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: Theme.pointingCursor
         onClicked: pill.clicked()
     }
 }

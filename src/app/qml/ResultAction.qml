@@ -63,7 +63,7 @@ Item {
         id: mouse
         anchors.fill: parent
         hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: Theme.pointingCursor
         onClicked: action.clicked()
     }
 

@@ -26,8 +26,7 @@ Item {
         from: 0
         to: figure.value
         duration: 850
-        easing.type: Easing.BezierSpline
-        easing.bezierCurve: Motion.easeOut
+        easing: Motion.easeOut
     }
     function restartCount() {
         if (!countUp) return

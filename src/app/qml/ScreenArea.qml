@@ -16,15 +16,15 @@ Item {
     SequentialAnimation {
         id: transition
         ParallelAnimation {
-            NumberAnimation { target: content; property: "opacity"; to: 0; duration: Motion.screenLeave; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut }
-            NumberAnimation { target: content; property: "shift"; to: -6; duration: Motion.screenLeave; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut }
-            NumberAnimation { target: content; property: "scale"; to: 0.995; duration: Motion.screenLeave; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut }
+            NumberAnimation { target: content; property: "opacity"; to: 0; duration: Motion.screenLeave; easing: Motion.easeOut }
+            NumberAnimation { target: content; property: "shift"; to: -6; duration: Motion.screenLeave; easing: Motion.easeOut }
+            NumberAnimation { target: content; property: "scale"; to: 0.995; duration: Motion.screenLeave; easing: Motion.easeOut }
         }
         ScriptAction { script: { area.shownKey = area.screenKey; content.shift = 8 } }
         ParallelAnimation {
-            NumberAnimation { target: content; property: "opacity"; to: 1; duration: Motion.screenEnter; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut }
-            NumberAnimation { target: content; property: "shift"; to: 0; duration: Motion.screenEnter; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut }
-            NumberAnimation { target: content; property: "scale"; to: 1; duration: Motion.screenEnter; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeOut }
+            NumberAnimation { target: content; property: "opacity"; to: 1; duration: Motion.screenEnter; easing: Motion.easeOut }
+            NumberAnimation { target: content; property: "shift"; to: 0; duration: Motion.screenEnter; easing: Motion.easeOut }
+            NumberAnimation { target: content; property: "scale"; to: 1; duration: Motion.screenEnter; easing: Motion.easeOut }
         }
     }
 

@@ -48,7 +48,7 @@ Item {
         anchors.fill: parent
         anchors.topMargin: -4
         anchors.bottomMargin: -4
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: Theme.pointingCursor
         function report(x) {
             if (slider.to <= 0) return
             const v = Math.round(Math.max(0, Math.min(1, (x - 7) / (slider.width - 14))) * slider.to)

@@ -78,7 +78,7 @@ DialogFrame {
                                     id: cardMouse
                                     anchors.fill: parent
                                     hoverEnabled: true
-                                    cursorShape: Qt.PointingHandCursor
+                                    cursorShape: Theme.pointingCursor
                                     onClicked: AppStore.updateSettings({ layout: card.modelData.id })
                                 }
                             }
@@ -142,7 +142,7 @@ DialogFrame {
                                     id: themeMouse
                                     anchors.fill: parent
                                     hoverEnabled: true
-                                    cursorShape: Qt.PointingHandCursor
+                                    cursorShape: Theme.pointingCursor
                                     onClicked: AppStore.updateSettings({ theme: themeCard.modelData.id })
                                 }
                             }

@@ -19,7 +19,7 @@ Row {
         Icon { anchors.centerIn: parent; name: "minus"; size: 14; color: Theme.text }
         Accessible.role: Accessible.Button
         Accessible.name: "decrease " + stepper.what
-        MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor
+        MouseArea { anchors.fill: parent; cursorShape: Theme.pointingCursor
             onClicked: stepper.chosen(Math.max(stepper.minimum, stepper.value - stepper.step)) }
     }
     Text {
@@ -37,7 +37,7 @@ Row {
         Icon { anchors.centerIn: parent; name: "plus"; size: 14; color: Theme.text }
         Accessible.role: Accessible.Button
         Accessible.name: "increase " + stepper.what
-        MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor
+        MouseArea { anchors.fill: parent; cursorShape: Theme.pointingCursor
             onClicked: stepper.chosen(Math.min(stepper.maximum, stepper.value + stepper.step)) }
     }
 }

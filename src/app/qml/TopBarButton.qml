@@ -60,7 +60,7 @@ Item {
         id: mouse
         anchors.fill: parent
         hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        cursorShape: Theme.pointingCursor
         onClicked: button.clicked()
     }
 }

@@ -75,8 +75,8 @@ Column {
             height: Math.min(surface.caretHeight, surface.fontPixelSize * 1.25)
             radius: width / 2
             color: Theme.primary
-            Behavior on x { enabled: caret.smooth; NumberAnimation { duration: 140; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.caretEase } }
-            Behavior on y { enabled: caret.smooth; NumberAnimation { duration: 140; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.caretEase } }
+            Behavior on x { enabled: caret.smooth; NumberAnimation { duration: 140; easing: Motion.caretEase } }
+            Behavior on y { enabled: caret.smooth; NumberAnimation { duration: 140; easing: Motion.caretEase } }
             Behavior on height { enabled: caret.smooth; NumberAnimation { duration: 120 } }
 
             // Blinks while idle: shown for half a second, hidden for the other half.
