@@ -19,12 +19,23 @@ class CharAdvances {
   qreal of(char32_t ch) {
     auto it = cache_.find(ch);
     if (it != cache_.end()) return it->second;
-    const qreal w = QFontMetricsF(font_).horizontalAdvance(QString::fromUcs4(&ch, 1));
+    const qreal w = measure(ch);
     cache_.emplace(ch, w);
     return w;
   }
 
  private:
+  // A character of the basic plane that starts its own cluster is looked up directly (glyph
+  // advance plus the absolute letter spacing a run adds after each cluster); anything else is
+  // shaped as a one-character run.
+  qreal measure(char32_t ch) const {
+    const QFontMetricsF metrics(font_);
+    const bool plain = ch <= 0xFFFF && !QChar::isSurrogate(ch) && QChar::category(ch) != QChar::Mark_NonSpacing &&
+                       (font_.letterSpacing() == 0 || font_.letterSpacingType() == QFont::AbsoluteSpacing);
+    if (plain) return metrics.horizontalAdvance(QChar(char16_t(ch))) + font_.letterSpacing();
+    return metrics.horizontalAdvance(QString::fromUcs4(&ch, 1));
+  }
+
   QFont font_;
   std::unordered_map<char32_t, qreal> cache_;
 };

@@ -13,13 +13,19 @@ GradientText::GradientText(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setRenderTarget(QQuickPaintedItem::Image);
 }
 
+void GradientText::componentComplete() {
+  QQuickPaintedItem::componentComplete();
+  relayout();
+}
+
 void GradientText::relayout() {
+  update();
+  emit changed();
+  if (!isComponentComplete()) return;  // measured once all properties are set
   const QFontMetricsF m(font_);
   const qreal pad = std::ceil(glowRadius_);
   setImplicitWidth(m.horizontalAdvance(text_) + pad * 2);
   setImplicitHeight(m.height() + pad * 2);
-  update();
-  emit changed();
 }
 
 void GradientText::setText(const QString& v) { if (v != text_) { text_ = v; relayout(); } }

@@ -34,6 +34,9 @@ class GradientText : public QQuickPaintedItem {
  signals:
   void changed();
 
+ protected:
+  void componentComplete() override;
+
  private:
   void relayout();
 

@@ -18,6 +18,8 @@
 #include "sources/quote_collection.hpp"
 #include "store_adapter.hpp"
 #include "theme_adapter.hpp"
+#include "typing_surface.hpp"
+#include "view/typing_view.hpp"
 
 namespace quillow {
 
@@ -95,7 +97,9 @@ QuillowApp::Start QuillowApp::start() {
   });
   // The window is built once, in its stored theme and layout, from types that are ready.
   processEventsUntil([this] { return store_->hydrated(); });
-  theme_->prepareFonts();
+  const Settings& settings = store_->state().settings;
+  theme_->prepareFonts(TypingSurface::textFont(
+      theme_->monoFont(), textSizesFor(settings.mode, settings.fontSize, settings.codeFontSize)));
   processEventsUntil([&viewTypes] { return !viewTypes.isLoading(); });
 
   engine_->load(mainView);
@@ -109,6 +113,14 @@ QuillowApp::Start QuillowApp::start() {
     return Start::Failed;
   }
   new KeyInput(window_, store_.get());
+  if (getenv("XDUMPFONTS")) {
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* it) {
+      QVariant f = it->property("font");
+      if (f.isValid()) { QFont ff = f.value<QFont>(); fprintf(stderr, "FONT %s %s %s %g %d vis=%d\n", it->metaObject()->className(), qPrintable(it->objectName()), qPrintable(ff.family()), ff.pixelSize() > 0 ? double(ff.pixelSize()) : ff.pointSizeF(), ff.weight(), it->isVisible()); }
+      for (QQuickItem* c : it->childItems()) walk(c);
+    };
+    walk(window_->contentItem());
+  }
 
   // Once the first text is up: the code-sample document (only code tests need it) loads, and the
   // desktop is asked about reduced motion.

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -57,15 +58,29 @@ void ThemeAdapter::probeSystemMotion() {
   motionProbe_->start("gsettings", {"get", "org.gnome.desktop.interface", "enable-animations"});
 }
 
-void ThemeAdapter::prepareFonts() const {
-  for (const QString& family : {uiFont(), monoFont_}) {
-    for (const QFont::Weight weight : {QFont::Normal, QFont::Bold}) {
-      QFont font(family);
-      font.setPixelSize(14);
-      font.setWeight(weight);
-      QFontMetricsF(font).horizontalAdvance(QStringLiteral("Quillow 0123"));
-    }
+void ThemeAdapter::prepareFonts(const QFont& textFont) const {
+  // The typing screen's fonts: header and bars in the interface face (11 to 15 px, the brand
+  // 22 px bold), counter, key caps and best figure in the mono face. A size missing here is simply
+  // loaded when first drawn.
+  struct Face {
+    QString family;
+    int pixelSize;
+    QFont::Weight weight;
+  };
+  const QString ui = uiFont();
+  const Face faces[] = {
+      {ui, 11, QFont::Normal},        {ui, 12, QFont::Normal},         {ui, 13, QFont::Normal},
+      {ui, 15, QFont::Normal},        {ui, 22, QFont::Bold},           {monoFont_, 11, QFont::Normal},
+      {monoFont_, 13, QFont::Normal}, {monoFont_, 20, QFont::Normal},  {monoFont_, 12, QFont::Bold},
+  };
+  const QString sample = QStringLiteral("Quillow 0123");
+  for (const Face& face : faces) {
+    QFont font(face.family);
+    font.setPixelSize(face.pixelSize);
+    font.setWeight(face.weight);
+    QFontMetricsF(font).horizontalAdvance(sample);
   }
+  QFontMetricsF(textFont).horizontalAdvance(sample);
 }
 
 ThemeAdapter::~ThemeAdapter() {
@@ -96,6 +111,10 @@ void ThemeAdapter::applyTheme(const QString& id) {
 
 void ThemeAdapter::applyLayout(const QString& id) {
   layoutId_ = id;
+  // Text that names no family is set in the layout's interface face too.
+  QFont standard = QGuiApplication::font();
+  standard.setFamily(uiFont());
+  QGuiApplication::setFont(standard);
   emit layoutChanged();
 }
 

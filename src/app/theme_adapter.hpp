@@ -51,9 +51,9 @@ class ThemeAdapter : public QObject {
   static ThemeAdapter* instance();
   static ThemeAdapter* create(QQmlEngine*, QJSEngine*);
 
-  // Opens, on the calling thread, the faces the views draw with in the current layout; the first
-  // text in each face then costs no font loading.
-  void prepareFonts() const;
+  // Loads, on the calling thread, the fonts the typing screen draws with in the current layout,
+  // and `textFont` for the typed text, so that its first frame finds them ready.
+  void prepareFonts(const QFont& textFont) const;
 
   // Asks the desktop whether animations are reduced (GNOME's setting, through gsettings) and
   // applies the answer when it comes. Started once the window is up: the answer takes a process.

@@ -74,19 +74,24 @@ void TypingSurface::setContentY(qreal y) {
   update();
 }
 
+QFont TypingSurface::textFont(const QString& family, const TextSizes& sizes) {
+  QFont font(family);
+  font.setPixelSize(sizes.fontSize);
+  font.setStyleHint(QFont::Monospace);
+  if (sizes.kind == TextKind::Source) {
+    font.setStyleStrategy(QFont::PreferNoShaping);  // no ligatures or contextual alternates
+  } else {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
+  }
+  return font;
+}
+
 void TypingSurface::refreshMetrics() {
   if (!store_) return;
   const Settings& s = state().settings;
   const TextSizes next = textSizesFor(s.mode, s.fontSize, s.codeFontSize);
   const QString family = ThemeAdapter::instance() ? ThemeAdapter::instance()->monoFont() : QString("monospace");
-  QFont font(family);
-  font.setPixelSize(next.fontSize);
-  font.setStyleHint(QFont::Monospace);
-  if (next.kind == TextKind::Source) {
-    font.setStyleStrategy(QFont::PreferNoShaping);  // no ligatures or contextual alternates
-  } else {
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
-  }
+  const QFont font = textFont(family, next);
   const bool changed = next.fontSize != sizes_.fontSize || next.lineHeight != sizes_.lineHeight ||
                        next.visibleLines != sizes_.visibleLines || next.kind != sizes_.kind || font != font_;
   sizes_ = next;
@@ -95,12 +100,17 @@ void TypingSurface::refreshMetrics() {
   verseFont_ = QFont(family);
   verseFont_.setPixelSize(std::max(1, int(std::lround(next.fontSize * 0.58))));
   verseFont_.setWeight(QFont::DemiBold);
-  verseWidthPerDigit_ = QFontMetricsF(verseFont_).horizontalAdvance(QLatin1Char('0'));
+  verseWidthPerDigit_ = 0;  // measured when a text with verse numbers is laid out
   advances_.setFont(font_);
   emit metricsChanged();
 }
 
 qreal TypingSurface::advance(char32_t ch) { return advances_.of(ch); }
+
+qreal TypingSurface::verseDigitWidth() {
+  if (verseWidthPerDigit_ == 0) verseWidthPerDigit_ = QFontMetricsF(verseFont_).horizontalAdvance(QLatin1Char('0'));
+  return verseWidthPerDigit_;
+}
 
 std::size_t TypingSurface::cellCount() const { return state().target.size() + state().errors.size(); }
 
@@ -145,7 +155,7 @@ void TypingSurface::relayout(std::size_t fromLine) {
         if (!verseAt_.empty() && cellState(i) != CellState::Error) {
           const std::size_t position = i < s.typedLength ? i : i - s.errors.size();
           if (auto v = verseAt_.find(position); v != verseAt_.end())
-            w += verseWidthPerDigit_ * std::to_string(v->second).size() + verseGap;
+            w += verseDigitWidth() * std::to_string(v->second).size() + verseGap;
         }
         return w;
       });
@@ -333,7 +343,7 @@ void TypingSurface::paint(QPainter* p) {
           p->setFont(verseFont_);
           p->setPen(primary);
           p->drawText(QPointF(x, top + baselineOffset - sizes_.fontSize * 0.35), label);
-          x += verseWidthPerDigit_ * label.size() + sizes_.fontSize * 0.12;
+          x += verseDigitWidth() * label.size() + sizes_.fontSize * 0.12;
           p->setFont(font_);
         }
       }

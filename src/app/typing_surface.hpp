@@ -41,6 +41,8 @@ class TypingSurface : public QQuickPaintedItem {
   Q_PROPERTY(int lineCount READ lineCount NOTIFY layoutChanged)
 
  public:
+  // The font a text of these sizes is drawn in.
+  static QFont textFont(const QString& monoFamily, const TextSizes& sizes);
   explicit TypingSurface(QQuickItem* parent = nullptr);
 
   void paint(QPainter* painter) override;
@@ -93,6 +95,8 @@ class TypingSurface : public QQuickPaintedItem {
   char32_t cellChar(std::size_t cell) const;
   CellState cellState(std::size_t cell) const;
   qreal advance(char32_t ch);
+  // Width of one digit of a verse number, in the verse font (measured on first use).
+  qreal verseDigitWidth();
   void noteFlash(std::size_t cell, bool error);
 
   StoreAdapter* store_ = nullptr;

@@ -11,10 +11,6 @@ Item {
     readonly property bool editorial: Theme.layoutId === "editorial"
     readonly property bool terminal: Theme.layoutId === "terminal"
     readonly property bool shimmer: !editorial && !terminal
-    readonly property font markFont: Qt.font({
-        family: Theme.uiFont, pixelSize: 22, weight: Font.Bold, italic: editorial,
-        letterSpacing: editorial ? 0 : -0.5
-    })
     Accessible.name: "quillow"
 
     GradientText {
@@ -22,7 +18,7 @@ Item {
         objectName: "brandLead"
         x: -brand.glowPad
         text: "quill"
-        font: brand.markFont
+        font: trail.font
         width: implicitWidth
         height: implicitHeight
         colorA: Theme.primary
@@ -39,7 +35,11 @@ Item {
         id: trail
         x: lead.x + lead.width - brand.glowPad
         text: "ow"
-        font: brand.markFont
+        font.family: Theme.uiFont
+        font.pixelSize: 22
+        font.weight: Font.Bold
+        font.italic: brand.editorial
+        font.letterSpacing: brand.editorial ? 0 : -0.5
         color: brand.shimmer ? Theme.text : Theme.primary
         anchors.verticalCenter: parent.verticalCenter
     }

@@ -26,15 +26,24 @@ Item {
         }
     }
 
-    // Each group is named by file, so only the groups a person uses are ever loaded.
+    // The number groups of the default modes are part of the first window; the other groups are
+    // named by file, so only the groups a person uses are ever loaded.
+    Component {
+        id: timeOptions
+        NumberOptions { settingKey: "timeOption"; presets: [15, 30, 60, 120] }
+    }
+    Component {
+        id: wordsOptions
+        NumberOptions { settingKey: "wordsOption"; presets: [10, 25, 50, 100] }
+    }
     Loader {
         id: loader
         onLoaded: if (item.openCustomText !== undefined) item.openCustomText.connect(group.openCustomText)
     }
     function show(mode) {
         switch (mode) {
-        case "time": loader.setSource("NumberOptions.qml", { settingKey: "timeOption", presets: [15, 30, 60, 120] }); break
-        case "words": loader.setSource("NumberOptions.qml", { settingKey: "wordsOption", presets: [10, 25, 50, 100] }); break
+        case "time": loader.sourceComponent = timeOptions; break
+        case "words": loader.sourceComponent = wordsOptions; break
         case "quotes":
             loader.setSource("ChoiceOptions.qml", { settingKey: "quoteLength", choices: ["short", "medium", "long", "thicc", "favorite"] })
             break

@@ -41,14 +41,24 @@ Item {
             id: content
             property real shift: 0
             width: scroller.width - 10  // room for a scroll bar
-            height: loader.item ? loader.item.implicitHeight : 0
+            readonly property Item screen: area.shownKey === "typing" ? typingLoader.item
+                                         : area.shownKey === "results" ? resultsLoader.item : null
+            height: screen ? screen.implicitHeight : 0
             y: Math.max(0, (scroller.height - height) / 2) + shift
 
+            // The typing screen is part of the first window; the results screen is named by
+            // file, so its types load when a test first ends.
             Loader {
-                id: loader
+                id: typingLoader
                 width: parent.width
-                source: area.shownKey === "typing" ? "TypingScreen.qml"
-                      : area.shownKey === "results" ? "ResultsScreen.qml" : ""
+                active: area.shownKey === "typing"
+                sourceComponent: TypingScreen {}
+            }
+            Loader {
+                id: resultsLoader
+                width: parent.width
+                active: area.shownKey === "results"
+                source: "ResultsScreen.qml"
             }
         }
     }

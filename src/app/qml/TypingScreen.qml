@@ -11,17 +11,16 @@ Column {
         width: parent.width
     }
 
-    Item {
+    // The quote's author, built only in quote mode.
+    Loader {
         id: author
         width: parent.width
-        readonly property bool shown: AppStore.mode === "quotes" && AppStore.meta !== ""
-        height: shown ? authorText.implicitHeight + 14 : 0
-        Text {
-            id: authorText
+        active: AppStore.mode === "quotes" && AppStore.meta !== ""
+        height: item ? item.implicitHeight + 14 : 0
+        sourceComponent: Text {
             objectName: "authorLine"
-            visible: author.shown
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
+            horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignBottom
             text: "\u2014 " + AppStore.meta
             font.family: Theme.uiFont
             font.pixelSize: 15
