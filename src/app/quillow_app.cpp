@@ -113,14 +113,6 @@ QuillowApp::Start QuillowApp::start() {
     return Start::Failed;
   }
   new KeyInput(window_, store_.get());
-  if (getenv("XDUMPFONTS")) {
-    std::function<void(QQuickItem*)> walk = [&](QQuickItem* it) {
-      QVariant f = it->property("font");
-      if (f.isValid()) { QFont ff = f.value<QFont>(); fprintf(stderr, "FONT %s %s %s %g %d vis=%d\n", it->metaObject()->className(), qPrintable(it->objectName()), qPrintable(ff.family()), ff.pixelSize() > 0 ? double(ff.pixelSize()) : ff.pointSizeF(), ff.weight(), it->isVisible()); }
-      for (QQuickItem* c : it->childItems()) walk(c);
-    };
-    walk(window_->contentItem());
-  }
 
   // Once the first text is up: the code-sample document (only code tests need it) loads, and the
   // desktop is asked about reduced motion.
