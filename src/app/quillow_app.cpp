@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QStandardPaths>
-#include <sched.h>
 
 #include "instance_guard.hpp"
 #include "preference_store.hpp"
@@ -23,22 +22,11 @@
 
 namespace quillow {
 
-namespace {
-
-// Lowers the calling thread to the scheduler's idle class (Linux); elsewhere a no-op.
-void runInIdleClass() {
-#ifdef SCHED_IDLE
-  sched_param param{};
-  pthread_setschedparam(pthread_self(), SCHED_IDLE, &param);
-#endif
-}
-
-}  // namespace
-
 QuillowApp::QuillowApp() = default;
 QuillowApp::~QuillowApp() {
   engine_.reset();  // views go before the store they read
   if (warmUp_.joinable()) warmUp_.join();
+  if (textsPreload_.joinable()) textsPreload_.join();
 }
 
 void QuillowApp::prepareProcess() {
@@ -65,14 +53,8 @@ QuillowApp::Start QuillowApp::start() {
   connect(guard_.get(), &InstanceGuard::activationRequested, this, &QuillowApp::activateWindow);
 
   // The font database (read once per process) is read on another core while the QML engine
-  // starts; the built-in quotes and code are then parsed there in the idle class, so they only
-  // take time no other thread of the start-up wants.
-  warmUp_ = std::thread([] {
-    QFontDatabase::families();
-    runInIdleClass();
-    QuoteCollection::preload();
-    CodeCollection::preload();
-  });
+  // starts.
+  warmUp_ = std::thread([] { QFontDatabase::families(); });
 
   // The view's QML types load on the engine's own thread; meanwhile this thread opens the
   // records, applies the stored preferences and prepares the fonts the first screen draws with.
@@ -114,13 +96,17 @@ QuillowApp::Start QuillowApp::start() {
   }
   new KeyInput(window_, store_.get());
 
-  // Once the first text is up: the code-sample document (only code tests need it) loads, and the
-  // desktop is asked about reduced motion.
+  // Once the first text is up: the built-in quotes and code and the code-sample document (only
+  // code tests need it) are read on other cores, and the desktop is asked about reduced motion.
   firstTextFrame_ = connect(window_, &QQuickWindow::frameSwapped, this, [this] {
     if (!store_->hydrated()) return;
     disconnect(firstTextFrame_);
     QMetaObject::invokeMethod(
         this, [this] {
+          textsPreload_ = std::thread([] {
+            QuoteCollection::preload();
+            CodeCollection::preload();
+          });
           store_->loadCodeSamples();
           theme_->probeSystemMotion();
         },

@@ -48,7 +48,8 @@ class QuillowApp : public QObject {
   // Runs this thread's events (no user input) until `done` holds.
   static void processEventsUntil(const std::function<bool()>& done);
 
-  std::thread warmUp_;  // fonts and built-in texts, prepared while the window is built
+  std::thread warmUp_;        // the font database, read while the window is built
+  std::thread textsPreload_;  // built-in quotes and code, parsed once the window is up
   std::unique_ptr<InstanceGuard> guard_;
   // Storage outlives the store that writes to it.
   std::unique_ptr<records::PreferenceStore> prefs_;

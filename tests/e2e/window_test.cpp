@@ -358,6 +358,25 @@ class WindowTest : public QObject {
   }
 
 
+  void theTypingScreenLeavesBeforeTheResultsEnter() {
+    store_->updateSettings({{"mode", "words"}, {"wordsOption", 10}});
+    settle();
+    QQuickItem* root = window_->contentItem();
+    while (s().typedLength + 1 < s().target.size()) {
+      typeChar(s().target[s().typedLength]);
+      QTest::qWait(45);
+    }
+    typeChar(s().target.back());  // the finishing key
+    QCOMPARE(QString(statusName(s().status)), QString("finished"));
+    // The key press only starts the change: the old screen is still there while it leaves.
+    QVERIFY(findItem(root, "typingSurface") != nullptr);
+    QVERIFY(findItem(root, "resultsScreen") == nullptr);
+    waitForResultsScreen();
+    QVERIFY(findItem(root, "typingSurface") == nullptr);
+    key(Qt::Key_Return, "\r", Qt::ControlModifier);  // next test
+    QTRY_VERIFY(findItem(root, "typingSurface") != nullptr);
+  }
+
   void resultsScreenAfterATimedTestWithMistakes() {
     store_->updateSettings({{"mode", "time"}, {"timeOption", 15}, {"layout", "soft"}, {"theme", "aurora"}});
     // A person at about 70 wpm who slips every 15th key and fixes it.

@@ -5,6 +5,7 @@ import Quillow
 // attempts on this text and the actions that lead on.
 Column {
     id: screen
+    objectName: "resultsScreen"
     spacing: 22
 
     ResultSummary { id: summary }

@@ -9,7 +9,10 @@ Item {
     readonly property string screenKey: AppStore.screen === "typing"
                                         ? (AppStore.status === "finished" ? "results" : "typing")
                                         : AppStore.screen
-    property string shownKey: screenKey
+    // The screen on show: set once here, then only by the transition, after the old screen has
+    // left (a binding would swap the screens at once, inside the key press that changed them).
+    property string shownKey
+    Component.onCompleted: shownKey = screenKey
 
     onScreenKeyChanged: if (screenKey !== shownKey) transition.restart()
 
