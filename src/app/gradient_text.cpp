@@ -24,8 +24,12 @@ void GradientText::relayout() {
   if (!isComponentComplete()) return;  // measured once all properties are set
   const QFontMetricsF m(font_);
   const qreal pad = std::ceil(glowRadius_);
-  setImplicitWidth(m.horizontalAdvance(text_) + pad * 2);
+  textWidth_ = m.horizontalAdvance(text_);
+  setImplicitWidth(textWidth_ + pad * 2);
   setImplicitHeight(m.height() + pad * 2);
+  // The outline is built once per text and font; every frame of the shimmer fills it.
+  path_ = QPainterPath();
+  path_.addText(QPointF(pad, pad + m.ascent()), font_, text_);
 }
 
 void GradientText::setText(const QString& v) { if (v != text_) { text_ = v; relayout(); } }
@@ -37,26 +41,23 @@ void GradientText::setPlain(bool v) { if (v != plain_) { plain_ = v; update(); e
 void GradientText::setGlowRadius(qreal v) { if (v != glowRadius_) { glowRadius_ = v; relayout(); } }
 
 void GradientText::paint(QPainter* p) {
-  const QFontMetricsF m(font_);
   const qreal pad = std::ceil(glowRadius_);
-  const QPointF origin(pad, pad + m.ascent());
-  QPainterPath path;
-  path.addText(origin, font_, text_);
+  const QPointF origin(pad, pad + QFontMetricsF(font_).ascent());
   p->setRenderHint(QPainter::Antialiasing);
   if (glowRadius_ > 0) {
     // A soft halo: the outline stroked in widening, fading rings.
     QColor halo = colorA_;
     for (int ring = int(glowRadius_); ring > 0; ring -= 2) {
       halo.setAlphaF(float(0.7 * 0.12 * (1.0 - qreal(ring) / (glowRadius_ + 1))));
-      p->strokePath(path, QPen(halo, ring * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p->strokePath(path_, QPen(halo, ring * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
   }
   if (plain_) {
-    p->fillPath(path, colorA_);
+    p->fillPath(path_, colorA_);
     return;
   }
   // A 100-degree gradient A, B, A spanning twice the text's width, sliding by phase.
-  const qreal w = std::max<qreal>(1, m.horizontalAdvance(text_));
+  const qreal w = std::max<qreal>(1, textWidth_);
   const qreal span = w * 2;
   const qreal angle = (100 - 90) * M_PI / 180;  // measured from the horizontal
   const qreal shift = -span + phase_ * span;
@@ -66,7 +67,7 @@ void GradientText::paint(QPainter* p) {
   g.setColorAt(0, colorA_);
   g.setColorAt(0.5, colorB_);
   g.setColorAt(1, colorA_);
-  p->fillPath(path, g);
+  p->fillPath(path_, g);
 }
 
 }  // namespace quillow

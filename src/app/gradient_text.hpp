@@ -2,6 +2,7 @@
 // Text filled with a sliding two-colour gradient, painted without shader effects so that it
 // shows under every scene-graph backend.
 #include <QColor>
+#include <QPainterPath>
 #include <QQuickPaintedItem>
 
 namespace quillow {
@@ -46,6 +47,8 @@ class GradientText : public QQuickPaintedItem {
   qreal phase_ = 0;
   bool plain_ = false;
   qreal glowRadius_ = 0;
+  QPainterPath path_;  // the text's outline, placed inside the glow margin
+  qreal textWidth_ = 0;
 };
 
 }  // namespace quillow
