@@ -16,7 +16,8 @@
 
 namespace quillow::bench {
 
-// Starts Quillow on a fresh data folder and waits until the stored preferences are applied.
+// Starts Quillow on a fresh data folder and lets the window settle, as it has by the time a
+// person types: what is built after the first frame (the ambient glow, the built-in texts) is in.
 // Call after creating the QGuiApplication with the software renderer chosen.
 inline std::unique_ptr<QuillowApp> startApp(const QTemporaryDir& data, const char* instanceName) {
   qputenv("QUILLOW_DATA_DIR", data.path().toLocal8Bit());
@@ -25,7 +26,9 @@ inline std::unique_ptr<QuillowApp> startApp(const QTemporaryDir& data, const cha
   QuillowApp::setIdentity();
   auto app = std::make_unique<QuillowApp>();
   if (app->start() != QuillowApp::Start::Running) return nullptr;
-  while (!app->store()->hydrated()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QEventLoop settling;
+  QTimer::singleShot(500, &settling, &QEventLoop::quit);
+  settling.exec();
   return app;
 }
 
