@@ -1,6 +1,7 @@
 #include "glow_layer.hpp"
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <QRadialGradient>
 #include <cmath>
 
@@ -33,22 +34,43 @@ GlowLayer::GlowLayer(QQuickItem* parent) : QQuickPaintedItem(parent) {
 void GlowLayer::setFirst(const QColor& c) {
   if (c == first_) return;
   first_ = c;
-  update();
+  render();
   emit changed();
 }
 
 void GlowLayer::setSecond(const QColor& c) {
   if (c == second_) return;
   second_ = c;
-  update();
+  render();
   emit changed();
 }
 
-void GlowLayer::paint(QPainter* p) {
+void GlowLayer::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.size() != oldGeometry.size()) render();
+}
+
+// A full-window gradient takes a software frame 15 ms or more, so it is painted on a worker;
+// until it is in, the previous image is shown stretched (the glow has no edges to betray it).
+void GlowLayer::render() {
   const QSizeF size(width(), height());
   if (size.isEmpty()) return;
-  paintGlow(p, size, 0.24, 0.18, first_, 0.24);
-  paintGlow(p, size, 0.82, 0.08, second_, 0.20);
+  const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+  const QColor first = first_, second = second_;
+  render_.request(
+      size, dpr,
+      [size, first, second](QPainter& p) {
+        paintGlow(&p, size, 0.24, 0.18, first, 0.24);
+        paintGlow(&p, size, 0.82, 0.08, second, 0.20);
+      },
+      this, [this](QImage image) {
+        image_ = std::move(image);
+        update();
+      });
+}
+
+void GlowLayer::paint(QPainter* p) {
+  if (!image_.isNull()) p->drawImage(QRectF(0, 0, width(), height()), image_);
 }
 
 }  // namespace quillow

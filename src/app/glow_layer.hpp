@@ -1,8 +1,11 @@
 #pragma once
-// Two soft elliptical glows, painted once per size or colour change; the view moves the
-// whole layer for the drift.
+// Two soft elliptical glows, painted on a worker once per size or colour change; the view moves
+// the whole layer for the drift.
 #include <QColor>
+#include <QImage>
 #include <QQuickPaintedItem>
+
+#include "background_image.hpp"
 
 namespace quillow {
 
@@ -21,8 +24,15 @@ class GlowLayer : public QQuickPaintedItem {
  signals:
   void changed();
 
+ protected:
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
  private:
+  void render();
+
   QColor first_, second_;
+  QImage image_;  // the finished glow
+  BackgroundImage render_;
 };
 
 }  // namespace quillow

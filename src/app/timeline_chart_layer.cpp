@@ -6,7 +6,6 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QQuickWindow>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 
@@ -87,7 +86,7 @@ TimelineChartLayer::TimelineChartLayer(QQuickItem* parent) : QQuickPaintedItem(p
   reload();
 }
 
-TimelineChartLayer::~TimelineChartLayer() { ++*generation_; }
+TimelineChartLayer::~TimelineChartLayer() = default;
 
 void TimelineChartLayer::setPart(const QString& part) {
   if (part == part_) return;
@@ -148,33 +147,17 @@ void TimelineChartLayer::inputsChanged() {
 
 // Paints the series into an image off the window's thread; only the newest request is shown.
 void TimelineChartLayer::renderSeries() {
-  const int generation = ++*generation_;
   const ChartInputs in = inputs();
   if (in.timeline->empty() || in.size.isEmpty()) {
+    seriesRender_.cancel();
     series_ = QImage();
     update();
     return;
   }
   const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-  auto latest = generation_;
-  QPointer<TimelineChartLayer> self(this);
-  (void)QtConcurrent::run([in, dpr, generation, latest, self] {
-    QImage image((in.size * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    {
-      QPainter p(&image);
-      paintSeries(p, in);
-    }
-    if (latest->load() != generation) return;
-    QMetaObject::invokeMethod(
-        qApp,
-        [self, image = std::move(image), generation, latest] {
-          if (!self || latest->load() != generation) return;
-          self->series_ = image;
-          self->update();
-        },
-        Qt::QueuedConnection);
+  seriesRender_.request(in.size, dpr, [in](QPainter& p) { paintSeries(p, in); }, this, [this](QImage image) {
+    series_ = std::move(image);
+    update();
   });
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "background_image.hpp"
 #include "metrics/result.hpp"
 #include "store/app_store.hpp"
 
@@ -97,7 +98,7 @@ class TimelineChartLayer : public QQuickPaintedItem {
       std::make_shared<const std::vector<TimelineSample>>();
   int personalBest_ = 0;
   QImage series_;  // the series layer's finished image
-  std::shared_ptr<std::atomic<int>> generation_ = std::make_shared<std::atomic<int>>(0);
+  BackgroundImage seriesRender_;
   std::atomic<int> paintCount_ = 0;  // paint runs on the render thread
 };
 
