@@ -358,6 +358,19 @@ class WindowTest : public QObject {
   }
 
 
+  void theOldOptionsLeaveBeforeTheNewOnesEnter() {
+    store_->updateSettings({{"mode", "time"}});
+    settle();
+    QQuickItem* root = window_->contentItem();
+    QVERIFY(findItem(root, "timeOption-15") != nullptr);
+    store_->updateSettings({{"mode", "words"}});
+    // The mode is set at once; its options follow once the old ones have left.
+    QVERIFY(findItem(root, "timeOption-15") != nullptr);
+    QVERIFY(findItem(root, "wordsOption-10") == nullptr);
+    QTRY_VERIFY(findItem(root, "wordsOption-10") != nullptr);
+    QVERIFY(findItem(root, "timeOption-15") == nullptr);
+  }
+
   void theTypingScreenLeavesBeforeTheResultsEnter() {
     store_->updateSettings({{"mode", "words"}, {"wordsOption", 10}});
     settle();

@@ -7,7 +7,8 @@ Item {
     property string mode: ""
     signal openCustomText()
 
-    property string shownMode: mode
+    // The group on show: set once here, then only by the swap, after the old group has left.
+    property string shownMode
     implicitWidth: loader.item ? loader.item.implicitWidth : 0
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
 
@@ -54,5 +55,5 @@ Item {
         }
     }
     onShownModeChanged: show(shownMode)
-    Component.onCompleted: if (loader.status === Loader.Null) show(shownMode)
+    Component.onCompleted: shownMode = mode
 }
