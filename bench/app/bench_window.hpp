@@ -16,9 +16,15 @@
 
 namespace quillow::bench {
 
+// Before the QGuiApplication: Qt Quick's software renderer and the program's own process settings.
+inline void prepareProcess() {
+  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  QuillowApp::prepareProcess();
+}
+
 // Starts Quillow on a fresh data folder and lets the window settle, as it has by the time a
 // person types: what is built after the first frame (the ambient glow, the built-in texts) is in.
-// Call after creating the QGuiApplication with the software renderer chosen.
+// Call after prepareProcess and creating the QGuiApplication.
 inline std::unique_ptr<QuillowApp> startApp(const QTemporaryDir& data, const char* instanceName) {
   qputenv("QUILLOW_DATA_DIR", data.path().toLocal8Bit());
   qputenv("QUILLOW_STATE_DIR", (data.path() + "/state").toLocal8Bit());

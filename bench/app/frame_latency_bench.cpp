@@ -68,8 +68,7 @@ void report(const char* what, std::vector<double> ms) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-  QuillowApp::prepareProcess();
+  bench::prepareProcess();
   QGuiApplication app(argc, argv);
   QTemporaryDir data;
   const auto started = bench::startApp(data, "quillow-frame-bench");

@@ -36,8 +36,7 @@ double threadCpuMs() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-  QuillowApp::prepareProcess();
+  bench::prepareProcess();
   QGuiApplication app(argc, argv);
   QTemporaryDir data;
   const auto quillow = bench::startApp(data, "quillow-results-bench");

@@ -80,8 +80,8 @@ QuillowApp::Start QuillowApp::start() {
   // The window is built once, in its stored theme and layout, from types that are ready.
   processEventsUntil([this] { return store_->hydrated(); });
   const Settings& settings = store_->state().settings;
-  theme_->prepareFonts(TypingSurface::textFont(
-      theme_->monoFont(), textSizesFor(settings.mode, settings.fontSize, settings.codeFontSize)));
+  const TextSizes sizes = textSizesFor(settings.mode, settings.fontSize, settings.codeFontSize);
+  theme_->prepareFonts(TypingSurface::textFont(theme_->monoFont(), sizes.fontSize, sizes.kind));
   processEventsUntil([&viewTypes] { return !viewTypes.isLoading(); });
 
   engine_->load(mainView);
@@ -99,7 +99,6 @@ QuillowApp::Start QuillowApp::start() {
   // Once the first text is up: the built-in quotes and code and the code-sample document (only
   // code tests need it) are read on other cores, and the desktop is asked about reduced motion.
   firstTextFrame_ = connect(window_, &QQuickWindow::frameSwapped, this, [this] {
-    if (!store_->hydrated()) return;
     disconnect(firstTextFrame_);
     QMetaObject::invokeMethod(
         this, [this] {

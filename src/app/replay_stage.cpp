@@ -8,12 +8,12 @@
 
 #include "store_adapter.hpp"
 #include "theme_adapter.hpp"
+#include "typing_surface.hpp"
 
 namespace quillow {
 
 namespace {
 constexpr qreal kMinHeight = 60, kMaxHeight = 150;
-constexpr qreal kLetterSpacing = 0.3;
 enum class Mark { None, Correct, Incorrect };
 }  // namespace
 
@@ -43,10 +43,7 @@ void ReplayStage::refreshFont() {
   fontSize_ = std::min(state().settings.fontSize, 24);
   lineHeight_ = int(std::lround(fontSize_ * 1.5));
   const QString family = ThemeAdapter::instance() ? ThemeAdapter::instance()->monoFont() : QString("monospace");
-  font_ = QFont(family);
-  font_.setPixelSize(fontSize_);
-  font_.setStyleHint(QFont::Monospace);
-  font_.setLetterSpacing(QFont::AbsoluteSpacing, kLetterSpacing);
+  font_ = TypingSurface::textFont(family, fontSize_, TextKind::Prose);
   advances_.setFont(font_);
 }
 

@@ -74,11 +74,11 @@ void TypingSurface::setContentY(qreal y) {
   update();
 }
 
-QFont TypingSurface::textFont(const QString& family, const TextSizes& sizes) {
+QFont TypingSurface::textFont(const QString& family, int pixelSize, TextKind kind) {
   QFont font(family);
-  font.setPixelSize(sizes.fontSize);
+  font.setPixelSize(pixelSize);
   font.setStyleHint(QFont::Monospace);
-  if (sizes.kind == TextKind::Source) {
+  if (kind == TextKind::Source) {
     font.setStyleStrategy(QFont::PreferNoShaping);  // no ligatures or contextual alternates
   } else {
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
@@ -91,7 +91,7 @@ void TypingSurface::refreshMetrics() {
   const Settings& s = state().settings;
   const TextSizes next = textSizesFor(s.mode, s.fontSize, s.codeFontSize);
   const QString family = ThemeAdapter::instance() ? ThemeAdapter::instance()->monoFont() : QString("monospace");
-  const QFont font = textFont(family, next);
+  const QFont font = textFont(family, next.fontSize, next.kind);
   const bool changed = next.fontSize != sizes_.fontSize || next.lineHeight != sizes_.lineHeight ||
                        next.visibleLines != sizes_.visibleLines || next.kind != sizes_.kind || font != font_;
   sizes_ = next;

@@ -41,8 +41,8 @@ class TypingSurface : public QQuickPaintedItem {
   Q_PROPERTY(int lineCount READ lineCount NOTIFY layoutChanged)
 
  public:
-  // The font a text of these sizes is drawn in.
-  static QFont textFont(const QString& monoFamily, const TextSizes& sizes);
+  // The font a text of this kind is drawn in at `pixelSize` (also by the replay stage).
+  static QFont textFont(const QString& monoFamily, int pixelSize, TextKind kind);
   explicit TypingSurface(QQuickItem* parent = nullptr);
 
   void paint(QPainter* painter) override;
