@@ -82,10 +82,18 @@ class WindowTest : public QObject {
   }
   QString counter() { return item("counter")->property("text").toString(); }
 
-  // The results screen builds its replay block off the first frames; wait until it is there.
+  // The results screen enters after the typing screen has left and builds its replay block off
+  // the first frames; wait until both are there and the entrances are over.
   void waitForResultsScreen() {
     QTRY_VERIFY(findItem(window_->contentItem(), "replayPlayer") != nullptr);
+    QTRY_VERIFY(fullyShown(item("actionNext")));
     settle();
+  }
+  // Every item from `target` up to the window is opaque: whatever fades it in has ended.
+  static bool fullyShown(const QQuickItem* target) {
+    for (const QQuickItem* i = target; i; i = i->parentItem())
+      if (i->opacity() < 1) return false;
+    return true;
   }
   QString figure(const char* name) { return findItem(item(name), "figureValue")->property("text").toString(); }
 
