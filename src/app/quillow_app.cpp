@@ -79,9 +79,16 @@ QuillowApp::Start QuillowApp::start() {
   });
   // The window is built once, in its stored theme and layout, from types that are ready.
   processEventsUntil([this] { return store_->hydrated(); });
+  // Meanwhile the typing screen's fonts load here one at a time: between two, this thread answers
+  // the type loader, which waits on it while it sets up each imported module.
   const Settings& settings = store_->state().settings;
   const TextSizes sizes = textSizesFor(settings.mode, settings.fontSize, settings.codeFontSize);
-  theme_->prepareFonts(TypingSurface::textFont(theme_->monoFont(), sizes.fontSize, sizes.kind));
+  const QFont textFont = TypingSurface::textFont(theme_->monoFont(), sizes.fontSize, sizes.kind);
+  for (const QFont& font : theme_->typingScreenFonts(settings.mode, textFont)) {
+    if (!viewTypes.isLoading()) break;  // the rest load as the window is built
+    ThemeAdapter::loadFont(font);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
   processEventsUntil([&viewTypes] { return !viewTypes.isLoading(); });
 
   engine_->load(mainView);

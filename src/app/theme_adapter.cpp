@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "theme/themes.hpp"
+#include "view/typing_view.hpp"
 
 namespace quillow {
 
@@ -58,30 +59,27 @@ void ThemeAdapter::probeSystemMotion() {
   motionProbe_->start("gsettings", {"get", "org.gnome.desktop.interface", "enable-animations"});
 }
 
-void ThemeAdapter::prepareFonts(const QFont& textFont) const {
-  // The typing screen's fonts: header and bars in the interface face (11 to 15 px, the brand
-  // 22 px bold), counter, key caps and best figure in the mono face. A size missing here is simply
-  // loaded when first drawn.
-  struct Face {
-    QString family;
-    int pixelSize;
-    QFont::Weight weight;
+QList<QFont> ThemeAdapter::typingScreenFonts(const std::string& mode, const QFont& textFont) const {
+  auto face = [](const QString& family, int pixelSize, bool bold = false, bool italic = false) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
   };
   const QString ui = uiFont();
-  const Face faces[] = {
-      {ui, 11, QFont::Normal},        {ui, 12, QFont::Normal},         {ui, 13, QFont::Normal},
-      {ui, 15, QFont::Normal},        {ui, 22, QFont::Bold},           {monoFont_, 11, QFont::Normal},
-      {monoFont_, 13, QFont::Normal}, {monoFont_, 20, QFont::Normal},  {monoFont_, 12, QFont::Bold},
+  QList<QFont> fonts = {
+      face(ui, 11), face(ui, 12), face(ui, 13),                         // header, hints, top bar
+      face(ui, 22, true, layoutId_ == "editorial"),                     // brand
+      face(monoFont_, 11), face(monoFont_, 12, true),                   // key caps, best figure
+      face(monoFont_, textKindOf(mode) == TextKind::Source ? 13 : 20),  // counter
   };
-  const QString sample = QStringLiteral("Quillow 0123");
-  for (const Face& face : faces) {
-    QFont font(face.family);
-    font.setPixelSize(face.pixelSize);
-    font.setWeight(face.weight);
-    QFontMetricsF(font).horizontalAdvance(sample);
-  }
-  QFontMetricsF(textFont).horizontalAdvance(sample);
+  if (mode == "quotes") fonts.append(face(ui, 15, false, true));  // the quote's author
+  fonts.append(textFont);
+  return fonts;
 }
+
+void ThemeAdapter::loadFont(const QFont& font) { QFontMetricsF(font).horizontalAdvance(QStringLiteral("Quillow 0123")); }
 
 ThemeAdapter::~ThemeAdapter() {
   if (motionProbe_) {

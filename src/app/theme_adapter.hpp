@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QQmlEngine>
 #include <QString>
+#include <string>
 
 class QProcess;
 
@@ -51,9 +52,11 @@ class ThemeAdapter : public QObject {
   static ThemeAdapter* instance();
   static ThemeAdapter* create(QQmlEngine*, QJSEngine*);
 
-  // Loads, on the calling thread, the fonts the typing screen draws with in the current layout,
-  // and `textFont` for the typed text, so that its first frame finds them ready.
-  void prepareFonts(const QFont& textFont) const;
+  // The fonts the typing screen of `mode` draws with in the current layout, `textFont` (the typed
+  // text's) last.
+  QList<QFont> typingScreenFonts(const std::string& mode, const QFont& textFont) const;
+  // Loads `font` on the calling thread, so that text drawn with it there finds it ready.
+  static void loadFont(const QFont& font);
 
   // Asks the desktop whether animations are reduced (GNOME's setting, through gsettings) and
   // applies the answer when it comes. Started once the window is up: the answer takes a process.
