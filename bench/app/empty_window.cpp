@@ -1,11 +1,15 @@
-// The smallest Qt Quick window, measured the same way as Quillow: first frame and memory.
+// The smallest Qt Quick window, measured the same way as Quillow: first frame and memory. With
+// EMPTY_WINDOW_PREPARED_HEAP set it first sets its heap up as Quillow does.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+
+#include "heap_setup.hpp"
 
 static long residentKilobytes() {
   std::ifstream status("/proc/self/status");
@@ -15,6 +19,7 @@ static long residentKilobytes() {
 }
 
 int main(int argc, char* argv[]) {
+  if (std::getenv("EMPTY_WINDOW_PREPARED_HEAP")) quillow::prepareHeap();
   QGuiApplication app(argc, argv);
   QQmlApplicationEngine engine;
   engine.loadData("import QtQuick\nWindow { width: 1180; height: 760; visible: true; color: \"#14182b\" }");

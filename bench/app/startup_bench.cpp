@@ -47,17 +47,24 @@ int main(int argc, char* argv[]) {
   env.insert("QUILLOW_DATA_DIR", data.path());
   env.insert("QUILLOW_STATE_DIR", data.path() + "/state");
   env.insert("QUILLOW_INSTANCE_NAME", "quillow-startup-bench");
-  std::vector<double> appMs, appMb, emptyMs, emptyMb;
+  // The empty window once as it is and once with its heap set up as Quillow sets up its own.
+  QProcessEnvironment preparedHeap = env;
+  preparedHeap.insert("EMPTY_WINDOW_PREPARED_HEAP", "1");
+  std::vector<double> appMs, appMb, emptyMs, emptyMb, preparedMs;
   for (int i = 0; i < runs; ++i) {
     Sample s;
     if (!runOnce(QUILLOW_BINARY, env, s)) return std::fprintf(stderr, "quillow run failed\n"), 1;
     appMs.push_back(s.ms), appMb.push_back(s.rssMb);
     if (!runOnce(EMPTY_WINDOW_BINARY, env, s)) return std::fprintf(stderr, "empty window run failed\n"), 1;
     emptyMs.push_back(s.ms), emptyMb.push_back(s.rssMb);
+    if (!runOnce(EMPTY_WINDOW_BINARY, preparedHeap, s)) return std::fprintf(stderr, "empty window run failed\n"), 1;
+    preparedMs.push_back(s.ms);
   }
   std::printf("platform %s, %d runs each, medians\n", qPrintable(env.value("QT_QPA_PLATFORM", "default")), runs);
   std::printf("start to first text frame: quillow %.1f ms, empty window %.1f ms, ratio %.2f (target <= 1.5)\n",
               median(appMs), median(emptyMs), median(appMs) / median(emptyMs));
+  std::printf("  empty window with the same heap set-up: %.1f ms, ratio %.2f\n", median(preparedMs),
+              median(appMs) / median(preparedMs));
   std::printf("resident memory at that frame: quillow %.1f MiB, empty window %.1f MiB, ratio %.2f (target <= 2)\n",
               median(appMb), median(emptyMb), median(appMb) / median(emptyMb));
   return 0;

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 
+#include "heap_setup.hpp"
 #include "instance_guard.hpp"
 #include "preference_store.hpp"
 #include "results_database.hpp"
@@ -30,6 +31,7 @@ QuillowApp::~QuillowApp() {
 }
 
 void QuillowApp::prepareProcess() {
+  prepareHeap();
   if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
 }
 

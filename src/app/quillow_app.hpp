@@ -28,9 +28,10 @@ class QuillowApp : public QObject {
 
   // Sets the application's names; call right after the QGuiApplication exists.
   static void setIdentity();
-  // Process settings that must precede the QGuiApplication: a requested frame is drawn on the
-  // next turn of the event loop instead of after Qt's default 5 ms wait, so a keystroke reaches
-  // the screen that much sooner. An explicit QT_QPA_UPDATE_IDLE_TIME is kept.
+  // Process settings that must precede the QGuiApplication (and any thread): the heap set up for
+  // a quick start (see prepareHeap); a requested frame is drawn on the next turn of the event loop
+  // instead of after Qt's default 5 ms wait, so a keystroke reaches the screen that much sooner.
+  // An explicit QT_QPA_UPDATE_IDLE_TIME is kept.
   static void prepareProcess();
   // The per-user data folder: QUILLOW_DATA_DIR when set.
   static QString dataDirectory();
