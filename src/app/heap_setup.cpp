@@ -11,6 +11,10 @@
 
 namespace quillow {
 
+namespace {
+std::uintptr_t hugeFrom = 0, hugeTo = 0;  // the range given huge pages, if any
+}  // namespace
+
 void prepareHeap() {
 #if defined(__linux__) && defined(__GLIBC__)
   constexpr std::uintptr_t kMiB = std::uintptr_t(1) << 20, kHugePage = 2 * kMiB;
@@ -23,7 +27,15 @@ void prepareHeap() {
   std::free(step);
   const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
   const std::uintptr_t from = (before + kHugePage - 1) & ~(kHugePage - 1);
-  if (after > from) madvise(reinterpret_cast<void*>(from), after - from, MADV_HUGEPAGE);
+  if (after > from && madvise(reinterpret_cast<void*>(from), after - from, MADV_HUGEPAGE) == 0)
+    hugeFrom = from, hugeTo = after;
+#endif
+}
+
+void settleHeap() {
+#if defined(__linux__) && defined(__GLIBC__)
+  if (hugeTo > hugeFrom) madvise(reinterpret_cast<void*>(hugeFrom), hugeTo - hugeFrom, MADV_NOHUGEPAGE);
+  hugeFrom = hugeTo = 0;
 #endif
 }
 

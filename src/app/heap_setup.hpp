@@ -8,5 +8,9 @@ namespace quillow {
 // pages (one fault per 2 MiB instead of one per 4 KiB). Linux with glibc only; elsewhere nothing.
 // Call first thing in main, before any thread starts.
 void prepareHeap();
+// Once the window is up: what the heap has not touched yet of that step takes ordinary pages
+// again, so that later growth never waits for the kernel to assemble a huge page (the huge pages
+// in use stay).
+void settleHeap();
 
 }  // namespace quillow

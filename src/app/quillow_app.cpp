@@ -106,7 +106,8 @@ QuillowApp::Start QuillowApp::start() {
   new KeyInput(window_, store_.get());
 
   // Once the first text is up: the built-in quotes and code and the code-sample document (only
-  // code tests need it) are read on other cores, and the desktop is asked about reduced motion.
+  // code tests need it) are read on other cores, the desktop is asked about reduced motion, and
+  // the heap's later growth takes ordinary pages.
   firstTextFrame_ = connect(window_, &QQuickWindow::frameSwapped, this, [this] {
     disconnect(firstTextFrame_);
     QMetaObject::invokeMethod(
@@ -117,6 +118,7 @@ QuillowApp::Start QuillowApp::start() {
           });
           store_->loadCodeSamples();
           theme_->probeSystemMotion();
+          settleHeap();
         },
         Qt::QueuedConnection);
   });
