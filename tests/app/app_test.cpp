@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "backdrop_blur.hpp"
 #include "spring_value.hpp"
 #include "store_adapter.hpp"
 #include "theme_adapter.hpp"
@@ -71,6 +72,36 @@ class AdapterTest : public QObject {
     spring.setTo(-50);
     QCOMPARE(spring.value(), -50.0);
     QVERIFY(!spring.running());
+  }
+
+  // A blur radius is a standard deviation: a one-pixel line spreads into a profile with that
+  // deviation, keeps its total, and stays centred; flat areas and a zero radius change nothing.
+  void blurSpreadsByItsRadiusAndKeepsWhatIsFlat_data() {
+    QTest::addColumn<double>("radius");
+    QTest::newRow("2 px") << 2.0;
+    QTest::newRow("4 px") << 4.0;
+    QTest::newRow("8 px") << 8.0;
+  }
+  void blurSpreadsByItsRadiusAndKeepsWhatIsFlat() {
+    QFETCH(double, radius);
+    const int w = 81, centre = 40;
+    QImage line(w, 9, QImage::Format_ARGB32_Premultiplied);
+    line.fill(Qt::black);
+    for (int y = 0; y < line.height(); ++y) line.setPixel(centre, y, qRgb(255, 255, 255));
+    const QImage blurred = gaussianBlurred(line, radius);
+    double total = 0, mean = 0, variance = 0;
+    for (int x = 0; x < w; ++x) total += qRed(blurred.pixel(x, 4));
+    for (int x = 0; x < w; ++x) mean += x * qRed(blurred.pixel(x, 4)) / total;
+    for (int x = 0; x < w; ++x) variance += (x - mean) * (x - mean) * qRed(blurred.pixel(x, 4)) / total;
+    QVERIFY2(std::abs(total - 255) <= 8, qPrintable(QString::number(total)));
+    QVERIFY2(std::abs(mean - centre) < 0.05, qPrintable(QString::number(mean)));
+    QVERIFY2(std::abs(std::sqrt(variance) - radius) < 0.15 * radius, qPrintable(QString::number(std::sqrt(variance))));
+    QCOMPARE(qAlpha(blurred.pixel(0, 4)), 255);  // opaque stays opaque
+
+    QImage flat(32, 20, QImage::Format_ARGB32_Premultiplied);
+    flat.fill(QColor(30, 60, 90, 200));
+    QCOMPARE(gaussianBlurred(flat, radius), flat.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QCOMPARE(gaussianBlurred(line, 0), line);
   }
 };
 

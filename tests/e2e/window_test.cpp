@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "backdrop_blur.hpp"
 #include "instance_guard.hpp"
 #include "quillow_app.hpp"
 #include "store_adapter.hpp"
@@ -21,6 +22,21 @@
 Q_IMPORT_QML_PLUGIN(QuillowPlugin)
 
 using namespace quillow;
+
+namespace {
+
+// Mean difference per channel of two images of one size, inside `area` (device pixels).
+double meanDifference(const QImage& a, const QImage& b, const QRect& area) {
+  double sum = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    }
+  return sum / (3.0 * area.width() * area.height());
+}
+
+}  // namespace
 
 class WindowTest : public QObject {
   Q_OBJECT
@@ -250,14 +266,34 @@ class WindowTest : public QObject {
   void settingsDialogOpensAndAppliesChoices() {
     QQuickItem* button = item("settingsButton");
     QVERIFY(button);
+    settle();  // the ambient glow, built after the first frames, is in
+    const QImage before = window_->grabWindow().convertToFormat(QImage::Format_RGB32);
     const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
     QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
     settle();
     QVERIFY(item("settingsDialog")->property("open").toBool());
+
+    // Under the dimming lies the window as it was, blurred by 2 px, without the dialog: around the
+    // typed text (under the dialog's panel) it matches the window blurred here and not as it was.
+    auto* backdrop = qobject_cast<BackdropBlur*>(item("backdropBlur"));
+    QVERIFY(backdrop);
+    QTRY_VERIFY(backdrop->ready());
+    const QImage shown = backdrop->image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), before.size());
+    const qreal dpr = before.devicePixelRatio();
+    QQuickItem* text = item("typingSurface");
+    const QRect textArea =
+        QRectF(text->mapToScene(QPointF(0, 0)) * dpr, text->size() * dpr).toAlignedRect() & before.rect();
+    const double blurredDifference =
+        meanDifference(shown, gaussianBlurred(before, 2 * dpr).convertToFormat(QImage::Format_RGB32), textArea);
+    const double sharpDifference = meanDifference(shown, before, textArea);
+    QVERIFY2(blurredDifference < 1.0 && blurredDifference < sharpDifference / 3,
+             qPrintable(QString("%1 vs %2").arg(blurredDifference).arg(sharpDifference)));
     QQuickItem* nord = item("theme-nord");
     const QPointF nordCentre = nord->mapToScene(QPointF(nord->width() / 2, nord->height() / 2));
     QTest::mouseClick(window_, Qt::LeftButton, {}, nordCentre.toPoint());
     QCOMPARE(s().settings.theme, std::string("nord"));
+    settle(600);  // the backdrop is captured again once the colours have changed
     shot("settings-dialog-nord");
     QTest::mouseClick(window_, Qt::LeftButton, {}, QPoint(8, 8));  // the backdrop
     settle();

@@ -15,70 +15,77 @@ Item {
         focus: true
     }
 
-    // Views that are not on the first screen are named by file, so their types are only loaded
-    // when they are first shown.
-    Loader {
-        anchors.fill: parent
-        active: Theme.layoutId === "terminal"
-        source: "BackgroundGrid.qml"
-    }
-
-    // Decorative: built off the first frames.
-    Loader {
-        anchors.fill: parent
-        asynchronous: true
-        active: AppStore.hydrated
-        source: "AmbientGlow.qml"
-    }
-
-    // Header, top bar, screen area and footer in one column; the screen area takes what is left.
+    // Everything the dialogs cover.
     Item {
-        id: column
-        visible: AppStore.hydrated
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.topMargin: 22
-        anchors.bottomMargin: 28
-        width: Math.min(1600, frame.width * 0.96) - 56
-        readonly property int gap: 18
+        id: scene
+        anchors.fill: parent
 
-        Header {
-            id: header
-            width: parent.width
+        // Views that are not on the first screen are named by file, so their types are only loaded
+        // when they are first shown.
+        Loader {
+            anchors.fill: parent
+            active: Theme.layoutId === "terminal"
+            source: "BackgroundGrid.qml"
         }
 
-        TopBar {
-            id: topBar
-            anchors.top: header.bottom
-            anchors.topMargin: visible ? column.gap : 0
-            anchors.horizontalCenter: parent.horizontalCenter
-            maxWidth: column.width
-            width: implicitWidth
-            height: visible ? implicitHeight : 0
-            visible: AppStore.screen === "typing" && AppStore.status !== "finished"
-            onOpenCustomText: frame.customOpen = true
+        // Decorative: built off the first frames.
+        Loader {
+            anchors.fill: parent
+            asynchronous: true
+            active: AppStore.hydrated
+            source: "AmbientGlow.qml"
         }
 
-        ScreenArea {
-            anchors.top: topBar.bottom
-            anchors.topMargin: column.gap
-            anchors.bottom: footer.top
-            anchors.bottomMargin: column.gap
-            width: parent.width
-        }
-
-        Footer {
-            id: footer
+        // Header, top bar, screen area and footer in one column; the screen area takes what is left.
+        Item {
+            id: column
+            visible: AppStore.hydrated
+            anchors.top: parent.top
             anchors.bottom: parent.bottom
-            width: parent.width
-            onOpenSettings: frame.settingsOpen = true
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.topMargin: 22
+            anchors.bottomMargin: 28
+            width: Math.min(1600, frame.width * 0.96) - 56
+            readonly property int gap: 18
+
+            Header {
+                id: header
+                width: parent.width
+            }
+
+            TopBar {
+                id: topBar
+                anchors.top: header.bottom
+                anchors.topMargin: visible ? column.gap : 0
+                anchors.horizontalCenter: parent.horizontalCenter
+                maxWidth: column.width
+                width: implicitWidth
+                height: visible ? implicitHeight : 0
+                visible: AppStore.screen === "typing" && AppStore.status !== "finished"
+                onOpenCustomText: frame.customOpen = true
+            }
+
+            ScreenArea {
+                anchors.top: topBar.bottom
+                anchors.topMargin: column.gap
+                anchors.bottom: footer.top
+                anchors.bottomMargin: column.gap
+                width: parent.width
+            }
+
+            Footer {
+                id: footer
+                anchors.bottom: parent.bottom
+                width: parent.width
+                onOpenSettings: frame.settingsOpen = true
+            }
         }
     }
 
     // Dialogs: built the first time they open.
     DialogLoader {
         source: "CustomTextDialog.qml"
+        behind: scene
         open: frame.customOpen
         onCloseRequested: {
             frame.customOpen = false
@@ -87,6 +94,7 @@ Item {
     }
     DialogLoader {
         source: "SettingsDialog.qml"
+        behind: scene
         open: frame.settingsOpen
         onCloseRequested: {
             frame.settingsOpen = false

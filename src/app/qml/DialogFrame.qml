@@ -12,10 +12,25 @@ Item {
     property real contentHeight: 0
     default property alias content: body.data
     property alias headControl: headControlSlot.data
+    // What the dialog covers; shown blurred under the dimming.
+    property Item behind: null
     signal closeRequested()
 
     visible: backdrop.opacity > 0
     z: 2000
+
+    BackdropBlur {
+        objectName: "backdropBlur"
+        anchors.fill: parent
+        source: dialog.behind
+        background: Theme.bg
+        radius: 2
+        active: dialog.open
+        opacity: backdrop.opacity
+        // A restyle behind the dialog is captured once its colour transitions have ended.
+        readonly property var restyle: [Theme.themeId, Theme.layoutId, AppStore.settings]
+        onRestyleChanged: refresh(Motion.speed + 60)
+    }
 
     Rectangle {
         id: backdrop

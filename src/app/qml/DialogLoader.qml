@@ -5,6 +5,8 @@ import Quillow
 Loader {
     id: loader
     property bool open: false
+    // What the dialog covers.
+    property Item behind: null
     signal closeRequested()
 
     anchors.fill: parent
@@ -12,6 +14,12 @@ Loader {
     active: open || item !== null
     onLoaded: item.closeRequested.connect(loader.closeRequested)
 
+    Binding {
+        target: loader.item
+        property: "behind"
+        value: loader.behind
+        when: loader.item !== null
+    }
     Binding {
         target: loader.item
         property: "open"
