@@ -105,24 +105,26 @@ QuillowApp::Start QuillowApp::start() {
   }
   new KeyInput(window_, store_.get());
 
-  // Once the first text is up: the built-in quotes and code and the code-sample document (only
-  // code tests need it) are read on other cores, the desktop is asked about reduced motion, and
-  // the heap's later growth takes ordinary pages.
-  firstTextFrame_ = connect(window_, &QQuickWindow::frameSwapped, this, [this] {
-    disconnect(firstTextFrame_);
-    QMetaObject::invokeMethod(
-        this, [this] {
-          textsPreload_ = std::thread([] {
-            QuoteCollection::preload();
-            CodeCollection::preload();
-          });
-          store_->loadCodeSamples();
-          theme_->probeSystemMotion();
-          settleHeap();
-        },
-        Qt::QueuedConnection);
-  });
+  // With a render thread (a GPU scene graph) frames are announced from that thread, and more
+  // than one can be queued before this thread runs the first: the connection breaks as it fires.
+  connect(
+      window_, &QQuickWindow::frameSwapped, this,
+      [this] { QMetaObject::invokeMethod(this, &QuillowApp::afterFirstFrame, Qt::QueuedConnection); },
+      Qt::SingleShotConnection);
   return Start::Running;
+}
+
+void QuillowApp::afterFirstFrame() {
+  // The built-in quotes and code and the code-sample document (only code tests need it) are read
+  // on other cores, the desktop is asked about reduced motion, and the heap's later growth takes
+  // ordinary pages.
+  textsPreload_ = std::thread([] {
+    QuoteCollection::preload();
+    CodeCollection::preload();
+  });
+  store_->loadCodeSamples();
+  theme_->probeSystemMotion();
+  settleHeap();
 }
 
 void QuillowApp::processEventsUntil(const std::function<bool()>& done) {

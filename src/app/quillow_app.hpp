@@ -46,6 +46,8 @@ class QuillowApp : public QObject {
   void activateWindow();
 
  private:
+  // What waits for the window to be up: runs once, after the first frame.
+  void afterFirstFrame();
   // Runs this thread's events (no user input) until `done` holds.
   static void processEventsUntil(const std::function<bool()>& done);
 
@@ -58,7 +60,6 @@ class QuillowApp : public QObject {
   std::unique_ptr<ThemeAdapter> theme_;
   std::unique_ptr<StoreAdapter> store_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
-  QMetaObject::Connection firstTextFrame_;
   QQuickWindow* window_ = nullptr;
   QString failure_;
 };

@@ -67,12 +67,14 @@ class WindowTest : public QObject {
     for (std::size_t i = 0; i < count; ++i) typeChar(s().target[s().typedLength]);
   }
   void settle(int ms = 400) { QTest::qWait(ms); }
+  // Saves the window under `name` in the screenshot folder (QUILLOW_SCREENSHOT_DIR overrides it).
   void shot(const QString& name) {
     settle();
-    QDir().mkpath(QUILLOW_SCREENSHOT_DIR);
+    const QString folder = qEnvironmentVariable("QUILLOW_SCREENSHOT_DIR", QUILLOW_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
     const QImage image = window_->grabWindow();
     QVERIFY(!image.isNull());
-    QVERIFY(image.save(QDir(QUILLOW_SCREENSHOT_DIR).filePath(name + ".png")));
+    QVERIFY(image.save(QDir(folder).filePath(name + ".png")));
   }
   // Searches the visual tree, which also holds the items that repeaters and loaders create.
   static QQuickItem* findItem(QQuickItem* root, const QString& name) {
@@ -126,6 +128,8 @@ class WindowTest : public QObject {
     window_ = app_->window();
     store_ = app_->store();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
+    window_->requestActivate();  // a display without a window manager activates nothing itself
+    QVERIFY(QTest::qWaitForWindowActive(window_));
     QCOMPARE(window_->title(), QString("Quillow"));
     QCOMPARE(window_->size(), QSize(1180, 760));
     QCOMPARE(window_->minimumSize(), QSize(720, 540));
