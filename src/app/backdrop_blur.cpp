@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <vector>
 
 namespace quillow {
 
@@ -82,8 +81,12 @@ void BackdropBlur::setActive(bool on) {
   if (active_ == on) return;
   active_ = on;
   emit activeChanged();
-  if (on) refresh();
-  else settle_.stop(), blurring_.cancel();  // the last image stays for the leave motion
+  if (on) {
+    refresh();
+  } else {  // the last image stays for the leave motion
+    settle_.stop();
+    blurring_.cancel();
+  }
 }
 
 void BackdropBlur::setRadius(qreal r) {
@@ -171,8 +174,8 @@ QSGNode* BackdropBlur::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 void BackdropBlur::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
   QQuickItem::geometryChange(newGeometry, oldGeometry);
   if (newGeometry.size() != oldGeometry.size()) {
-    update();       // meanwhile the last image stretches
-    refresh(120);   // once the resize pauses
+    update();      // meanwhile the last image stretches
+    refresh(120);  // once the resize pauses
   }
 }
 

@@ -27,8 +27,10 @@ void prepareHeap() {
   std::free(step);
   const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
   const std::uintptr_t from = (before + kHugePage - 1) & ~(kHugePage - 1);
-  if (after > from && madvise(reinterpret_cast<void*>(from), after - from, MADV_HUGEPAGE) == 0)
-    hugeFrom = from, hugeTo = after;
+  if (after > from && madvise(reinterpret_cast<void*>(from), after - from, MADV_HUGEPAGE) == 0) {
+    hugeFrom = from;
+    hugeTo = after;
+  }
 #endif
 }
 
