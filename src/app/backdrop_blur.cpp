@@ -96,11 +96,12 @@ void BackdropBlur::setRadius(qreal r) {
   refresh();
 }
 
+// Taken by the next capture: the colour changes with the theme, whose change the view already
+// captures once its transitions have ended (a capture at once would catch them midway).
 void BackdropBlur::setBackground(const QColor& c) {
   if (background_ == c) return;
   background_ = c;
   emit backgroundChanged();
-  refresh();
 }
 
 void BackdropBlur::refresh(int afterMs) {

@@ -27,9 +27,10 @@ Item {
         radius: 2
         active: dialog.open
         opacity: backdrop.opacity
-        // A restyle behind the dialog is captured once its colour transitions have ended.
-        readonly property var restyle: [Theme.themeId, Theme.layoutId, AppStore.settings]
-        onRestyleChanged: refresh(Motion.speed + 60)
+        // A change of settings (theme and layout among them) restyles what lies behind: it is
+        // captured once the colour transitions have ended.
+        readonly property var settings: AppStore.settings
+        onSettingsChanged: refresh(Motion.speed + 60)
     }
 
     Rectangle {
