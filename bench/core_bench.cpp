@@ -3,8 +3,8 @@
 
 #include <chrono>
 
-#include "session/clock.hpp"
-#include "session/random.hpp"
+#include "ports/clock.hpp"
+#include "ports/random.hpp"
 #include "store/app_store.hpp"
 
 namespace quillow {

@@ -65,17 +65,17 @@ QuillowApp::Start QuillowApp::start() {
   QQmlComponent viewTypes(engine_.get(), mainView, QQmlComponent::Asynchronous);
 
   const std::filesystem::path dir = dataDirectory().toStdString();
-  prefs_ = std::make_unique<records::PreferenceStore>(dir);
-  results_ = std::make_unique<records::ResultsDatabase>(dir);
+  prefs_ = std::make_unique<storage::PreferenceStore>(dir);
+  results_ = std::make_unique<storage::ResultsDatabase>(dir);
   store_ = std::make_unique<StoreAdapter>(prefs_.get(), results_.get(), nullptr);
   theme_ = std::make_unique<ThemeAdapter>(nullptr);
 
   // The stored preferences are read off this thread and applied here.
   QPointer<StoreAdapter> store = store_.get();
-  prefs_->readAll(records::kStartupKeys, [store](records::PreferenceStore::Values values) {
+  prefs_->readAll(storage::kStartupKeys, [store](storage::PreferenceStore::Values values) {
     QMetaObject::invokeMethod(
         qApp, [store, values = std::move(values)] {
-          if (store) store->hydrate(records::storedPreferencesFrom(values));
+          if (store) store->hydrate(storage::storedPreferencesFrom(values));
         },
         Qt::QueuedConnection);
   });

@@ -10,10 +10,10 @@
 class QQuickWindow;
 
 namespace quillow {
-namespace records {
+namespace storage {
 class PreferenceStore;
 class ResultsDatabase;
-}  // namespace records
+}  // namespace storage
 
 class InstanceGuard;
 class KeyInput;
@@ -55,8 +55,8 @@ class QuillowApp : public QObject {
   std::thread textsPreload_;  // built-in quotes and code, parsed once the window is up
   std::unique_ptr<InstanceGuard> guard_;
   // Storage outlives the store that writes to it.
-  std::unique_ptr<records::PreferenceStore> prefs_;
-  std::unique_ptr<records::ResultsDatabase> results_;
+  std::unique_ptr<storage::PreferenceStore> prefs_;
+  std::unique_ptr<storage::ResultsDatabase> results_;
   std::unique_ptr<ThemeAdapter> theme_;
   std::unique_ptr<StoreAdapter> store_;
   std::unique_ptr<QQmlApplicationEngine> engine_;

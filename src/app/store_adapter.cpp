@@ -200,9 +200,7 @@ bool StoreAdapter::handleKey(const QKeyEvent& e, bool inTextEntry) {
       press.key = press.ch ? KeyPress::Key::Character : KeyPress::Key::Other;
       break;
   }
-  const StoreState& s = state();
-  const KeyAction action =
-      routeKey(press, {s.screen, s.sourceTab, s.bibleTab, s.settings.mode, s.status});
+  const KeyAction action = routeKey(press, keyContextOf(state()));
   apply(action, press.ch);
   return action != KeyAction::None;
 }
@@ -214,8 +212,7 @@ bool StoreAdapter::handleCommittedText(const QString& text, bool inTextEntry) {
     press.key = KeyPress::Key::Character;
     press.ch = (c < 0x20 || c == 0x7F) ? 0 : c;
     press.inTextEntry = inTextEntry;
-    const StoreState& s = state();
-    const KeyAction action = routeKey(press, {s.screen, s.sourceTab, s.bibleTab, s.settings.mode, s.status});
+    const KeyAction action = routeKey(press, keyContextOf(state()));
     apply(action, press.ch);
     used = used || action != KeyAction::None;
   }

@@ -8,9 +8,9 @@
 #include <memory>
 #include <thread>
 
-#include "session/clock.hpp"
-#include "session/key_router.hpp"
-#include "session/random.hpp"
+#include "ports/clock.hpp"
+#include "input/key_router.hpp"
+#include "ports/random.hpp"
 #include "sources/code_collection.hpp"
 #include "sources/quote_collection.hpp"
 #include "sources/text_builder.hpp"

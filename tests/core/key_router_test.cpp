@@ -1,7 +1,7 @@
 // Which key does what in which context.
 #include <gtest/gtest.h>
 
-#include "session/key_router.hpp"
+#include "input/key_router.hpp"
 
 namespace quillow {
 namespace {
@@ -13,14 +13,14 @@ KeyPress press(Key key, char32_t ch = 0, bool ctrl = false, bool alt = false, bo
 }
 
 TEST(KeyRouter, RoutesEachKeyByContext) {
-  const KeyContext typing{"typing", "type", "type", "words", Status::Running};
-  const KeyContext code{"typing", "type", "type", "code", Status::Running};
-  const KeyContext quotes{"typing", "type", "type", "quotes", Status::Idle};
-  const KeyContext finished{"typing", "type", "type", "code", Status::Finished};
-  const KeyContext history{"history", "type", "type", "words", Status::Running};
-  const KeyContext labBrowse{"source", "browse", "type", "source", Status::Idle};
-  const KeyContext labType{"source", "type", "type", "source", Status::Idle};
-  const KeyContext bibleType{"bible", "browse", "type", "bible", Status::Idle};
+  const KeyContext typing{"typing", "", "words", Status::Running};
+  const KeyContext code{"typing", "", "code", Status::Running};
+  const KeyContext quotes{"typing", "", "quotes", Status::Idle};
+  const KeyContext finished{"typing", "", "code", Status::Finished};
+  const KeyContext history{"history", "", "words", Status::Running};
+  const KeyContext labBrowse{"source", "browse", "source", Status::Idle};
+  const KeyContext labType{"source", "type", "source", Status::Idle};
+  const KeyContext bibleType{"bible", "type", "bible", Status::Idle};
 
   struct Case {
     KeyPress key;

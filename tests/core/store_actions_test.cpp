@@ -1,7 +1,7 @@
 // Store actions around the session: settings updates, favourites, the train mode, finishing.
 #include <gtest/gtest.h>
 
-#include "records/records_json.hpp"
+#include "formats/json_forms.hpp"
 #include "test_support.hpp"
 
 namespace quillow::testing {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "session/clock.hpp"
-#include "session/random.hpp"
+#include "ports/clock.hpp"
+#include "ports/random.hpp"
 #include "store/app_store.hpp"
 #include "text/unicode.hpp"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "metrics/result.hpp"
-#include "session/keystroke.hpp"
+#include "metrics/keystroke.hpp"
 
 namespace quillow {
 

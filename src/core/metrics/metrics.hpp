@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "metrics/result.hpp"
-#include "session/keystroke.hpp"
+#include "metrics/keystroke.hpp"
 
 namespace quillow {
 

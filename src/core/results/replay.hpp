@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "session/keystroke.hpp"
+#include "metrics/keystroke.hpp"
 
 namespace quillow {
 

@@ -1,8 +1,12 @@
 #pragma once
-// The user's settings record, its defaults and bounds, and its JSON form.
-#include "text/json.hpp"
+// The user's settings record and the one table of its fields: defaults, bounds, patches, JSON.
+#include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
+
+#include "text/json.hpp"
 
 namespace quillow {
 
@@ -40,8 +44,29 @@ struct Settings {
   bool operator==(const Settings&) const = default;
 };
 
+// A stored number is rounded to origin + k × step and clamped to [min, max].
+struct NumberBounds {
+  int min = 0, max = 0, step = 1, origin = 0;
+};
+
+// One field of the record.
+struct SettingField {
+  using Member = std::variant<std::string Settings::*, int Settings::*, bool Settings::*, Modifiers Settings::*>;
+  std::string_view name;
+  Member member;
+  bool shapesText = false;                      // a change asks for a fresh text
+  NumberBounds bounds{};                        // numbers only
+  std::span<const std::string_view> choices{};  // the values offered for a closed text field
+  std::span<const int> presets{};               // the numbers offered as buttons
+};
+
+// Every field, in the record's order.
+std::span<const SettingField> settingFields();
+// The field called `name`, or nullptr.
+const SettingField* settingField(std::string_view name);
+
 // Keys whose change asks for a fresh text.
-bool isTextShapingKey(const std::string& key);
+bool isTextShapingKey(std::string_view key);
 
 enum class ModifiersMerge {
   Replace,  // a stored record replaces the default one whole; missing flags are off

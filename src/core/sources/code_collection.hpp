@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "session/random.hpp"
+#include "ports/random.hpp"
 #include "sources/code_samples.hpp"
 #include "sources/text_builder.hpp"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "session/random.hpp"
+#include "ports/random.hpp"
 #include "sources/text_builder.hpp"
 
 namespace quillow {

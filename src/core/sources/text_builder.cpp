@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "sources/custom_text.hpp"
-#include "sources/words.hpp"
+#include "sources/word_texts.hpp"
 #include "text/unicode.hpp"
 
 namespace quillow {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "session/random.hpp"
+#include "ports/random.hpp"
 #include "settings/settings.hpp"
 #include "sources/word_list.hpp"
 

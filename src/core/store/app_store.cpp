@@ -3,18 +3,11 @@
 #include <algorithm>
 
 #include "metrics/metrics.hpp"
-#include "records/records_json.hpp"
+#include "formats/json_forms.hpp"
+#include "settings/modes.hpp"
 #include "text/unicode.hpp"
 
 namespace quillow {
-
-namespace {
-constexpr double kIdlePauseMs = 3000;
-constexpr double kPaceRewindMs = 3000;
-constexpr std::size_t kTimeModeReserve = 40;
-
-bool isLabMode(const std::string& mode) { return mode == "source" || mode == "bible" || mode == "practice"; }
-}  // namespace
 
 const char* statusName(Status status) {
   switch (status) {
@@ -26,32 +19,7 @@ const char* statusName(Status status) {
   return "idle";
 }
 
-// Groups the writes of one action (and the actions it calls) into one notification.
-class AppStore::Batch {
- public:
-  explicit Batch(AppStore& store) : store_(store) { ++store_.batchDepth_; }
-  ~Batch() {
-    if (--store_.batchDepth_ == 0 && store_.changed_.any()) {
-      const FieldSet changed = store_.changed_;
-      store_.changed_.reset();
-      if (store_.listener_) store_.listener_(changed);
-    }
-  }
-  Batch(const Batch&) = delete;
-  Batch& operator=(const Batch&) = delete;
-
- private:
-  AppStore& store_;
-};
-
 AppStore::AppStore(StoreServices services) : services_(services) {}
-
-template <typename T>
-void AppStore::set(Field field, T& member, T value) {
-  if (member == value) return;
-  member = std::move(value);
-  mark(field);
-}
 
 void AppStore::persist(const std::string& key, const Json& value) {
   if (services_.prefs) services_.prefs->setPreference(key, value);
@@ -62,9 +30,7 @@ BuilderContext AppStore::builderContext() const {
 }
 
 std::string AppStore::sectionScreen() const {
-  const std::string& mode = s_.settings.mode;
-  if (mode == "source" || mode == "bible" || mode == "practice") return mode;
-  return "typing";
+  return isLabMode(s_.settings.mode) ? s_.settings.mode : std::string("typing");
 }
 
 // --- start-up ---
@@ -158,9 +124,15 @@ void AppStore::toggleFavorite(const FavoriteQuote& quote) {
 // --- installing texts ---
 
 void AppStore::resetSession(bool keepResults) {
-  if (s_.typedLength != 0) s_.typedLength = 0, mark(Field::Typed);
+  if (s_.typedLength != 0) {
+    s_.typedLength = 0;
+    mark(Field::Typed);
+  }
   set(Field::Errors, s_.errors, std::u32string{});
-  if (!s_.keystrokes.empty()) s_.keystrokes.clear(), mark(Field::Keystrokes);
+  if (!s_.keystrokes.empty()) {
+    s_.keystrokes.clear();
+    mark(Field::Keystrokes);
+  }
   set(Field::StartTime, s_.startTime, std::optional<double>{});
   set(Field::Status, s_.status, Status::Idle);
   set(Field::Result, s_.result, std::optional<TestResult>{});
@@ -171,7 +143,10 @@ void AppStore::resetSession(bool keepResults) {
   set(Field::LastInputMs, s_.lastInputMs, 0.0);
   set(Field::Backspaces, s_.backspaces, 0);
   set(Field::LastWasRepeat, s_.lastWasRepeat, false);
-  if (!keepResults && !s_.sessionResults.empty()) s_.sessionResults.clear(), mark(Field::SessionResults);
+  if (!keepResults && !s_.sessionResults.empty()) {
+    s_.sessionResults.clear();
+    mark(Field::SessionResults);
+  }
 }
 
 void AppStore::installText(GeneratedText text, const std::string& screen) {
@@ -188,7 +163,10 @@ void AppStore::installText(GeneratedText text, const std::string& screen) {
 
 void AppStore::newTest() {
   Batch batch(*this);
-  if (!s_.sessionResults.empty()) s_.sessionResults.clear(), mark(Field::SessionResults);
+  if (!s_.sessionResults.empty()) {
+    s_.sessionResults.clear();
+    mark(Field::SessionResults);
+  }
   const std::string& mode = s_.settings.mode;
   if (mode == "bible") {
     if (services_.sections) {
@@ -222,185 +200,6 @@ void AppStore::restartTest() {
   set(Field::LastWasRepeat, s_.lastWasRepeat, true);
   set(Field::TimeLeft, s_.timeLeft, static_cast<double>(s_.settings.timeOption));
   set(Field::Screen, s_.screen, sectionScreen());
-}
-
-// --- typing ---
-
-void AppStore::type(char32_t ch) {
-  if (s_.status == Status::Finished) return;
-  Batch batch(*this);
-  const double now = services_.clock.monotonicMs();
-  if (s_.status == Status::Paused && s_.pauseStart) {
-    set(Field::PausedMs, s_.pausedMs, s_.pausedMs + (now - *s_.pauseStart));
-    set(Field::Status, s_.status, Status::Running);
-    set(Field::PaceRewindMs, s_.paceRewindMs, s_.paceRewindMs + kPaceRewindMs);
-  }
-  if (s_.status != Status::Running) {
-    set(Field::StartTime, s_.startTime, std::optional<double>(now));
-    set(Field::Status, s_.status, Status::Running);
-    set(Field::PaceRewindMs, s_.paceRewindMs, 0.0);
-  }
-  const std::size_t index = s_.typedLength;
-  const char32_t expected = index < s_.target.size() ? s_.target[index] : 0;
-  const bool correct = s_.errors.empty() && index < s_.target.size() && ch == expected;
-  s_.keystrokes.push_back({now - *s_.startTime - s_.pausedMs, index, expected, ch, correct});
-  mark(Field::Keystrokes);
-  if (correct) {
-    ++s_.typedLength;
-    mark(Field::Typed);
-  } else {
-    s_.errors.push_back(ch);
-    mark(Field::Errors);
-  }
-  const std::string& mode = s_.settings.mode;
-  if (mode == "time" && s_.typedLength + kTimeModeReserve > s_.target.size()) {
-    const GeneratedText more = services_.texts.build(s_.settings, {});
-    s_.target.reserve(s_.target.size() + 1 + more.target.size());
-    s_.target += U' ';
-    s_.target += more.target;
-    mark(Field::Target);
-  }
-  set(Field::PauseStart, s_.pauseStart, std::optional<double>{});
-  set(Field::LastInputMs, s_.lastInputMs, now);
-  if ((mode == "source" || mode == "bible") && services_.sections) services_.sections->scheduleResumeSave();
-  if (mode != "time" && s_.errors.empty() && s_.typedLength == s_.target.size())
-    finish(now - *s_.startTime - s_.pausedMs);
-}
-
-bool AppStore::deleteGuard() const {
-  return s_.status == Status::Finished || (s_.typedLength == 0 && s_.errors.empty());
-}
-
-void AppStore::resumeFromPause(double now) {
-  if (s_.status == Status::Paused && s_.pauseStart) {
-    set(Field::Status, s_.status, Status::Running);
-    set(Field::PausedMs, s_.pausedMs, s_.pausedMs + (now - *s_.pauseStart));
-    set(Field::PauseStart, s_.pauseStart, std::optional<double>{});
-  }
-  set(Field::LastInputMs, s_.lastInputMs, now);
-}
-
-void AppStore::backspace() {
-  if (deleteGuard()) return;
-  Batch batch(*this);
-  if (!s_.errors.empty()) {
-    s_.errors.pop_back();
-    mark(Field::Errors);
-  } else {
-    --s_.typedLength;
-    mark(Field::Typed);
-  }
-  set(Field::Backspaces, s_.backspaces, s_.backspaces + 1);
-  resumeFromPause(services_.clock.monotonicMs());
-}
-
-void AppStore::backspaceWord() {
-  if (deleteGuard()) return;
-  Batch batch(*this);
-  if (!s_.errors.empty()) {
-    s_.errors.clear();
-    mark(Field::Errors);
-  } else {
-    std::size_t n = s_.typedLength;
-    while (n > 0 && isWhiteSpace(s_.target[n - 1])) --n;
-    while (n > 0 && !isWhiteSpace(s_.target[n - 1])) --n;
-    s_.typedLength = n;
-    mark(Field::Typed);
-  }
-  set(Field::Backspaces, s_.backspaces, s_.backspaces + 1);
-  resumeFromPause(services_.clock.monotonicMs());
-}
-
-void AppStore::typeIndent() {
-  if (s_.status == Status::Finished) return;
-  Batch batch(*this);
-  std::size_t blanks = 0;
-  for (std::size_t i = s_.typedLength; i < s_.target.size() && s_.target[i] == U' '; ++i) ++blanks;
-  for (std::size_t i = 0; i < blanks && s_.status != Status::Finished; ++i) type(U' ');
-}
-
-// --- clock ---
-
-void AppStore::tick() {
-  if (s_.status != Status::Running || !s_.startTime) return;
-  Batch batch(*this);
-  const double now = services_.clock.monotonicMs();
-  const std::string& mode = s_.settings.mode;
-  if (isLabMode(mode) && now - s_.lastInputMs >= kIdlePauseMs) {
-    set(Field::Status, s_.status, Status::Paused);
-    set(Field::PauseStart, s_.pauseStart, std::optional<double>(now));
-    if (services_.sections) services_.sections->saveResumeNow();
-    return;
-  }
-  const double active = now - *s_.startTime - s_.pausedMs;
-  if (mode == "time") {
-    set(Field::TimeLeft, s_.timeLeft, std::max(0.0, s_.settings.timeOption - active / 1000.0));
-    set(Field::ElapsedMs, s_.elapsedMs, active);
-    if (s_.timeLeft <= 0) finish(s_.settings.timeOption * 1000.0);
-  } else {
-    set(Field::ElapsedMs, s_.elapsedMs, active);
-  }
-}
-
-void AppStore::pauseTest() {
-  if (s_.status != Status::Running) return;
-  Batch batch(*this);
-  set(Field::Status, s_.status, Status::Paused);
-  set(Field::PauseStart, s_.pauseStart, std::optional<double>(services_.clock.monotonicMs()));
-  if (services_.sections) services_.sections->saveResumeNow();
-}
-
-void AppStore::resumeTest() {
-  if (s_.status != Status::Paused || !s_.pauseStart) return;
-  Batch batch(*this);
-  const double now = services_.clock.monotonicMs();
-  set(Field::Status, s_.status, Status::Running);
-  set(Field::PausedMs, s_.pausedMs, s_.pausedMs + (now - *s_.pauseStart));
-  set(Field::PauseStart, s_.pauseStart, std::optional<double>{});
-  set(Field::LastInputMs, s_.lastInputMs, now);
-  set(Field::PaceRewindMs, s_.paceRewindMs, s_.paceRewindMs + kPaceRewindMs);
-}
-
-// --- the end of a test ---
-
-void AppStore::finish(double durationMs) {
-  if (s_.status == Status::Finished) return;
-  Batch batch(*this);
-  Metrics m = computeMetrics(s_.target, s_.typed(), s_.keystrokes, durationMs);
-  TestResult r;
-  r.timestamp = services_.clock.wallMs();
-  r.mode = s_.settings.mode;
-  r.modeLabel = s_.modeLabel;
-  r.language = s_.language;
-  r.wpm = m.wpm;
-  r.rawWpm = m.rawWpm;
-  r.accuracy = m.accuracy;
-  r.consistency = m.consistency;
-  r.durationMs = durationMs;
-  r.chars = m.chars;
-  r.timeline = std::move(m.timeline);
-  r.errorsByChar = std::move(m.errorsByChar);
-  r.invalid = isInvalidResult(durationMs, s_.keystrokes.size(), r.wpm);
-  r.repeated = s_.lastWasRepeat;
-
-  KeyStatsMap stats = updateKeyStats(s_.keyStats, s_.keystrokes);
-  const int best = !r.invalid && r.wpm > s_.personalBest ? r.wpm : s_.personalBest;
-  const bool bestChanged = best != s_.personalBest;
-
-  set(Field::Status, s_.status, Status::Finished);
-  set(Field::Result, s_.result, std::optional<TestResult>(r));
-  set(Field::TrainingChars, s_.trainingChars, pickTrainingChars(stats));
-  set(Field::KeyStats, s_.keyStats, std::move(stats));
-  set(Field::PersonalBest, s_.personalBest, best);
-  set(Field::DurationMs, s_.durationMs, durationMs);
-  s_.sessionResults.push_back(r);
-  mark(Field::SessionResults);
-
-  persist("keyStats", keyStatsToJson(s_.keyStats));
-  if (bestChanged) persist("personalBest", s_.personalBest);
-  if (!s_.keystrokes.empty() && services_.results) services_.results->addResult(r);
-  if (r.mode == "source") persist("resume:source", nullptr);
-  if (r.mode == "bible") persist("resume:bible", nullptr);
 }
 
 }  // namespace quillow

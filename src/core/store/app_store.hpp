@@ -9,11 +9,11 @@
 
 #include "analysis/key_stats.hpp"
 #include "metrics/result.hpp"
-#include "records/records_json.hpp"
-#include "session/clock.hpp"
+#include "formats/json_forms.hpp"
+#include "ports/clock.hpp"
 #include "settings/settings.hpp"
 #include "sources/text_builder.hpp"
-#include "store/services.hpp"
+#include "ports/services.hpp"
 #include "store/store_types.hpp"
 
 namespace quillow {
@@ -125,15 +125,22 @@ class AppStore {
 
  private:
   class Batch;
+  // Writes a field and marks it changed, unless the value is the same.
   template <typename T>
-  void set(Field field, T& member, T value);
+  void set(Field field, T& member, T value) {
+    if (member == value) return;
+    member = std::move(value);
+    mark(field);
+  }
   void mark(Field field) { changed_.set(static_cast<std::size_t>(field)); }
 
   BuilderContext builderContext() const;
   void resetSession(bool keepResults);
   void installText(GeneratedText text, const std::string& screen);
   void persist(const std::string& key, const Json& value);
-  void resumeFromPause(double now);
+  // A paused session runs again; its pause counts as paused time.
+  enum class PaceRewind { No, Yes };
+  void leavePause(double now, PaceRewind rewind);
   bool deleteGuard() const;
   std::string sectionScreen() const;
 
@@ -142,6 +149,24 @@ class AppStore {
   Listener listener_;
   FieldSet changed_;
   int batchDepth_ = 0;
+};
+
+// Groups the writes of one action (and the actions it calls) into one notification.
+class AppStore::Batch {
+ public:
+  explicit Batch(AppStore& store) : store_(store) { ++store_.batchDepth_; }
+  ~Batch() {
+    if (--store_.batchDepth_ == 0 && store_.changed_.any()) {
+      const FieldSet changed = store_.changed_;
+      store_.changed_.reset();
+      if (store_.listener_) store_.listener_(changed);
+    }
+  }
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+
+ private:
+  AppStore& store_;
 };
 
 }  // namespace quillow

@@ -1,0 +1,124 @@
+// Reading the progress view's 5,000 rows, and saving a long half-typed test to prefs.json.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <future>
+
+#include "preference_store.hpp"
+#include "formats/json_forms.hpp"
+#include "results_database.hpp"
+
+namespace {
+
+using namespace quillow;
+using namespace quillow::storage;
+namespace fs = std::filesystem;
+
+// A folder of its own under the temporary directory, removed at exit.
+struct BenchFolder {
+  fs::path path;
+  BenchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "quillow-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    path = pattern;
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+const fs::path& benchDir() {
+  static const BenchFolder folder;
+  return folder.path;
+}
+
+TestResult minuteResult(int n) {
+  TestResult r;
+  r.timestamp = 1'700'000'000'000 + n * 90'000LL;
+  r.mode = "time";
+  r.modeLabel = "time 60";
+  r.language = "english";
+  r.wpm = 60 + n % 40;
+  r.rawWpm = r.wpm + 4;
+  r.accuracy = 95;
+  r.consistency = 72;
+  r.durationMs = 60'000;
+  r.chars = {300, 8, 1, 0};
+  for (int s = 1; s <= 60; ++s) r.timeline.push_back({s, 50 + (s * 13 + n) % 60, 55 + s % 30, s % 3 == 0});
+  r.errorsByChar.at("e") = 3;
+  r.errorsByChar.at("space") = 2;
+  r.errorsByChar.at("t") = 1;
+  return r;
+}
+
+void BM_AllResults5000(benchmark::State& state) {
+  const fs::path dir = benchDir() / "results";
+  {
+    ResultsDatabase fill(dir, Durability::Normal);
+    for (int n = 0; n < 5000; ++n) fill.addResult(minuteResult(n));
+  }
+  ResultsDatabase db(dir);
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    std::promise<std::size_t> got;
+    db.allResults(5000, [&](std::vector<TestResult> v) { got.set_value(v.size()); });
+    rows = got.get_future().get();
+  }
+  if (rows != 5000) state.SkipWithError("expected 5,000 rows");
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_AllResults5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+ResumeRecord longSession(std::size_t keys) {
+  SessionSnapshot snap;
+  snap.mode = "source";
+  const std::u32string line = U"    let total = items.iter().map(|x| x.weight * 2).sum::<u64>();\n";
+  while (snap.target.size() < keys + 200) snap.target += line;
+  for (std::size_t i = 0; i < keys; ++i) {
+    const bool miss = i % 37 == 5;
+    snap.keystrokes.push_back({i * 187.25, i, snap.target[i], miss ? U'x' : snap.target[i], !miss});
+  }
+  snap.typedLength = keys;
+  snap.status = Status::Paused;
+  snap.startTime = 1'000;
+  snap.pauseStart = keys * 187.25 + 3'000;
+  snap.elapsedMs = keys * 187.25;
+  snap.meta = "src/engine/long_file.rs";
+  snap.language = "rust";
+  snap.modeLabel = "source long_file.rs";
+  return {snap, SourceRef{"/home/user/projects/engine", "src/engine/long_file.rs", "long_file.rs"}};
+}
+
+// The whole save: the JSON form, the queued write and the atomic replace of prefs.json.
+void BM_ResumeSnapshotWrite20000(benchmark::State& state) {
+  const fs::path dir = benchDir() / "prefs";
+  PreferenceStore store(dir, benchDir() / "state");
+  store.setPreference("settings", Json{{"mode", "source"}, {"fontSize", 24}});
+  store.flush();
+  const ResumeRecord record = longSession(20'000);
+  for (auto _ : state) {
+    store.setPreference("resume:source", resumeRecordToJson(record));
+    store.flush();
+  }
+  state.counters["bytes"] = static_cast<double>(fs::file_size(dir / "prefs.json"));
+}
+BENCHMARK(BM_ResumeSnapshotWrite20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The part the caller's thread pays before the write is queued.
+void BM_ResumeSnapshotCallerSide20000(benchmark::State& state) {
+  PreferenceStore store(benchDir() / "prefs-caller", benchDir() / "state");
+  const ResumeRecord record = longSession(20'000);
+  for (auto _ : state) {
+    store.setPreference("resume:source", resumeRecordToJson(record));
+    state.PauseTiming();
+    store.flush();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ResumeSnapshotCallerSide20000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,47 @@
+#pragma once
+// Decides what a key press on the window does to the session.
+#include <string_view>
+
+#include "store/store_types.hpp"
+
+namespace quillow {
+
+struct StoreState;
+
+struct KeyPress {
+  enum class Key { Character, Enter, Tab, Backspace, Other };
+  Key key = Key::Other;
+  char32_t ch = 0;  // the one character produced, for Key::Character
+  bool ctrl = false;
+  bool alt = false;
+  bool meta = false;  // Cmd
+  bool inTextEntry = false;
+  bool isLetterB = false;  // the physical B key, for Ctrl+Alt+B
+};
+
+struct KeyContext {
+  std::string_view screen;
+  std::string_view tab;  // the screen's tab, for screens with tabs
+  std::string_view mode;
+  Status status = Status::Idle;
+};
+
+enum class KeyAction {
+  None,        // not handled: the key keeps its default effect
+  Swallow,     // handled, nothing to do
+  ToggleBible,
+  RestartTest,
+  NewTest,
+  Type,        // type KeyPress::ch
+  TypeLineBreak,
+  TypeIndent,
+  Backspace,
+  BackspaceWord,
+};
+
+bool isTypingContext(const KeyContext& context);
+KeyAction routeKey(const KeyPress& press, const KeyContext& context);
+// The context of the store's current state.
+KeyContext keyContextOf(const StoreState& state);
+
+}  // namespace quillow

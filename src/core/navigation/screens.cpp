@@ -1,0 +1,49 @@
+#include "navigation/screens.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "store/app_store.hpp"
+
+namespace quillow {
+
+namespace {
+using Shown = ScreenInfo::NavShown;
+using Action = ScreenInfo::NavAction;
+using Keys = ScreenInfo::TypingKeys;
+
+constexpr std::array kScreens{
+    ScreenInfo{ScreenId::Practice, "practice", "practice", Shown::Always, Action::EnterSection, Keys::Always, ""},
+    ScreenInfo{ScreenId::Typing, "typing", "type", Shown::Always, Action::EnterSection, Keys::Always,
+               "screens/typing/TypingScreen.qml"},
+    ScreenInfo{ScreenId::Source, "source", "code lab", Shown::Always, Action::EnterSection, Keys::OnTypeTab, "",
+               &StoreState::sourceTab},
+    ScreenInfo{ScreenId::Analysis, "analysis", "analysis", Shown::Always, Action::SetScreen, Keys::Never, ""},
+    ScreenInfo{ScreenId::History, "history", "history", Shown::Always, Action::SetScreen, Keys::Never, ""},
+    ScreenInfo{ScreenId::Progress, "progress", "progress", Shown::Always, Action::SetScreen, Keys::Never, ""},
+    ScreenInfo{ScreenId::Bible, "bible", "bible", Shown::WhenBibleVisible, Action::EnterSection, Keys::OnTypeTab, "",
+               &StoreState::bibleTab},
+};
+}  // namespace
+
+std::span<const ScreenInfo> screens() { return kScreens; }
+
+const ScreenInfo& screenInfo(ScreenId id) {
+  return *std::find_if(kScreens.begin(), kScreens.end(), [&](const ScreenInfo& s) { return s.id == id; });
+}
+
+const ScreenInfo* screenInfo(std::string_view key) {
+  const auto it = std::find_if(kScreens.begin(), kScreens.end(), [&](const ScreenInfo& s) { return s.key == key; });
+  return it == kScreens.end() ? nullptr : &*it;
+}
+
+std::string_view currentTab(const StoreState& s) {
+  const ScreenInfo* screen = screenInfo(s.screen);
+  return screen && screen->tab ? std::string_view(s.*(screen->tab)) : std::string_view();
+}
+
+std::string screenKey(const StoreState& s) {
+  return s.screen == "typing" && s.status == Status::Finished ? std::string("results") : s.screen;
+}
+
+}  // namespace quillow

@@ -1,0 +1,40 @@
+#pragma once
+// The screens of the window: what the navigation lists, what the screen area shows, and where
+// typing keys reach the session. A new screen is one row here plus its view.
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quillow {
+
+struct StoreState;
+
+enum class ScreenId { Practice, Typing, Source, Analysis, History, Progress, Bible };
+
+struct ScreenInfo {
+  enum class NavShown { Always, WhenBibleVisible };
+  enum class NavAction { SetScreen, EnterSection };  // a section switch parks and restores sessions
+  enum class TypingKeys { Never, Always, OnTypeTab };  // OnTypeTab: only on the screen's "type" tab
+
+  ScreenId id;
+  std::string_view key;    // the stored value of the store's `screen`
+  std::string_view label;  // the navigation entry's text
+  NavShown shown;
+  NavAction action;
+  TypingKeys typingKeys;
+  std::string_view view;   // the screen's view, under the views' folder; empty until it is built
+  std::string StoreState::*tab = nullptr;  // the store field of the screen's tab, if it has tabs
+};
+
+// In navigation order, left to right.
+std::span<const ScreenInfo> screens();
+const ScreenInfo& screenInfo(ScreenId id);
+// The row of a `screen` value, or nullptr for an unknown one.
+const ScreenInfo* screenInfo(std::string_view key);
+
+// The tab of the current screen ("type", "metrics", "browse"), or "" for screens without tabs.
+std::string_view currentTab(const StoreState& state);
+// What the screen area shows: the screen's key, or "results" for a finished test on "typing".
+std::string screenKey(const StoreState& state);
+
+}  // namespace quillow

@@ -1,0 +1,229 @@
+#include "results_database.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "formats/json_forms.hpp"
+#include "sqlite_handle.hpp"
+
+namespace quillow::storage {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS results (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  timestamp INTEGER NOT NULL,
+  mode TEXT NOT NULL,
+  modeLabel TEXT NOT NULL,
+  language TEXT NOT NULL,
+  wpm INTEGER NOT NULL,
+  rawWpm INTEGER NOT NULL,
+  accuracy INTEGER NOT NULL,
+  consistency INTEGER NOT NULL,
+  durationMs REAL NOT NULL,
+  charsCorrect INTEGER NOT NULL,
+  charsIncorrect INTEGER NOT NULL,
+  charsExtra INTEGER NOT NULL,
+  charsMissed INTEGER NOT NULL,
+  timeline BLOB NOT NULL,
+  errorsByChar TEXT NOT NULL,
+  invalid INTEGER NOT NULL,
+  repeated INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS results_timestamp ON results(timestamp);
+CREATE INDEX IF NOT EXISTS results_mode ON results(mode);
+CREATE INDEX IF NOT EXISTS results_wpm ON results(wpm);
+)sql";
+
+constexpr const char* kColumns =
+    "timestamp, mode, modeLabel, language, wpm, rawWpm, accuracy, consistency, durationMs, charsCorrect, "
+    "charsIncorrect, charsExtra, charsMissed, timeline, errorsByChar, invalid, repeated";
+
+// The timeline as little-endian 32-bit integers, four per second: second, raw, wpm, errors.
+std::string packTimeline(const std::vector<TimelineSample>& timeline) {
+  std::string out;
+  out.reserve(timeline.size() * 16);
+  auto put = [&out](int v) {
+    const auto u = static_cast<std::uint32_t>(v);
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((u >> shift) & 0xFF));
+  };
+  for (const TimelineSample& s : timeline) put(s.second), put(s.raw), put(s.wpm), put(s.errors);
+  return out;
+}
+
+std::vector<TimelineSample> unpackTimeline(std::string_view blob) {
+  std::vector<TimelineSample> out;
+  out.reserve(blob.size() / 16);
+  auto get = [&blob](std::size_t at) {
+    std::uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(static_cast<unsigned char>(blob[at + i])) << (8 * i);
+    return static_cast<int>(u);
+  };
+  for (std::size_t at = 0; at + 16 <= blob.size(); at += 16)
+    out.push_back({get(at), get(at + 4), get(at + 8), get(at + 12)});
+  return out;
+}
+
+std::string errorsToText(const ErrorsByChar& errors) {
+  Json out = Json::object();
+  for (const auto& [name, count] : errors.entries()) out[name] = count;
+  return out.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+ErrorsByChar errorsFromText(std::string_view text) {
+  ErrorsByChar errors;
+  const Json v = Json::parse(text, nullptr, false);
+  if (!v.is_object()) return errors;
+  for (auto it = v.begin(); it != v.end(); ++it)
+    if (it.value().is_number_integer()) errors.at(it.key()) = it.value().get<int>();
+  return errors;
+}
+
+// The first column of the first row, or "" when the statement fails.
+std::string pragmaText(sqlite3* db, const char* sql) {
+  Statement stmt(db, sql);
+  return stmt.step() == SQLITE_ROW ? std::string(stmt.text(0)) : std::string{};
+}
+
+}  // namespace
+
+// Used on the database thread only.
+class ResultsDatabase::Connection {
+ public:
+  Connection(fs::path dir, Durability durability) : dir_(std::move(dir)), durability_(durability) {}
+
+  // Opens once; a file that cannot be opened, is damaged or has an unknown schema leaves the connection
+  // closed for the run, and the file as it was.
+  sqlite3* db() {
+    if (!tried_) {
+      tried_ = true;
+      db_ = open();
+    }
+    return db_.get();
+  }
+
+  std::int64_t insert(const TestResult& r) {
+    Statement put(db(), std::string("INSERT INTO results(") + kColumns +
+                            ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)");
+    const std::string timeline = packTimeline(r.timeline);
+    const bool bound = put.bind(1, r.timestamp) && put.bind(2, r.mode) && put.bind(3, r.modeLabel) &&
+                       put.bind(4, r.language) && put.bind(5, std::int64_t{r.wpm}) &&
+                       put.bind(6, std::int64_t{r.rawWpm}) && put.bind(7, std::int64_t{r.accuracy}) &&
+                       put.bind(8, std::int64_t{r.consistency}) && put.bind(9, r.durationMs) &&
+                       put.bind(10, std::int64_t{r.chars.correct}) && put.bind(11, std::int64_t{r.chars.incorrect}) &&
+                       put.bind(12, std::int64_t{r.chars.extra}) && put.bind(13, std::int64_t{r.chars.missed}) &&
+                       put.bindBlob(14, timeline.data(), timeline.size()) &&
+                       put.bind(15, errorsToText(r.errorsByChar)) && put.bind(16, std::int64_t{r.invalid}) &&
+                       put.bind(17, std::int64_t{r.repeated});
+    if (!bound || put.step() != SQLITE_DONE) return -1;
+    return sqlite3_last_insert_rowid(db_.get());
+  }
+
+  std::vector<TestResult> newest(int limit) {
+    std::vector<TestResult> rows;
+    if (limit <= 0) return rows;
+    Statement query(db(), std::string("SELECT id, ") + kColumns +
+                              " FROM results ORDER BY timestamp DESC, id DESC LIMIT ?1");
+    if (!query.bind(1, std::int64_t{limit})) return rows;
+    rows.reserve(static_cast<std::size_t>(std::min(limit, 1024)));
+    int rc;
+    while ((rc = query.step()) == SQLITE_ROW) {
+      TestResult& r = rows.emplace_back();
+      r.id = query.int64(0);
+      r.timestamp = query.int64(1);
+      r.mode = query.text(2);
+      r.modeLabel = query.text(3);
+      r.language = query.text(4);
+      r.wpm = static_cast<int>(query.int64(5));
+      r.rawWpm = static_cast<int>(query.int64(6));
+      r.accuracy = static_cast<int>(query.int64(7));
+      r.consistency = static_cast<int>(query.int64(8));
+      r.durationMs = query.real(9);
+      r.chars = {static_cast<int>(query.int64(10)), static_cast<int>(query.int64(11)),
+                 static_cast<int>(query.int64(12)), static_cast<int>(query.int64(13))};
+      r.timeline = unpackTimeline(query.blob(14));
+      r.errorsByChar = errorsFromText(query.text(15));
+      r.invalid = query.int64(16) != 0;
+      r.repeated = query.int64(17) != 0;
+    }
+    if (rc != SQLITE_DONE) rows.clear();  // a read that broke off gives nothing rather than part
+    return rows;
+  }
+
+  void clear() {
+    if (sqlite3* handle = db()) execSql(handle, "DELETE FROM results");
+  }
+
+ private:
+  SqliteDb open() {
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    SqliteDb db = openSqlite(dir_ / kResultsFile);
+    if (!db) return nullptr;
+    const char* sync = durability_ == Durability::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
+    if (pragmaText(db.get(), "PRAGMA journal_mode = WAL") != "wal" || !execSql(db.get(), sync)) return nullptr;
+    const std::string version = pragmaText(db.get(), "PRAGMA user_version");
+    if (version.empty() || std::strtoll(version.c_str(), nullptr, 10) > kSchemaVersion) return nullptr;  // newer program's file: leave it
+    if (!execSql(db.get(), "BEGIN IMMEDIATE")) return nullptr;
+    if (!execSql(db.get(), kSchema) || !execSql(db.get(), "PRAGMA user_version = 1") ||
+        !execSql(db.get(), "COMMIT")) {
+      execSql(db.get(), "ROLLBACK");
+      return nullptr;
+    }
+    return db;
+  }
+
+  fs::path dir_;
+  Durability durability_;
+  bool tried_ = false;
+  SqliteDb db_;
+};
+
+ResultsDatabase::ResultsDatabase(fs::path dataDir, Durability durability)
+    : db_(std::make_unique<Connection>(std::move(dataDir), durability)) {}
+
+ResultsDatabase::~ResultsDatabase() = default;
+
+void ResultsDatabase::addResult(const TestResult& result, IdCallback done) {
+  worker_.post([db = db_.get(), result, done = std::move(done)] {
+    std::int64_t id = -1;
+    try {
+      id = db->insert(result);
+    } catch (...) {
+    }
+    if (done) done(id);
+  });
+}
+
+void ResultsDatabase::recentResults(int limit, RowsCallback done) { allResults(limit, std::move(done)); }
+
+void ResultsDatabase::allResults(int limit, RowsCallback done) {
+  worker_.post([db = db_.get(), limit, done = std::move(done)] {
+    std::vector<TestResult> rows;
+    try {
+      rows = db->newest(limit);
+    } catch (...) {
+      rows.clear();
+    }
+    if (done) done(std::move(rows));
+  });
+}
+
+void ResultsDatabase::clearResults(std::function<void()> done) {
+  worker_.post([db = db_.get(), done = std::move(done)] {
+    try {
+      db->clear();
+    } catch (...) {
+    }
+    if (done) done();
+  });
+}
+
+void ResultsDatabase::flush() { worker_.flush(); }
+
+}  // namespace quillow::storage

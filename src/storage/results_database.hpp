@@ -1,0 +1,54 @@
+#pragma once
+// Every finished test, one row each, in quillow.sqlite; all work runs on one database thread.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "metrics/result.hpp"
+#include "serial_worker.hpp"
+#include "ports/services.hpp"
+
+namespace quillow::storage {
+
+inline constexpr const char* kResultsFile = "quillow.sqlite";
+inline constexpr int kRecentLimit = 50;
+inline constexpr int kAllLimit = 5000;
+
+// Full: each insertion is on disk (WAL synced) before it is acknowledged, so it survives a killed
+// process and a power cut. Normal: survives a killed process; a power cut may lose the last rows.
+enum class Durability { Full, Normal };
+
+class ResultsDatabase final : public ResultRecorder {
+ public:
+  using IdCallback = std::function<void(std::int64_t)>;
+  using RowsCallback = std::function<void(std::vector<TestResult>)>;
+
+  // The file is opened by the first operation and stays open; nothing here blocks or throws.
+  explicit ResultsDatabase(std::filesystem::path dataDir, Durability durability = Durability::Full);
+  ~ResultsDatabase() override;  // finishes queued work
+  ResultsDatabase(const ResultsDatabase&) = delete;
+  ResultsDatabase& operator=(const ResultsDatabase&) = delete;
+
+  // Callbacks run on the database thread, in the order the calls were made.
+  void addResult(const TestResult& result) override { addResult(result, {}); }
+  // Gives the new id once the row is durable, or -1.
+  void addResult(const TestResult& result, IdCallback done);
+  // Up to `limit` rows, newest first (equal timestamps: higher id first); empty on any failure.
+  void recentResults(int limit, RowsCallback done);
+  void recentResults(RowsCallback done) { recentResults(kRecentLimit, std::move(done)); }
+  void allResults(int limit, RowsCallback done);
+  void allResults(RowsCallback done) { allResults(kAllLimit, std::move(done)); }
+  // Deletes every row; `done` runs afterwards whether or not that worked.
+  void clearResults(std::function<void()> done = {});
+  // Waits until all queued work is done.
+  void flush();
+
+ private:
+  class Connection;
+  std::unique_ptr<Connection> db_;
+  SerialWorker worker_;  // declared last: it stops before the connection goes away
+};
+
+}  // namespace quillow::storage

@@ -1,0 +1,27 @@
+#pragma once
+// Turns raw preference values into what start-up hands to the store.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/app_store.hpp"
+#include "text/json.hpp"
+
+namespace quillow::storage {
+
+// Read together at start-up.
+inline const std::vector<std::string> kStartupKeys = {"settings", "keyStats",      "favorites",   "personalBest",
+                                                      "resume:source", "resume:bible", "treeExpanded"};
+// Read by the host part after the above.
+inline const std::vector<std::string> kProjectKeys = {"projectPaths", "lastSource"};
+
+// Absent, null and unreadable values give the defaults; a damaged resume record reads as none.
+StoredPreferences storedPreferencesFrom(const std::map<std::string, Json>& values);
+
+// The project root paths in order; entries that are not strings are skipped.
+std::vector<std::string> projectPathsFrom(const Json& value);
+// { rootPath, rel } of the last opened file, named by the last "/"-separated segment of rel.
+std::optional<SourceRef> lastSourceFrom(const Json& value);
+
+}  // namespace quillow::storage

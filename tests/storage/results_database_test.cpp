@@ -1,0 +1,240 @@
+// The results database: exact rows, newest-first walks, limits, clearing, failures and a killed writer.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <future>
+#include <set>
+
+#include "results_database.hpp"
+#include "temp_dir.hpp"
+
+namespace quillow::storage::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+TestResult makeResult(int n, std::int64_t timestamp, int seconds = 30) {
+  TestResult r;
+  r.timestamp = timestamp;
+  r.mode = n % 2 ? "time" : "source";
+  r.modeLabel = n % 2 ? "time 30" : "source main.rs";
+  r.language = n % 2 ? "english" : "rust";
+  r.wpm = 40 + n % 80;
+  r.rawWpm = r.wpm + 3;
+  r.accuracy = 90 + n % 11;
+  r.consistency = 60 + n % 30;
+  r.durationMs = seconds * 1000.0 + n % 7 * 0.25;
+  r.chars = {200 + n % 50, n % 9, n % 2, n % 3};
+  for (int s = 1; s <= seconds; ++s) r.timeline.push_back({s, 30 + (s * 7 + n) % 90, 35 + (s + n) % 60, (s + n) % 4});
+  r.errorsByChar.at("space") = 1 + n % 3;
+  r.errorsByChar.at("7") = 2;
+  r.errorsByChar.at("é") = n % 5;
+  r.invalid = n % 5 == 0;
+  r.repeated = n % 3 == 0;
+  return r;
+}
+
+std::int64_t add(ResultsDatabase& db, const TestResult& r) {
+  std::promise<std::int64_t> id;
+  db.addResult(r, [&](std::int64_t v) { id.set_value(v); });
+  return id.get_future().get();
+}
+
+std::vector<TestResult> all(ResultsDatabase& db, int limit = kAllLimit) {
+  std::promise<std::vector<TestResult>> rows;
+  db.allResults(limit, [&](std::vector<TestResult> v) { rows.set_value(std::move(v)); });
+  return rows.get_future().get();
+}
+
+std::vector<std::int64_t> idsOf(const std::vector<TestResult>& rows) {
+  std::vector<std::int64_t> ids;
+  for (const auto& r : rows) ids.push_back(r.id.value_or(-1));
+  return ids;
+}
+
+TEST(ResultsDatabase, RowsReadBackExactlyInALaterRun) {
+  TempDir tmp;
+  TestResult full = makeResult(7, 1'765'000'000'123, 60);
+  full.modeLabel = "bible Ἐξοδος 3";
+  full.timeline.push_back({61, -1, 0, 2'000'000'000});
+  TestResult shortTest = makeResult(10, 1'765'000'100'000, 1);  // too short to count: stored all the same
+  shortTest.invalid = true;
+  shortTest.errorsByChar = {};
+  {
+    ResultsDatabase db(tmp.path());
+    full.id = add(db, full);
+    shortTest.id = add(db, shortTest);
+    EXPECT_GT(*full.id, 0);
+    EXPECT_GT(*shortTest.id, *full.id);
+  }
+  ResultsDatabase db(tmp.path());
+  EXPECT_EQ(all(db), (std::vector<TestResult>{shortTest, full}));
+}
+
+TEST(ResultsDatabase, NewestFirstAndHigherIdFirstOnEqualTimestamps) {
+  TempDir tmp;
+  ResultsDatabase db(tmp.path(), Durability::Normal);
+  const std::vector<std::int64_t> stamps = {300, 100, 300, 200, 100, 300};
+  for (std::size_t i = 0; i < stamps.size(); ++i) db.addResult(makeResult(static_cast<int>(i), stamps[i]));
+  // Issued after the insertions without waiting for them, so it must see every one.
+  const auto rows = all(db);
+  EXPECT_EQ(idsOf(rows), (std::vector<std::int64_t>{6, 3, 1, 4, 5, 2}));
+  std::promise<std::vector<TestResult>> recent;
+  db.recentResults(2, [&](std::vector<TestResult> v) { recent.set_value(std::move(v)); });
+  EXPECT_EQ(idsOf(recent.get_future().get()), (std::vector<std::int64_t>{6, 3}));
+}
+
+TEST(ResultsDatabase, LimitsKeepTheNewestRows) {
+  TempDir tmp;
+  ResultsDatabase db(tmp.path(), Durability::Normal);
+  for (int i = 0; i < 6000; ++i) db.addResult(makeResult(i, 1'700'000'000'000 + (i * 7919) % 6000 * 1000, 2));
+  std::promise<std::vector<TestResult>> defaults, recent;
+  db.allResults([&](std::vector<TestResult> v) { defaults.set_value(std::move(v)); });
+  db.recentResults([&](std::vector<TestResult> v) { recent.set_value(std::move(v)); });
+  const auto rows = defaults.get_future().get();
+  ASSERT_EQ(rows.size(), 5000u);
+  EXPECT_EQ(rows.front().timestamp, 1'700'000'000'000 + 5999 * 1000);
+  EXPECT_EQ(rows.back().timestamp, 1'700'000'000'000 + 1000 * 1000) << "the oldest 1,000 are left out";
+  EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.timestamp > b.timestamp; }));
+  EXPECT_EQ(recent.get_future().get().size(), 50u);
+  EXPECT_EQ(all(db, 2000).size(), 2000u);
+  EXPECT_EQ(all(db, 10'000).size(), 6000u);
+  EXPECT_TRUE(all(db, 0).empty());
+}
+
+TEST(ResultsDatabase, ClearRemovesEveryRowAndIdsAreNotReused) {
+  TempDir tmp;
+  ResultsDatabase db(tmp.path());
+  add(db, makeResult(1, 10));
+  const std::int64_t last = add(db, makeResult(2, 20));
+  std::promise<void> cleared;
+  db.clearResults([&] { cleared.set_value(); });
+  cleared.get_future().get();
+  EXPECT_TRUE(all(db).empty());
+  EXPECT_GT(add(db, makeResult(3, 5)), last);
+  EXPECT_EQ(all(db).size(), 1u);
+}
+
+TEST(ResultsDatabase, FileCarriesSchemaVersionWalAndIndices) {
+  TempDir tmp;
+  { ResultsDatabase db(tmp.path()); add(db, makeResult(1, 1)); }
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open((tmp / kResultsFile).c_str(), &raw), SQLITE_OK);
+  auto single = [raw](const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(raw, sql, -1, &stmt, nullptr);
+    std::string out = sqlite3_step(stmt) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)) : "";
+    sqlite3_finalize(stmt);
+    return out;
+  };
+  EXPECT_EQ(single("PRAGMA user_version"), "1");
+  EXPECT_EQ(single("PRAGMA journal_mode"), "wal");
+  for (const char* column : {"timestamp", "mode", "wpm"}) {
+    const std::string sql = std::string("SELECT count(*) FROM pragma_index_list('results') l, pragma_index_info(l.name) i "
+                                        "WHERE i.name = '") + column + "'";
+    EXPECT_EQ(single(sql.c_str()), "1") << column;
+  }
+  sqlite3_close(raw);
+}
+
+TEST(ResultsDatabase, UnusableDatabasesGiveEmptyAnswersAndStayUntouched) {
+  TempDir tmp;
+  const std::string garbage(8192, '\x5a');
+  struct Case {
+    const char* name;
+    fs::path dir;
+  };
+  std::vector<Case> cases;
+  writeText(tmp / "file", "");
+  cases.push_back({"a file where the folder should be", tmp / "file" / "data"});
+  fs::create_directories(tmp / "damaged");
+  writeText(tmp / "damaged" / kResultsFile, garbage);
+  cases.push_back({"a damaged file", tmp / "damaged"});
+  fs::create_directories(tmp / "newer");
+  {
+    sqlite3* raw = nullptr;
+    sqlite3_open((tmp / "newer" / kResultsFile).c_str(), &raw);
+    sqlite3_exec(raw, "PRAGMA user_version = 2", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+  }
+  cases.push_back({"a schema from a newer program", tmp / "newer"});
+  if (geteuid() != 0) {  // root writes through permissions
+    fs::create_directories(tmp / "readonly");
+    chmod((tmp / "readonly").c_str(), 0500);
+    cases.push_back({"a read-only folder", tmp / "readonly"});
+  }
+
+  for (const Case& c : cases) {
+    ResultsDatabase db(c.dir);
+    EXPECT_EQ(add(db, makeResult(1, 1)), -1) << c.name;
+    EXPECT_TRUE(all(db).empty()) << c.name;
+    std::promise<void> cleared;
+    db.clearResults([&] { cleared.set_value(); });
+    cleared.get_future().get();
+    db.addResult(makeResult(2, 2));
+    db.flush();
+  }
+  EXPECT_EQ(readText(tmp / "damaged" / kResultsFile), garbage);
+  EXPECT_FALSE(fs::exists(tmp / "readonly" / kResultsFile));
+  chmod((tmp / "readonly").c_str(), 0700);
+}
+
+// A writer killed right after acknowledgements keeps every acknowledged row and a sound file.
+TEST(ResultsDatabase, AKilledProcessKeepsEveryAcknowledgedRow) {
+  TempDir tmp;
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeFds[0]);
+    ResultsDatabase db(tmp.path());
+    for (int n = 0;; ++n) {
+      db.addResult(makeResult(n, 1'000'000 + n, 60), [fd = pipeFds[1]](std::int64_t id) {
+        if (write(fd, &id, sizeof id) != sizeof id) _exit(1);
+      });
+      if (n % 4 == 3) db.flush();  // a few insertions in flight at any moment
+    }
+  }
+  close(pipeFds[1]);
+  std::vector<std::int64_t> acknowledged;
+  while (acknowledged.size() < 25) {
+    std::int64_t id = 0;
+    if (read(pipeFds[0], &id, sizeof id) != sizeof id) break;
+    acknowledged.push_back(id);
+  }
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(pipeFds[0]);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_EQ(acknowledged.size(), 25u);
+  EXPECT_EQ(std::count(acknowledged.begin(), acknowledged.end(), -1), 0);
+
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open((tmp / kResultsFile).c_str(), &raw), SQLITE_OK);
+  sqlite3_stmt* check = nullptr;
+  sqlite3_prepare_v2(raw, "PRAGMA integrity_check", -1, &check, nullptr);
+  ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok");
+  sqlite3_finalize(check);
+  sqlite3_close(raw);
+
+  ResultsDatabase db(tmp.path());
+  std::map<std::int64_t, TestResult> stored;
+  for (TestResult& r : all(db, 1'000'000)) stored.emplace(*r.id, std::move(r));
+  for (std::int64_t id : acknowledged) {
+    ASSERT_TRUE(stored.count(id)) << "acknowledged row " << id << " is missing";
+    TestResult expected = makeResult(static_cast<int>(id - 1), 1'000'000 + id - 1, 60);
+    expected.id = id;
+    EXPECT_EQ(stored.at(id), expected);
+  }
+}
+
+}  // namespace
+}  // namespace quillow::storage::testing
