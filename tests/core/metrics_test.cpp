@@ -25,6 +25,68 @@ TEST(Metrics, RoundsHalvesUpward) {
   EXPECT_EQ(roundHalfUp(2.4999), 2);
   EXPECT_EQ(roundHalfUp(0.5), 1);
   EXPECT_EQ(roundHalfUp(59.5), 60);
+  EXPECT_EQ(roundHalfUp(0.49999999999999994), 0) << "the largest double below one half";
+}
+
+// Values that are exactly k + ½ must come out as k + 1 however the figure is computed.
+TEST(Metrics, ExactHalvesRoundUpward) {
+  struct Session {
+    int correct, incorrect, extra;
+    double durationMs;
+    int accepted, keystrokes;
+    int wpm, rawWpm, accuracy;
+  };
+  const Session sessions[] = {
+      {6, 0, 0, 3200, 23, 40, 23, 23, 58},     // 22.5 wpm, 57.5 %
+      {7, 0, 0, 1600, 69, 120, 53, 53, 58},    // 52.5 wpm, 57.5 %
+      {5, 1, 1, 1600, 57, 200, 38, 53, 29},    // 37.5 and 52.5 wpm, 28.5 %
+      {3, 2, 2, 1600, 1, 8, 23, 53, 13},       // 22.5 and 52.5 wpm, 12.5 %
+      {1, 0, 0, 960, 1, 200, 13, 13, 1},       // 12.5 wpm, 0.5 %
+  };
+  for (const Session& c : sessions) {
+    const std::u32string target(static_cast<std::size_t>(c.correct + c.incorrect), U'a');
+    const std::u32string typed = std::u32string(static_cast<std::size_t>(c.correct), U'a') +
+                                 std::u32string(static_cast<std::size_t>(c.incorrect + c.extra), U'b');
+    std::vector<Keystroke> keys;
+    for (int i = 0; i < c.keystrokes; ++i) keys.push_back(key(i, U'a', i < c.accepted));
+    SCOPED_TRACE(::testing::Message() << c.correct << " correct, " << c.incorrect << " incorrect, " << c.extra
+                                      << " extra in " << c.durationMs << " ms; " << c.accepted << " of "
+                                      << c.keystrokes << " keys accepted");
+    const Metrics m = computeMetrics(target, typed, keys, c.durationMs);
+    EXPECT_EQ(m.wpm, c.wpm);
+    EXPECT_EQ(m.rawWpm, c.rawWpm);
+    EXPECT_EQ(m.accuracy, c.accuracy);
+  }
+
+  struct Running {
+    int correctInFirstSecond, seconds, lastWpm;
+  };
+  const Running running[] = {{41, 8, 62}, {41, 24, 21}, {7, 8, 11}, {1, 24, 1}};  // 61.5, 20.5, 10.5, 0.5
+  for (const Running& c : running) {
+    std::vector<Keystroke> keys;
+    for (int i = 0; i < c.correctInFirstSecond; ++i) keys.push_back(key(i * 10.0, U'a', true));
+    const auto timeline = buildTimeline(keys, c.seconds * 1000.0);
+    ASSERT_EQ(timeline.size(), static_cast<std::size_t>(c.seconds));
+    EXPECT_EQ(timeline.back().wpm, c.lastWpm) << c.correctInFirstSecond << " correct, second " << c.seconds;
+  }
+
+  struct Steadiness {
+    std::vector<int> raw;
+    int consistency;
+  };
+  const Steadiness steadiness[] = {
+      {{57, 23}, 58},    // s / m = 34 / 80: 57.5
+      {{67, 13}, 33},    // 32.5
+      {{71, 9}, 23},     // 22.5
+      {{684, 276}, 58},  // 57 and 23 keys a second
+      {{9, 7}, 88},      // 87.5
+      {{7, 9, 9, 7}, 88},
+  };
+  for (const Steadiness& c : steadiness) {
+    std::vector<TimelineSample> timeline;
+    for (std::size_t d = 0; d < c.raw.size(); ++d) timeline.push_back({static_cast<int>(d + 1), c.raw[d], 0, 0});
+    EXPECT_EQ(consistencyOf(timeline), c.consistency) << ::testing::PrintToString(c.raw);
+  }
 }
 
 TEST(Metrics, SpeedFromAcceptedCharacters) {

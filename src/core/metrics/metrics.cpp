@@ -6,10 +6,19 @@
 
 namespace quillow {
 
+// Each figure is a single division of exact numbers, so a true half stays a half and rounds upward.
 namespace {
-constexpr double kCharsPerWord = 5.0;
+constexpr long long kCharsPerWord = 5;
+constexpr long long kMsPerMinute = 60'000;
 
-double minutesOf(double durationMs) { return durationMs == 0 ? 1.0 / 60.0 : durationMs / 60000.0; }
+// num / den to the nearest whole number, halves upward (num ≥ 0, den > 0).
+int roundedRatio(long long num, long long den) { return static_cast<int>((2 * num + den) / (2 * den)); }
+
+// A zero duration counts as one second.
+int wordsPerMinute(long long chars, double durationMs) {
+  if (durationMs == 0) return static_cast<int>(chars * 60 / kCharsPerWord);
+  return roundHalfUp(static_cast<double>(chars * (kMsPerMinute / kCharsPerWord)) / durationMs);
+}
 }  // namespace
 
 CharCounts compareChars(std::u32string_view target, std::u32string_view typed) {
@@ -35,27 +44,27 @@ std::vector<TimelineSample> buildTimeline(const std::vector<Keystroke>& keystrok
   long long runningCorrect = 0;
   for (std::size_t d = 0; d < n; ++d) {
     runningCorrect += correctIn[d];
-    const double minutes = static_cast<double>(d + 1) / 60.0;
     samples[d].second = static_cast<int>(d + 1);
-    samples[d].raw = roundHalfUp(typedIn[d] * 60.0 / kCharsPerWord);
-    samples[d].wpm = roundHalfUp(static_cast<double>(runningCorrect) / kCharsPerWord / minutes);
+    samples[d].raw = static_cast<int>(typedIn[d] * 60 / kCharsPerWord);
+    samples[d].wpm = roundedRatio(runningCorrect * 60 / kCharsPerWord, static_cast<long long>(d + 1));
   }
   return samples;
 }
 
 int consistencyOf(const std::vector<TimelineSample>& timeline) {
-  double sum = 0;
-  int count = 0;
+  // Over the k busy seconds s / m = √(k·Σr² − (Σr)²) / Σr, so round(100 − 100·s/m) is 100 − j for the least
+  // j ≥ 0 with 200·√(k·Σr² − (Σr)²) ≤ (2j + 1)·Σr; squared, that compares whole numbers.
+  __extension__ typedef __int128 Wide;
+  Wide count = 0, sum = 0, squares = 0;
   for (const auto& s : timeline)
-    if (s.raw > 0) sum += s.raw, ++count;
+    if (s.raw > 0) ++count, sum += s.raw, squares += Wide{s.raw} * s.raw;
   if (count == 0) return 0;
-  if (count == 1) return 100;
-  const double mean = sum / count;
-  double squares = 0;
-  for (const auto& s : timeline)
-    if (s.raw > 0) squares += (s.raw - mean) * (s.raw - mean);
-  const double deviation = std::sqrt(squares / count);
-  return std::clamp(roundHalfUp((1.0 - deviation / mean) * 100.0), 0, 100);
+  const Wide spread = 40'000 * (count * squares - sum * sum);
+  for (int j = 0; j < 100; ++j) {
+    const Wide bound = (2 * j + 1) * sum;
+    if (spread <= bound * bound) return 100 - j;
+  }
+  return 0;
 }
 
 Metrics computeMetrics(std::u32string_view target, std::u32string_view typed,
@@ -63,9 +72,8 @@ Metrics computeMetrics(std::u32string_view target, std::u32string_view typed,
   Metrics m;
   m.durationMs = durationMs;
   m.chars = compareChars(target, typed);
-  const double minutes = minutesOf(durationMs);
-  m.wpm = roundHalfUp(m.chars.correct / kCharsPerWord / minutes);
-  m.rawWpm = roundHalfUp((m.chars.correct + m.chars.incorrect + m.chars.extra) / kCharsPerWord / minutes);
+  m.wpm = wordsPerMinute(m.chars.correct, durationMs);
+  m.rawWpm = wordsPerMinute(static_cast<long long>(m.chars.correct) + m.chars.incorrect + m.chars.extra, durationMs);
   std::size_t accepted = 0;
   for (const Keystroke& k : keystrokes) {
     if (k.correct) {
@@ -74,8 +82,8 @@ Metrics computeMetrics(std::u32string_view target, std::u32string_view typed,
       m.errorsByChar.at(k.expected == U' ' ? std::string("space") : toUtf8(k.expected))++;
     }
   }
-  m.accuracy = roundHalfUp(static_cast<double>(accepted) /
-                           static_cast<double>(std::max<std::size_t>(1, keystrokes.size())) * 100.0);
+  m.accuracy = roundedRatio(static_cast<long long>(accepted) * 100,
+                            static_cast<long long>(std::max<std::size_t>(1, keystrokes.size())));
   m.timeline = buildTimeline(keystrokes, durationMs);
   m.consistency = consistencyOf(m.timeline);
   return m;

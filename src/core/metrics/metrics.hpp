@@ -9,8 +9,11 @@
 
 namespace quillow {
 
-// Nearest whole number, halves upward.
-inline int roundHalfUp(double x) { return static_cast<int>(std::floor(x + 0.5)); }
+// Nearest whole number, halves upward. x − floor(x) is exact, so no sum can carry x across a half.
+inline int roundHalfUp(double x) {
+  const double whole = std::floor(x);
+  return static_cast<int>(whole) + (x - whole >= 0.5 ? 1 : 0);
+}
 
 struct Metrics {
   int wpm = 0;
