@@ -14,7 +14,7 @@ namespace quillow::storage {
 
 inline constexpr const char* kResultsFile = "quillow.sqlite";
 inline constexpr int kRecentLimit = 50;
-inline constexpr int kAllLimit = 5000;
+inline constexpr int kAllLimit = 2000;
 
 // Full: each insertion is on disk (WAL synced) before it is acknowledged, so it survives a killed
 // process and a power cut. Normal: survives a killed process; a power cut may lose the last rows.

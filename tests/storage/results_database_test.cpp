@@ -97,12 +97,14 @@ TEST(ResultsDatabase, LimitsKeepTheNewestRows) {
   db.allResults([&](std::vector<TestResult> v) { defaults.set_value(std::move(v)); });
   db.recentResults([&](std::vector<TestResult> v) { recent.set_value(std::move(v)); });
   const auto rows = defaults.get_future().get();
-  ASSERT_EQ(rows.size(), 5000u);
+  ASSERT_EQ(rows.size(), 2000u);
   EXPECT_EQ(rows.front().timestamp, 1'700'000'000'000 + 5999 * 1000);
-  EXPECT_EQ(rows.back().timestamp, 1'700'000'000'000 + 1000 * 1000) << "the oldest 1,000 are left out";
+  EXPECT_EQ(rows.back().timestamp, 1'700'000'000'000 + 4000 * 1000) << "the oldest 4,000 are left out";
   EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.timestamp > b.timestamp; }));
   EXPECT_EQ(recent.get_future().get().size(), 50u);
-  EXPECT_EQ(all(db, 2000).size(), 2000u);
+  const auto progress = all(db, 5000);
+  ASSERT_EQ(progress.size(), 5000u);
+  EXPECT_EQ(progress.back().timestamp, 1'700'000'000'000 + 1000 * 1000);
   EXPECT_EQ(all(db, 10'000).size(), 6000u);
   EXPECT_TRUE(all(db, 0).empty());
 }
