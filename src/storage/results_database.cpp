@@ -165,8 +165,12 @@ class ResultsDatabase::Connection {
     fs::create_directories(dir_, ec);
     SqliteDb db = openSqlite(dir_ / kResultsFile);
     if (!db) return nullptr;
-    const char* sync = durability_ == Durability::Full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL";
-    if (pragmaText(db.get(), "PRAGMA journal_mode = WAL") != "wal" || !execSql(db.get(), sync)) return nullptr;
+    // WAL needs shared memory beside the file; where the file system cannot give it, SQLite refuses WAL and
+    // the rollback journal is used, synced in full whatever the durability asked for.
+    const bool wal = pragmaText(db.get(), "PRAGMA journal_mode = WAL") == "wal";
+    if (!wal && pragmaText(db.get(), "PRAGMA journal_mode = DELETE") != "delete") return nullptr;
+    const bool full = !wal || durability_ == Durability::Full;
+    if (!execSql(db.get(), full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL")) return nullptr;
     const std::string version = pragmaText(db.get(), "PRAGMA user_version");
     if (version.empty() || std::strtoll(version.c_str(), nullptr, 10) > kSchemaVersion) return nullptr;  // newer program's file: leave it
     if (!execSql(db.get(), "BEGIN IMMEDIATE")) return nullptr;

@@ -18,6 +18,7 @@ inline constexpr int kAllLimit = 2000;
 
 // Full: each insertion is on disk (WAL synced) before it is acknowledged, so it survives a killed
 // process and a power cut. Normal: survives a killed process; a power cut may lose the last rows.
+// On a file system without WAL the rollback journal is used, always as Full.
 enum class Durability { Full, Normal };
 
 class ResultsDatabase final : public ResultRecorder {

@@ -144,6 +144,46 @@ TEST(ResultsDatabase, FileCarriesSchemaVersionWalAndIndices) {
   sqlite3_close(raw);
 }
 
+// While alive, SQLite's "unix-none" VFS is the default: it has no shared memory, so SQLite refuses WAL on
+// it as it does on file systems that cannot share memory between processes.
+class VfsWithoutSharedMemory {
+ public:
+  VfsWithoutSharedMemory() : previous_(sqlite3_vfs_find(nullptr)) {
+    sqlite3_vfs_register(sqlite3_vfs_find("unix-none"), 1);
+  }
+  ~VfsWithoutSharedMemory() { sqlite3_vfs_register(previous_, 1); }
+  VfsWithoutSharedMemory(const VfsWithoutSharedMemory&) = delete;
+  VfsWithoutSharedMemory& operator=(const VfsWithoutSharedMemory&) = delete;
+
+ private:
+  sqlite3_vfs* previous_;
+};
+
+TEST(ResultsDatabase, WithoutWalTheRollbackJournalKeepsEveryResult) {
+  ASSERT_NE(sqlite3_vfs_find("unix-none"), nullptr);
+  TempDir tmp;
+  std::vector<TestResult> stored;  // newest first
+  {
+    VfsWithoutSharedMemory noWal;
+    int n = 0;
+    for (Durability durability : {Durability::Full, Durability::Normal}) {
+      ResultsDatabase db(tmp.path(), durability);
+      for (int i = 0; i < 2; ++i, ++n) {
+        TestResult r = makeResult(n, 1'000 + n);
+        r.id = add(db, r);
+        ASSERT_GT(*r.id, 0);
+        stored.insert(stored.begin(), r);
+      }
+      EXPECT_EQ(all(db), stored);
+    }
+  }
+  const std::string header = readText(tmp / kResultsFile).substr(18, 2);
+  EXPECT_EQ(header, std::string("\x01\x01", 2)) << "the file stays in rollback-journal format";
+  EXPECT_FALSE(fs::exists(tmp / (std::string(kResultsFile) + "-wal")));
+  ResultsDatabase db(tmp.path());
+  EXPECT_EQ(all(db), stored) << "read back where WAL works again";
+}
+
 TEST(ResultsDatabase, UnusableDatabasesGiveEmptyAnswersAndStayUntouched) {
   TempDir tmp;
   const std::string garbage(8192, '\x5a');
