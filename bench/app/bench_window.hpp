@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "quillow_app.hpp"
-#include "store_adapter.hpp"
+#include "core_services.hpp"
 
 namespace quillow::bench {
 

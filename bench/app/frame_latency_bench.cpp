@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QQmlExtensionPlugin>
 #include <QQuickWindow>
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +10,6 @@
 
 #include "bench_window.hpp"
 
-Q_IMPORT_QML_PLUGIN(QuillowPlugin)
 
 using namespace quillow;
 using quillow::bench::longProse;
@@ -37,11 +35,11 @@ QString longCode() {
 // returns the latency of each key in milliseconds.
 std::vector<double> measure(QuillowApp& app, int keys) {
   QQuickWindow* window = app.window();
-  StoreAdapter* store = app.store();
+  CoreServices& core = app.core();
   std::vector<double> ms;
   QElapsedTimer timer;
   for (int i = 0; i < keys; ++i) {
-    const auto& s = store->state();
+    const auto& s = core.state();
     const char32_t next = s.target[s.typedLength];
     const bool wrong = i % 25 == 24;
     timer.start();
@@ -76,15 +74,15 @@ int main(int argc, char* argv[]) {
   QuillowApp& quillow = *started;
   const int keys = argc > 1 ? std::atoi(argv[1]) : 600;
 
-  quillow.store()->updateSettings({{"mode", "custom"}, {"customIsCode", false}, {"customText", longProse()}});
+  quillow.core().store().updateSettings({{"mode", "custom"}, {"customIsCode", false}, {"customText", longProse().toStdString()}});
   waitForFrame(quillow.window());
   report("prose view, 13,318 characters", measure(quillow, keys));
 
-  quillow.store()->updateSettings({{"mode", "custom"}, {"customIsCode", true}, {"customText", longCode()}});
+  quillow.core().store().updateSettings({{"mode", "custom"}, {"customIsCode", true}, {"customText", longCode().toStdString()}});
   waitForFrame(quillow.window());
   report("code view, 13,318 characters", measure(quillow, keys));
 
-  quillow.store()->updateSettings({{"mode", "words"}, {"wordsOption", 25}});
+  quillow.core().store().updateSettings({{"mode", "words"}, {"wordsOption", 25}});
   waitForFrame(quillow.window());
   report("prose view, 25 words", measure(quillow, 120));
   return 0;

@@ -5,7 +5,6 @@
 // rendering, one thread).
 #include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QQmlExtensionPlugin>
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickPaintedItem>
@@ -14,10 +13,9 @@
 #include <vector>
 
 #include "bench_window.hpp"
-#include "replay_engine.hpp"
-#include "timeline_chart_layer.hpp"
+#include "viewmodels/replay_engine.hpp"
+#include "items/timeline_chart_layer.hpp"
 
-Q_IMPORT_QML_PLUGIN(QuillowPlugin)
 
 using namespace quillow;
 using quillow::bench::findItem;
@@ -41,28 +39,29 @@ int main(int argc, char* argv[]) {
   QTemporaryDir data;
   const auto quillow = bench::startApp(data, "quillow-results-bench");
   if (!quillow) return 1;
-  StoreAdapter* store = quillow->store();
+  CoreServices& core = quillow->core();
+  AppStore& store = core.store();
   QQuickWindow* window = quillow->window();
 
-  store->updateSettings({{"mode", "custom"}, {"customIsCode", false}, {"customText", longProse()}});
+  store.updateSettings({{"mode", "custom"}, {"customIsCode", false}, {"customText", longProse().toStdString()}});
   waitForFrame(window);
 
   // Every 8th key wrong and fixed; 150 to 250 ms between keys.
   int i = 0;
-  while (store->state().typedLength + 1 < store->state().target.size()) {
-    store->skipClock(150 + (i * 37) % 100);
+  while (store.state().typedLength + 1 < store.state().target.size()) {
+    core.skipClock(150 + (i * 37) % 100);
     if (i % 8 == 7) {
-      store->type("#");
-      store->backspace();
+      store.type(U'#');
+      store.backspace();
     } else {
-      const char32_t next = store->state().target[store->state().typedLength];
-      store->type(QString::fromUcs4(&next, 1));
+      const char32_t next = store.state().target[store.state().typedLength];
+      store.type(next);
     }
     ++i;
   }
   waitForFrame(window);
-  store->skipClock(200);
-  const char32_t last = store->state().target.back();
+  core.skipClock(200);
+  const char32_t last = store.state().target.back();
   QElapsedTimer timer;
   timer.start();
   QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&last, 1));
@@ -75,7 +74,7 @@ int main(int argc, char* argv[]) {
   waitForFrame(window);
   const double firstFrameMs = timer.nsecsElapsed() / 1e6;
   QObject::disconnect(probe);
-  const auto& s = store->state();
+  const auto& s = store.state();
   std::printf("finished: %zu keystrokes, %zu characters, %.0f s of typing\n", s.keystrokes.size(), s.target.size(),
               s.result ? s.result->durationMs / 1000 : 0.0);
   std::printf("finishing keystroke -> first frame: %.1f ms (target <= 50 ms); the key handled after %.1f ms, the "

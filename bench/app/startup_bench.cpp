@@ -43,7 +43,6 @@ int main(int argc, char* argv[]) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
   QTemporaryDir data;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QUILLOW_MEASURE_STARTUP", "1");
   env.insert("QUILLOW_DATA_DIR", data.path());
   env.insert("QUILLOW_STATE_DIR", data.path() + "/state");
   env.insert("QUILLOW_INSTANCE_NAME", "quillow-startup-bench");
@@ -53,11 +52,22 @@ int main(int argc, char* argv[]) {
   std::vector<double> appMs, appMb, emptyMs, emptyMb, preparedMs;
   for (int i = 0; i < runs; ++i) {
     Sample s;
-    if (!runOnce(QUILLOW_BINARY, env, s)) return std::fprintf(stderr, "quillow run failed\n"), 1;
-    appMs.push_back(s.ms), appMb.push_back(s.rssMb);
-    if (!runOnce(EMPTY_WINDOW_BINARY, env, s)) return std::fprintf(stderr, "empty window run failed\n"), 1;
-    emptyMs.push_back(s.ms), emptyMb.push_back(s.rssMb);
-    if (!runOnce(EMPTY_WINDOW_BINARY, preparedHeap, s)) return std::fprintf(stderr, "empty window run failed\n"), 1;
+    if (!runOnce(QUILLOW_BINARY, env, s)) {
+      std::fprintf(stderr, "quillow run failed\n");
+      return 1;
+    }
+    appMs.push_back(s.ms);
+    appMb.push_back(s.rssMb);
+    if (!runOnce(EMPTY_WINDOW_BINARY, env, s)) {
+      std::fprintf(stderr, "empty window run failed\n");
+      return 1;
+    }
+    emptyMs.push_back(s.ms);
+    emptyMb.push_back(s.rssMb);
+    if (!runOnce(EMPTY_WINDOW_BINARY, preparedHeap, s)) {
+      std::fprintf(stderr, "empty window run failed\n");
+      return 1;
+    }
     preparedMs.push_back(s.ms);
   }
   std::printf("platform %s, %d runs each, medians\n", qPrintable(env.value("QT_QPA_PLATFORM", "default")), runs);

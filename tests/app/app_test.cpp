@@ -1,64 +1,190 @@
-// The Qt adapters: change signals of the store, springs, themes.
+// The Qt facades and adapters: change signals, typed settings, looks, key translation, springs,
+// the backdrop blur.
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "backdrop_blur.hpp"
-#include "spring_value.hpp"
-#include "store_adapter.hpp"
-#include "theme_adapter.hpp"
+#include "core_services.hpp"
+#include "effects/backdrop_blur.hpp"
+#include "facades/motion_facade.hpp"
+#include "facades/settings_facade.hpp"
+#include "facades/store_facade.hpp"
+#include "facades/style_facade.hpp"
+#include "input/key_input.hpp"
+#include "items/spring_value.hpp"
+#include "settings/modes.hpp"
 
 using namespace quillow;
 
 class AdapterTest : public QObject {
   Q_OBJECT
-  std::unique_ptr<ThemeAdapter> theme_;
-  std::unique_ptr<StoreAdapter> store_;
+  std::unique_ptr<StyleFacade> style_;
+  std::unique_ptr<CoreServices> core_;
+  std::unique_ptr<StoreFacade> store_;
+  std::unique_ptr<SettingsFacade> settings_;
+
+  AppStore& core() { return core_->store(); }
 
  private slots:
   void init() {
-    theme_ = std::make_unique<ThemeAdapter>(nullptr);
-    store_ = std::make_unique<StoreAdapter>(nullptr, nullptr, nullptr);
-    store_->hydrate({});
+    style_ = std::make_unique<StyleFacade>(nullptr);
+    core_ = std::make_unique<CoreServices>(nullptr, nullptr, style_.get());
+    store_ = std::make_unique<StoreFacade>(*core_, nullptr);
+    settings_ = std::make_unique<SettingsFacade>(*core_, nullptr);
+    core().hydrate({});
   }
   void cleanup() {
+    settings_.reset();
     store_.reset();
-    theme_.reset();
+    core_.reset();
+    style_.reset();
   }
 
   void aKeystrokeSignalsOnlyWhatChanged() {
-    store_->updateSettings({{"mode", "words"}, {"wordsOption", 10}});
-    QSignalSpy status(store_.get(), &StoreAdapter::statusChanged);
-    QSignalSpy counter(store_.get(), &StoreAdapter::counterTextChanged);
-    QSignalSpy settings(store_.get(), &StoreAdapter::settingsChanged);
-    QSignalSpy text(store_.get(), &StoreAdapter::textChanged);
-    QSignalSpy screen(store_.get(), &StoreAdapter::screenChanged);
-    const auto next = [&] { return QString::fromUcs4(&store_->state().target[store_->state().typedLength], 1); };
+    core().updateSettings({{"mode", "words"}, {"wordsOption", 10}});
+    QSignalSpy status(store_.get(), &StoreFacade::statusChanged);
+    QSignalSpy counter(store_.get(), &StoreFacade::counterTextChanged);
+    QSignalSpy mode(settings_.get(), &SettingsFacade::modeChanged);
+    QSignalSpy text(store_.get(), &StoreFacade::textChanged);
+    QSignalSpy screen(store_.get(), &StoreFacade::screenChanged);
+    const auto next = [&] { return QString::fromUcs4(&core_->state().target[core_->state().typedLength], 1); };
     store_->type(next());
     store_->type(next());
     QCOMPARE(status.count(), 1);    // idle → running, once
     QCOMPARE(counter.count(), 1);   // "" → "1/10"; the second key leaves "1/10"
     QCOMPARE(text.count(), 2);
-    QCOMPARE(settings.count(), 0);
+    QCOMPARE(mode.count(), 0);
     QCOMPARE(screen.count(), 0);
     QCOMPARE(store_->counterText(), QString("1/10"));
+    QCOMPARE(store_->status(), SessionStatus::Running);
   }
 
-  void themeAndLayoutFollowTheSettings() {
-    QSignalSpy themeChanged(theme_.get(), &ThemeAdapter::themeChanged);
-    store_->updateSettings({{"theme", "parchment"}});
+  // Each typed property writes one field and is told only when its own value changed.
+  void settingsAreTypedAndToldOncePerRealChange() {
+    QSignalSpy fontSize(settings_.get(), &SettingsFacade::fontSizeChanged);
+    QSignalSpy theme(settings_.get(), &SettingsFacade::themeChanged);
+    QSignalSpy numbers(settings_.get(), &SettingsFacade::numbersChanged);
+    QSignalSpy punctuation(settings_.get(), &SettingsFacade::punctuationChanged);
+    settings_->setFontSize(33);  // rounded to its step
+    QCOMPARE(settings_->fontSize(), 34);
+    settings_->setFontSize(34);
+    QCOMPARE(fontSize.count(), 1);
+    QCOMPARE(theme.count(), 0);
+
+    settings_->setPunctuation(true);
+    settings_->setNumbers(true);  // one flag at a time; the others stay
+    QVERIFY(settings_->punctuation() && settings_->numbers() && !settings_->capitals());
+    QCOMPARE(punctuation.count(), 1);
+    QCOMPARE(numbers.count(), 1);
+
+    // Choosing the active mode again gives a fresh text without telling of a mode change.
+    settings_->setMode(TestModes::Words);
+    QSignalSpy mode(settings_.get(), &SettingsFacade::modeChanged);
+    const std::u32string before = core_->state().target;
+    settings_->setMode(TestModes::Words);
+    QVERIFY(core_->state().target != before);
+    QCOMPARE(mode.count(), 0);
+    QCOMPARE(settings_->mode(), TestModes::Words);
+
+    settings_->useCustomText("two words", false);
+    QCOMPARE(settings_->mode(), TestModes::Custom);
+    QCOMPARE(core_->state().target, std::u32string(U"two words"));
+  }
+
+  void offeredValuesAndModesComeFromTheCoreTables() {
+    const NumberRange font = SettingsFacade::fontSizeRange();
+    QCOMPARE(font.minimum, 18);
+    QCOMPARE(font.maximum, 52);
+    QCOMPARE(font.step, 2);
+    QCOMPARE(SettingsFacade::timePresets(), (QList<int>{15, 30, 60, 120}));
+    QCOMPARE(SettingsFacade::quoteLengths(), (QStringList{"short", "medium", "long", "thicc", "favorite"}));
+    // The QML mode enumeration follows the core's mode table row by row.
+    const QMetaEnum modeEnum = QMetaEnum::fromType<TestModes::Value>();
+    const auto all = modes();
+    QCOMPARE(modeEnum.keyCount() - 1, int(all.size()));  // without Unknown
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      core().updateSettings({{"mode", std::string(all[i].id)}});
+      QCOMPARE(int(settings_->mode()), int(i));
+    }
+    core().updateSettings({{"mode", "no-such-mode"}});
+    QCOMPARE(settings_->mode(), TestModes::Unknown);
+    QStringList topBar;
+    for (const QVariant& m : SettingsFacade::topBarModes()) topBar.append(m.toMap().value("label").toString());
+    QCOMPARE(topBar, (QStringList{"time", "words", "quote", "code", "custom", "train"}));
+  }
+
+  void themeAndLookFollowTheSettings() {
+    QSignalSpy themeChanged(style_.get(), &StyleFacade::themeChanged);
+    settings_->setTheme("parchment");
     QCOMPARE(themeChanged.count(), 1);
-    QVERIFY(!theme_->dark());
-    QCOMPARE(theme_->bg(), QColor("#f3ecd8"));
-    store_->updateSettings({{"layout", "terminal"}});
-    QCOMPARE(theme_->radius(), 2);
-    QCOMPARE(theme_->uiFont(), theme_->monoFont());
-    store_->updateSettings({{"layout", "unknown"}});
-    QCOMPARE(theme_->radius(), 10);
-    QCOMPARE(theme_->layoutName(), QString("unknown"));
+    QVERIFY(!style_->dark());
+    QCOMPARE(style_->bg(), QColor("#f3ecd8"));
+
+    settings_->setLayout("terminal");
+    QCOMPARE(style_->radius(), 2);
+    QCOMPARE(style_->uiFont(), style_->monoFont());
+    QCOMPARE(style_->panelEdge(), style_->primary());
+    QVERIFY(style_->panelGlow() && style_->backgroundGrid() && !style_->brandShimmer());
+
+    settings_->setLayout("soft");
+    QCOMPARE(style_->panelColor().alphaF(), 0.88f);
+    QVERIFY(style_->panelEdge() != style_->border() && style_->panelEdge() != style_->primary());  // tinted
+    QCOMPARE(style_->filledText(), QColor(Qt::white));
+
+    settings_->setLayout("editorial");
+    QCOMPARE(style_->caretWidth(), 3);
+    QVERIFY(style_->italicHeadings());
+    QCOMPARE(style_->panelColor().alpha(), 0);
+    QCOMPARE(style_->uiFont(), style_->serifFont());
+
+    settings_->setLayout("unknown");
+    QCOMPARE(style_->radius(), 10);
+    QCOMPARE(style_->layoutName(), QString("unknown"));
+    QCOMPARE(style_->panelEdge(), style_->border());
+  }
+
+  void keyEventsBecomeRouterKeyPresses() {
+    struct Case {
+      Qt::Key key;
+      QString text;
+      Qt::KeyboardModifiers mods;
+      KeyPress::Key expected;
+      char32_t ch;
+    };
+    const Case cases[] = {
+        {Qt::Key_A, "a", Qt::NoModifier, KeyPress::Key::Character, U'a'},
+        {Qt::Key_unknown, QString::fromUtf8("ä"), Qt::NoModifier, KeyPress::Key::Character, U'ä'},
+        {Qt::Key_Return, "\r", Qt::NoModifier, KeyPress::Key::Enter, 0},
+        {Qt::Key_Enter, "\r", Qt::KeypadModifier, KeyPress::Key::Enter, 0},
+        {Qt::Key_Backtab, "", Qt::ShiftModifier, KeyPress::Key::Tab, 0},
+        {Qt::Key_Backspace, "\b", Qt::ControlModifier, KeyPress::Key::Backspace, 0},
+        {Qt::Key_Escape, "\x1b", Qt::NoModifier, KeyPress::Key::Other, 0},  // a control character types nothing
+        {Qt::Key_Dead_Acute, "", Qt::NoModifier, KeyPress::Key::Other, 0},
+    };
+    for (const Case& c : cases) {
+      const KeyPress press = keyPressOf(QKeyEvent(QEvent::KeyPress, c.key, c.mods, c.text), false);
+      QCOMPARE(int(press.key), int(c.expected));
+      QCOMPARE(uint(press.ch), uint(c.ch));
+    }
+    const KeyPress chord = keyPressOf(QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier, "b"), true);
+    QVERIFY(chord.ctrl && chord.alt && !chord.meta && chord.isLetterB && chord.inTextEntry);
+
+    // Ctrl+Alt+B turns the Bible section on, but not while a text field has the keys.
+    QVERIFY(!routeToStore(core(), chord));
+    QVERIFY(!settings_->bibleVisible());
+    KeyPress toggle = chord;
+    toggle.inTextEntry = false;
+    QVERIFY(routeToStore(core(), toggle));
+    QVERIFY(settings_->bibleVisible());
+    QVERIFY(routeCommittedText(core(), "xy", false));
+    QCOMPARE(core_->state().keystrokes.size(), std::size_t(2));
   }
 
   void springsMoveWithTheirPresetAndJumpUnderReducedMotion() {
+    MotionFacade motion(nullptr);
+    motion.setReduced(false);
     SpringValue spring;
+    spring.setMotion(&motion);
     spring.setTo(0);
     QCOMPARE(spring.value(), 0.0);  // the first target is taken at once
     spring.setTo(100);
@@ -68,7 +194,7 @@ class AdapterTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(spring.value(), 100.0, 3000);
     QVERIFY(!spring.running());
 
-    theme_->setReducedMotion(true);
+    motion.setReduced(true);
     spring.setTo(-50);
     QCOMPARE(spring.value(), -50.0);
     QVERIFY(!spring.running());

@@ -18,9 +18,12 @@ TEST(Themes, ThirteenThemesFourLayoutsAndTheirFallbacks) {
   EXPECT_EQ(themeById("no-such-theme").id, "aurora");
   EXPECT_EQ(themeById("nord").tokens.primaryDim, "#6f9aa8");
   ASSERT_EQ(layouts().size(), 4u);
-  EXPECT_EQ(radiusOf("soft"), 14);
-  EXPECT_EQ(radiusOf("terminal"), 2);
-  EXPECT_EQ(radiusOf("no-such-layout"), 10);
+  EXPECT_EQ(lookOf("soft").radius, 14);
+  EXPECT_EQ(lookOf("terminal").radius, 2);
+  EXPECT_EQ(lookOf("terminal").face, Face::Mono);
+  EXPECT_EQ(lookOf("editorial").caretWidth, 3);
+  EXPECT_EQ(lookOf("no-such-layout").radius, 10);
+  EXPECT_EQ(lookOf("no-such-layout").panel.edge, EdgeTone::Border);
   EXPECT_EQ(layoutById("no-such-layout"), nullptr);
 }
 

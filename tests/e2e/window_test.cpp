@@ -6,20 +6,19 @@
 #include <QInputMethodEvent>
 #include <QLocalSocket>
 #include <QProcess>
-#include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "backdrop_blur.hpp"
+#include "effects/backdrop_blur.hpp"
 #include "instance_guard.hpp"
 #include "quillow_app.hpp"
-#include "store_adapter.hpp"
+#include "core_services.hpp"
+#include "items/timeline_chart_layer.hpp"
 #include "text/unicode.hpp"
-#include "theme_adapter.hpp"
+#include "facades/style_facade.hpp"
 
-Q_IMPORT_QML_PLUGIN(QuillowPlugin)
 
 using namespace quillow;
 
@@ -45,9 +44,10 @@ class WindowTest : public QObject {
   QTemporaryDir dataDir_;
   std::unique_ptr<QuillowApp> app_;
   QQuickWindow* window_ = nullptr;
-  StoreAdapter* store_ = nullptr;
+  CoreServices* core_ = nullptr;
+  AppStore& store() { return core_->store(); }
 
-  const StoreState& s() const { return store_->state(); }
+  const StoreState& s() const { return core_->state(); }
 
   void key(Qt::Key k, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier, bool repeat = false) {
     QKeyEvent press(QEvent::KeyPress, k, mods, text, repeat);
@@ -126,7 +126,7 @@ class WindowTest : public QObject {
     app_ = std::make_unique<QuillowApp>();
     QCOMPARE(app_->start(), QuillowApp::Start::Running);
     window_ = app_->window();
-    store_ = app_->store();
+    core_ = &app_->core();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
     window_->requestActivate();  // a display without a window manager activates nothing itself
     QVERIFY(QTest::qWaitForWindowActive(window_));
@@ -137,7 +137,7 @@ class WindowTest : public QObject {
   }
 
   void routesKeysLikeAPersonTypes() {
-    store_->updateSettings({{"mode", "words"}, {"wordsOption", 10}});
+    store().updateSettings({{"mode", "words"}, {"wordsOption", 10}});
     QCOMPARE(QString(statusName(s().status)), QString("idle"));
     QCOMPARE(counter(), QString());
     typeTarget(3);
@@ -169,7 +169,7 @@ class WindowTest : public QObject {
   }
 
   void finishesATestAndRestartsWithEnter() {
-    store_->updateSettings({{"mode", "words"}, {"wordsOption", 10}});
+    store().updateSettings({{"mode", "words"}, {"wordsOption", 10}});
     typeTarget(s().target.size());
     QCOMPARE(QString(statusName(s().status)), QString("finished"));
     QVERIFY(s().result.has_value());
@@ -181,7 +181,7 @@ class WindowTest : public QObject {
 
   void countersOfEveryMode() {
     struct Case {
-      QVariantMap settings;
+      Json settings;
       int keys;
       QString expected;  // a regular expression
     };
@@ -193,18 +193,18 @@ class WindowTest : public QObject {
         {{{"mode", "adaptive"}, {"wordsOption", 12}}, 1, "^1/12$"},
     };
     for (const Case& c : cases) {
-      store_->updateSettings(c.settings);
+      store().updateSettings(c.settings);
       typeTarget(std::size_t(c.keys));
       settle(150);
       QVERIFY2(QRegularExpression(c.expected).match(counter()).hasMatch(), qPrintable(counter()));
-      shot("counter-" + c.settings.value("mode").toString());
+      shot("counter-" + QString::fromStdString(c.settings["mode"].get<std::string>()));
     }
   }
 
   void cellsSitWhereTheTextIsDrawn() {
     // The caret and the cells use the advances the painter draws with; an extra gap per cell
     // would drift a whole character off by the end of a line.
-    store_->updateSettings({{"mode", "words"}, {"wordsOption", 50}});
+    store().updateSettings({{"mode", "words"}, {"wordsOption", 50}});
     auto* surface = item("typingSurface");
     QFont font(surface->property("fontFamily").toString());
     font.setPixelSize(surface->property("fontPixelSize").toInt());
@@ -230,7 +230,7 @@ class WindowTest : public QObject {
   }
 
   void tooltipsAppearOnHover() {
-    store_->updateSettings({{"mode", "time"}});
+    store().updateSettings({{"mode", "time"}});
     settle();
     QQuickItem* button = item("modifier-punctuation");
     QTest::mouseMove(window_, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
@@ -254,17 +254,17 @@ class WindowTest : public QObject {
     const std::pair<const char*, const char*> looks[] = {
         {"soft", "aurora"}, {"terminal", "matrix"}, {"editorial", "parchment"}, {"minimal", "light"}};
     for (auto [layout, theme] : looks) {
-      store_->updateSettings({{"layout", layout}, {"theme", theme}, {"mode", "words"}, {"wordsOption", 50}});
-      QCOMPARE(ThemeAdapter::instance()->layoutId(), QString(layout));
-      QCOMPARE(ThemeAdapter::instance()->bg(), ThemeAdapter::instance()->tokensOf(theme)["bg"].value<QColor>());
+      store().updateSettings({{"layout", layout}, {"theme", theme}, {"mode", "words"}, {"wordsOption", 50}});
+      QCOMPARE(app_->style()->layoutId(), QString(layout));
+      QCOMPARE(app_->style()->bg(), app_->style()->tokensOf(theme)["bg"].value<QColor>());
       typeTarget(14);
       typeChar(U'#');  // an error pending
       shot(QString("typing-%1-%2").arg(layout, theme));
     }
-    store_->updateSettings({{"layout", "soft"}, {"theme", "no-such-theme"}});
-    QCOMPARE(ThemeAdapter::instance()->themeName(), QString("aurora"));
+    store().updateSettings({{"layout", "soft"}, {"theme", "no-such-theme"}});
+    QCOMPARE(app_->style()->themeName(), QString("aurora"));
     QCOMPARE(item("appearanceNames")->property("text").toString(), QString("soft \u00b7 aurora"));
-    store_->updateSettings({{"theme", "aurora"}});
+    store().updateSettings({{"theme", "aurora"}});
   }
 
   void settingsDialogOpensAndAppliesChoices() {
@@ -302,7 +302,7 @@ class WindowTest : public QObject {
     QTest::mouseClick(window_, Qt::LeftButton, {}, QPoint(8, 8));  // the backdrop
     settle();
     QVERIFY(!item("settingsDialog")->property("open").toBool());
-    store_->updateSettings({{"theme", "aurora"}});
+    store().updateSettings({{"theme", "aurora"}});
   }
 
   void click(const char* name) {
@@ -313,7 +313,7 @@ class WindowTest : public QObject {
   }
 
   void customNumberEntryTakesAWholeNumberOfAtLeastOne() {
-    store_->updateSettings({{"mode", "time"}, {"timeOption", 30}});
+    store().updateSettings({{"mode", "time"}, {"timeOption", 30}});
     settle();
     QQuickItem* root = window_->contentItem();
     QVERIFY(findItem(root, "timeOption-field") == nullptr);  // built only while a number is typed
@@ -344,11 +344,11 @@ class WindowTest : public QObject {
     // Keys type the test again once the entry is gone.
     typeTarget(1);
     QCOMPARE(s().typedLength, std::size_t(1));
-    store_->updateSettings({{"timeOption", 30}});
+    store().updateSettings({{"timeOption", 30}});
   }
 
   void customTextDialogKeepsItsKeysAndSavesOnConfirm() {
-    store_->updateSettings({{"mode", "custom"}, {"customText", "old text"}, {"customIsCode", false}});
+    store().updateSettings({{"mode", "custom"}, {"customText", "old text"}, {"customIsCode", false}});
     settle();
     click("editCustomText");
     settle();
@@ -389,15 +389,15 @@ class WindowTest : public QObject {
   }
 
   void quotesAndCodeComeFromTheCollections() {
-    store_->updateSettings({{"mode", "quotes"}, {"quoteLength", "short"}});
+    store().updateSettings({{"mode", "quotes"}, {"quoteLength", "short"}});
     QCOMPARE(QString::fromStdString(s().modeLabel), QString("quote short"));
     QVERIFY(!s().meta.empty());
     settle();
     QCOMPARE(item("authorLine")->property("text").toString(), "— " + QString::fromStdString(s().meta));
     shot("quote-short");
 
-    store_->waitForCodeSamples();
-    store_->updateSettings({{"mode", "code"}, {"codeLang", "rust"}, {"codeSize", "medium"}});
+    core_->waitForCodeSamples();
+    store().updateSettings({{"mode", "code"}, {"codeLang", "rust"}, {"codeSize", "medium"}});
     QCOMPARE(QString::fromStdString(s().modeLabel), QString("code Rust"));
     QCOMPARE(QString::fromStdString(s().language), QString("Rust"));
     QVERIFY(s().target.find(U"\n\n") != std::u32string::npos);  // three snippets, blank lines between
@@ -407,11 +407,11 @@ class WindowTest : public QObject {
 
 
   void theOldOptionsLeaveBeforeTheNewOnesEnter() {
-    store_->updateSettings({{"mode", "time"}});
+    store().updateSettings({{"mode", "time"}});
     settle();
     QQuickItem* root = window_->contentItem();
     QVERIFY(findItem(root, "timeOption-15") != nullptr);
-    store_->updateSettings({{"mode", "words"}});
+    store().updateSettings({{"mode", "words"}});
     // The mode is set at once; its options follow once the old ones have left.
     QVERIFY(findItem(root, "timeOption-15") != nullptr);
     QVERIFY(findItem(root, "wordsOption-10") == nullptr);
@@ -420,7 +420,7 @@ class WindowTest : public QObject {
   }
 
   void theTypingScreenLeavesBeforeTheResultsEnter() {
-    store_->updateSettings({{"mode", "words"}, {"wordsOption", 10}});
+    store().updateSettings({{"mode", "words"}, {"wordsOption", 10}});
     settle();
     QQuickItem* root = window_->contentItem();
     while (s().typedLength + 1 < s().target.size()) {
@@ -439,7 +439,7 @@ class WindowTest : public QObject {
   }
 
   void resultsScreenAfterATimedTestWithMistakes() {
-    store_->updateSettings({{"mode", "time"}, {"timeOption", 15}, {"layout", "soft"}, {"theme", "aurora"}});
+    store().updateSettings({{"mode", "time"}, {"timeOption", 15}, {"layout", "soft"}, {"theme", "aurora"}});
     // A person at about 70 wpm who slips every 15th key and fixes it.
     for (int i = 0; s().status != Status::Finished && i < 2000; ++i) {
       if (i % 15 == 14) {
@@ -479,12 +479,10 @@ class WindowTest : public QObject {
     QObject* engine = item("replayPlayer")->property("engine").value<QObject*>();
     QVERIFY(engine);
     QCOMPARE(engine->property("position").toInt(), int(keys));
-    auto* chart = item("timelineChart");
-    auto paintCount = [chart] {
-      QVariant count;
-      QMetaObject::invokeMethod(chart, "paintCount", Q_RETURN_ARG(QVariant, count));
-      return count.toInt();
-    };
+    auto* axes = qobject_cast<TimelineChartLayer*>(item("chartAxes"));
+    auto* series = qobject_cast<TimelineChartLayer*>(item("chartSeriesLayer"));
+    QVERIFY(axes && series);
+    auto paintCount = [axes, series] { return axes->paintCount() + series->paintCount(); };
     const int paints = paintCount();
     QVERIFY(paints > 0);
     click("replaySpeed-2");
@@ -519,9 +517,9 @@ class WindowTest : public QObject {
     window_->resize(720, 540);
     shot("results-minimum-size");
     window_->resize(1180, 760);
-    store_->updateSettings({{"layout", "terminal"}, {"theme", "matrix"}});
+    store().updateSettings({{"layout", "terminal"}, {"theme", "matrix"}});
     shot("results-terminal-matrix");
-    store_->updateSettings({{"layout", "soft"}, {"theme", "aurora"}});
+    store().updateSettings({{"layout", "soft"}, {"theme", "aurora"}});
 
     // Enter repeats the same text.
     const std::u32string text = s().target;
@@ -531,7 +529,7 @@ class WindowTest : public QObject {
   }
 
   void tooShortATestIsShownAsInvalid() {
-    store_->updateSettings({{"mode", "custom"}, {"customText", "a quick one"}, {"customIsCode", false}});
+    store().updateSettings({{"mode", "custom"}, {"customText", "a quick one"}, {"customIsCode", false}});
     typeTarget(s().target.size());  // well under two seconds
     QCOMPARE(QString(statusName(s().status)), QString("finished"));
     QVERIFY(s().result->invalid);
@@ -546,7 +544,7 @@ class WindowTest : public QObject {
   }
 
   void attemptsAndFavouritesOnOneQuote() {
-    store_->updateSettings({{"mode", "quotes"}, {"quoteLength", "short"}});
+    store().updateSettings({{"mode", "quotes"}, {"quoteLength", "short"}});
     const std::u32string text = s().target;
     for (int attempt = 0; attempt < 2; ++attempt) {
       for (std::size_t i = 0; i < text.size(); ++i) {
@@ -578,7 +576,7 @@ class WindowTest : public QObject {
     // A 13,000-character custom text types like a short one and survives a resize mid-test.
     QString longText;
     while (longText.size() < 13'000) longText += "the quick brown fox jumps over the lazy dog ";
-    store_->updateSettings({{"mode", "custom"}, {"customText", longText}, {"customIsCode", false}});
+    store().updateSettings({{"mode", "custom"}, {"customText", longText.toStdString()}, {"customIsCode", false}});
     typeTarget(400);
     typeChar(U'#');
     window_->resize(720, 540);
@@ -617,7 +615,7 @@ class WindowTest : public QObject {
   }
 
   void settingsAndBestSurviveARestart() {
-    store_->updateSettings({{"theme", "ember"}, {"mode", "words"}, {"wordsOption", 10}, {"fontSize", 36}});
+    store().updateSettings({{"theme", "ember"}, {"mode", "words"}, {"wordsOption", 10}, {"fontSize", 36}});
     for (std::size_t i = 0; i < s().target.size(); ++i) {
       typeChar(s().target[s().typedLength]);
       QTest::qWait(45);  // a real pace, so the test counts
@@ -631,7 +629,7 @@ class WindowTest : public QObject {
     app_ = std::make_unique<QuillowApp>();
     QCOMPARE(app_->start(), QuillowApp::Start::Running);
     window_ = app_->window();
-    store_ = app_->store();
+    core_ = &app_->core();
     QTRY_VERIFY(s().hydrated);
     QCOMPARE(s().settings.theme, std::string("ember"));
     QCOMPARE(s().settings.fontSize, 36);

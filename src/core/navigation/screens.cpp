@@ -47,3 +47,13 @@ std::string screenKey(const StoreState& s) {
 }
 
 }  // namespace quillow
+
+namespace quillow {
+
+std::string_view screenViewOf(std::string_view key) {
+  if (key == "results") return "screens/results/ResultsScreen.qml";
+  const ScreenInfo* screen = screenInfo(key);
+  return screen ? screen->view : std::string_view();
+}
+
+}  // namespace quillow

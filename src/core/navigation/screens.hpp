@@ -36,5 +36,7 @@ const ScreenInfo* screenInfo(std::string_view key);
 std::string_view currentTab(const StoreState& state);
 // What the screen area shows: the screen's key, or "results" for a finished test on "typing".
 std::string screenKey(const StoreState& state);
+// The view of a screen key, under the views' folder; empty for a screen not built yet.
+std::string_view screenViewOf(std::string_view screenKey);
 
 }  // namespace quillow

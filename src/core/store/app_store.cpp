@@ -91,6 +91,11 @@ void AppStore::setScreen(const std::string& screen) {
   set(Field::Screen, s_.screen, screen);
 }
 
+void AppStore::openScreen(ScreenId screen) {
+  // Entries that enter a section are plain screen changes while typing is the only section.
+  setScreen(std::string(screenInfo(screen).key));
+}
+
 void AppStore::setSourceTab(const std::string& tab) {
   Batch batch(*this);
   set(Field::SourceTab, s_.sourceTab, tab);

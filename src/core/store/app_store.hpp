@@ -13,6 +13,7 @@
 #include "ports/clock.hpp"
 #include "settings/settings.hpp"
 #include "sources/text_builder.hpp"
+#include "navigation/screens.hpp"
 #include "ports/services.hpp"
 #include "store/store_types.hpp"
 
@@ -107,6 +108,8 @@ class AppStore {
 
   void updateSettings(const Json& patch);
   void setScreen(const std::string& screen);
+  // A navigation entry was chosen.
+  void openScreen(ScreenId screen);
   void setSourceTab(const std::string& tab);
   void setBibleTab(const std::string& tab);
   void startAdaptive(const std::vector<char32_t>& chars);

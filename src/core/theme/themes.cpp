@@ -36,12 +36,68 @@ const std::vector<Theme>& themes() {
   return list;
 }
 
+namespace {
+
+Look softLook() {
+  Look l;
+  l.radius = 14;
+  l.panel = {0.88, EdgeTone::Tinted, 0.14};
+  l.topBar = {0.88, EdgeTone::Tinted, 0.14};
+  l.dialog = {0.96, EdgeTone::Border, 0};
+  l.action = {0.9, EdgeTone::Tinted, 0.10};
+  l.panelShadow = true;
+  l.caretGlow = 6;
+  l.accentGradient = true;
+  return l;
+}
+
+Look minimalLook() {
+  Look l;
+  l.radius = 6;
+  l.panel = {0, EdgeTone::None, 0};
+  l.topBar = {0, EdgeTone::None, 0};
+  l.action = {0, EdgeTone::None, 0};
+  return l;
+}
+
+Look editorialLook() {
+  Look l;
+  l.radius = 2;
+  l.panel = {0, EdgeTone::Faint, 0};
+  l.topBar = {0, EdgeTone::None, 0};
+  l.dialog = {1, EdgeTone::Faint, 0};
+  l.topBarUnderline = true;
+  l.face = Face::Serif;
+  l.italicHeadings = true;
+  l.caretWidth = 3;
+  l.brandShimmer = false;
+  return l;
+}
+
+Look terminalLook() {
+  Look l;
+  l.radius = 2;
+  l.panel = {1, EdgeTone::Primary, 0};
+  l.topBar = {1, EdgeTone::Primary, 0};
+  l.dialog = {1, EdgeTone::Primary, 0};
+  l.action = {1, EdgeTone::Primary, 0};
+  l.panelGlow = true;
+  l.face = Face::Mono;
+  l.caretGlow = 4;
+  l.brandShimmer = false;
+  l.brandGlow = 9;
+  l.backgroundGrid = true;
+  return l;
+}
+
+}  // namespace
+
 const std::vector<Layout>& layouts() {
   static const std::vector<Layout> list{
-      {"soft", "Soft", "Rounded glowing cards, gradient accent \u2014 modern and vivid.", 14},
-      {"minimal", "Minimal", "Flat, quiet, text-first. Maximum focus.", 6},
-      {"editorial", "Editorial", "Serif headings, hairline rules, airy and bookish.", 2},
-      {"terminal", "Terminal", "Mono everything, boxed panels, faint grid and glow.", 2},
+      {"soft", "Soft", "Rounded glowing cards, gradient accent \u2014 modern and vivid.", softLook()},
+      {"minimal", "Minimal", "Flat, quiet, text-first. Maximum focus.", minimalLook()},
+      {"editorial", "Editorial", "Serif headings, hairline rules, airy and bookish.", editorialLook()},
+      {"terminal", "Terminal", "Mono everything, boxed panels, faint grid and glow.", terminalLook()},
   };
   return list;
 }
@@ -58,9 +114,10 @@ const Layout* layoutById(std::string_view id) {
   return it == list.end() ? nullptr : &*it;
 }
 
-int radiusOf(std::string_view layoutId) {
+const Look& lookOf(std::string_view layoutId) {
+  static const Look plain;
   const Layout* layout = layoutById(layoutId);
-  return layout ? layout->radius : 10;
+  return layout ? layout->look : plain;
 }
 
 }  // namespace quillow

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "theme/looks.hpp"
+
 namespace quillow {
 
 struct ThemeTokens {
@@ -22,7 +24,7 @@ struct Layout {
   std::string_view id;
   std::string_view name;
   std::string_view blurb;
-  int radius;  // corner radius in px
+  Look look;
 };
 
 const std::vector<Theme>& themes();
@@ -32,7 +34,5 @@ const std::vector<Layout>& layouts();
 const Theme& themeById(std::string_view id);
 // The layout with that id, or nullptr for an unknown id (which applies no layout rules).
 const Layout* layoutById(std::string_view id);
-// Corner radius of a layout id; 10 px when the id is unknown.
-int radiusOf(std::string_view layoutId);
 
 }  // namespace quillow

@@ -1,0 +1,53 @@
+#pragma once
+// The core of one window: clock, random source, text sources and the central store, with the
+// session's 100 ms tick and the code-sample document loaded on a worker thread.
+#include <QObject>
+#include <QTimer>
+#include <memory>
+#include <thread>
+
+#include "ports/clock.hpp"
+#include "ports/random.hpp"
+#include "sources/code_collection.hpp"
+#include "sources/quote_collection.hpp"
+#include "sources/text_builder.hpp"
+#include "store/app_store.hpp"
+
+namespace quillow {
+
+class CoreServices : public QObject {
+  Q_OBJECT
+ public:
+  // Preference and result storage and the appearance may be absent (then nothing is stored or
+  // styled).
+  CoreServices(PreferenceWriter* prefs, ResultRecorder* results, Appearance* appearance);
+  ~CoreServices() override;
+
+  AppStore& store() { return *store_; }
+  const StoreState& state() const { return store_->state(); }
+  double nowMs() { return clock_.monotonicMs(); }
+  // Moves the session clock forward as if that much time had passed (benchmarks).
+  void skipClock(double ms) { clock_.skip(ms); }
+
+  // Starts decompressing and parsing the code-sample document on a worker thread (once).
+  void loadCodeSamples();
+  // Starts the code-sample load if needed and blocks until it has ended (for tests).
+  void waitForCodeSamples();
+
+ signals:
+  // After each outermost action of the store, with the fields it changed.
+  void changed(const quillow::FieldSet& fields);
+
+ private:
+  SkippableClock clock_;
+  SystemRandom random_;
+  QuoteCollection quotes_;
+  CodeCollection code_;
+  TextBuilder texts_;
+  std::unique_ptr<AppStore> store_;
+  std::thread samplesLoader_;
+  bool samplesRequested_ = false;
+  QTimer tick_;
+};
+
+}  // namespace quillow

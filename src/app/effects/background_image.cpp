@@ -1,0 +1,31 @@
+#include "effects/background_image.hpp"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace quillow {
+
+void BackgroundImage::request(QSizeF size, qreal dpr, std::function<void(QPainter&)> draw, QObject* owner,
+                              std::function<void(QImage)> deliver) {
+  const int generation = ++*generation_;
+  auto latest = generation_;
+  QPointer<QObject> receiver(owner);
+  (void)QtConcurrent::run([size, dpr, draw = std::move(draw), deliver = std::move(deliver), generation, latest,
+                           receiver]() mutable {
+    QImage image((size * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+      QPainter p(&image);
+      draw(p);
+    }
+    if (latest->load() != generation || !receiver) return;
+    QMetaObject::invokeMethod(
+        receiver.data(),
+        [receiver, image = std::move(image), deliver = std::move(deliver), generation, latest] {
+          if (receiver && latest->load() == generation) deliver(image);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+}  // namespace quillow

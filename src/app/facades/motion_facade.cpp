@@ -1,0 +1,47 @@
+#include "facades/motion_facade.hpp"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "facades/facade_set.hpp"
+
+namespace quillow {
+
+MotionFacade::MotionFacade(QObject* parent) : QObject(parent) {
+  const QByteArray forced = qgetenv("QUILLOW_REDUCED_MOTION");
+  if (!forced.isEmpty()) reduced_ = forced != "0";
+}
+
+MotionFacade::~MotionFacade() {
+  if (probe_) {
+    probe_->disconnect(this);
+    probe_->kill();
+    probe_->waitForFinished(200);
+  }
+}
+
+MotionFacade* MotionFacade::create(QQmlEngine* engine, QJSEngine*) {
+  MotionFacade* motion = facadesOf(engine).motion;
+  QJSEngine::setObjectOwnership(motion, QJSEngine::CppOwnership);
+  return motion;
+}
+
+void MotionFacade::probeSystemMotion() {
+  if (!qEnvironmentVariableIsEmpty("QUILLOW_REDUCED_MOTION") || probe_) return;
+  if (QStandardPaths::findExecutable("gsettings").isEmpty()) return;
+  probe_ = new QProcess(this);
+  connect(probe_, &QProcess::finished, this, [this] {
+    if (probe_->readAllStandardOutput().trimmed() == "false") setReduced(true);
+    probe_->deleteLater();
+    probe_ = nullptr;
+  });
+  probe_->start("gsettings", {"get", "org.gnome.desktop.interface", "enable-animations"});
+}
+
+void MotionFacade::setReduced(bool on) {
+  if (reduced_ == on) return;
+  reduced_ = on;
+  emit changed();
+}
+
+}  // namespace quillow

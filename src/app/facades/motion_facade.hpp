@@ -1,0 +1,63 @@
+#pragma once
+// Durations and easing curves shared by every view, and whether motion is reduced (the desktop's
+// choice, or QUILLOW_REDUCED_MOTION); durations are zero under reduced motion.
+#include <QObject>
+#include <QQmlEngine>
+#include <QEasingCurve>
+#include <QPointF>
+
+class QProcess;
+
+namespace quillow {
+
+class MotionFacade : public QObject {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(Motion)
+  QML_SINGLETON
+  Q_PROPERTY(bool reduced READ reduced NOTIFY changed)
+  Q_PROPERTY(int speed READ speed NOTIFY changed)              // colour and small transform changes
+  Q_PROPERTY(int base READ base NOTIFY changed)                // baseEase
+  Q_PROPERTY(int fast READ fast NOTIFY changed)                // fastEase
+  Q_PROPERTY(int screenLeave READ screenLeave NOTIFY changed)
+  Q_PROPERTY(int screenEnter READ screenEnter NOTIFY changed)
+  // Whole curves, so an animation takes one binding (`easing: Motion.easeOut`).
+  Q_PROPERTY(QEasingCurve easeOut READ easeOut CONSTANT)       // cubic-bezier(.22, 1, .36, 1)
+  Q_PROPERTY(QEasingCurve easeSpring READ easeSpring CONSTANT) // cubic-bezier(.34, 1.56, .64, 1)
+  Q_PROPERTY(QEasingCurve caretEase READ caretEase CONSTANT)   // cubic-bezier(.33, 1, .68, 1)
+
+ public:
+  explicit MotionFacade(QObject* parent);
+  ~MotionFacade() override;
+  // QML shares the instance the composition root attached to its engine.
+  static MotionFacade* create(QQmlEngine* engine, QJSEngine*);
+
+  // Asks the desktop whether animations are reduced (GNOME's setting, through gsettings) and
+  // applies the answer when it comes. Started once the window is up: the answer takes a process.
+  void probeSystemMotion();
+
+  bool reduced() const { return reduced_; }
+  void setReduced(bool on);
+  int speed() const { return reduced() ? 0 : 180; }
+  int base() const { return reduced() ? 0 : 240; }
+  int fast() const { return reduced() ? 0 : 160; }
+  int screenLeave() const { return reduced() ? 0 : 160; }
+  int screenEnter() const { return reduced() ? 0 : 280; }
+  static QEasingCurve easeOut() { return cubicBezier({0.22, 1}, {0.36, 1}); }
+  static QEasingCurve easeSpring() { return cubicBezier({0.34, 1.56}, {0.64, 1}); }
+  static QEasingCurve caretEase() { return cubicBezier({0.33, 1}, {0.68, 1}); }
+
+ signals:
+  void changed();
+
+ private:
+  bool reduced_ = false;
+  QProcess* probe_ = nullptr;
+
+  static QEasingCurve cubicBezier(QPointF c1, QPointF c2) {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(c1, c2, QPointF(1, 1));
+    return curve;
+  }
+};
+
+}  // namespace quillow

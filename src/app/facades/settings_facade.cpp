@@ -1,0 +1,138 @@
+#include "facades/settings_facade.hpp"
+
+#include "core_services.hpp"
+#include "facades/facade_set.hpp"
+#include "settings/modes.hpp"
+#include "sources/code_languages.hpp"
+
+namespace quillow {
+
+namespace {
+QString qstr(std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); }
+}  // namespace
+
+SettingsFacade::SettingsFacade(CoreServices& core, QObject* parent) : QObject(parent), core_(core), last_(s()) {
+  connect(&core_, &CoreServices::changed, this, [this](const FieldSet& fields) {
+    if (has(fields, Field::Settings)) onSettingsChanged();
+  });
+}
+
+SettingsFacade* SettingsFacade::create(QQmlEngine* engine, QJSEngine*) {
+  SettingsFacade* settings = facadesOf(engine).settings;
+  QJSEngine::setObjectOwnership(settings, QJSEngine::CppOwnership);
+  return settings;
+}
+
+const Settings& SettingsFacade::s() const { return core_.state().settings; }
+
+void SettingsFacade::update(const Json& patch) { core_.store().updateSettings(patch); }
+
+TestModes::Value SettingsFacade::mode() const {
+  const auto all = modes();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i].id == s().mode) return TestModes::Value(i);
+  return TestModes::Unknown;
+}
+
+void SettingsFacade::setMode(TestModes::Value value) {
+  const auto all = modes();
+  if (value < 0 || std::size_t(value) >= all.size()) return;
+  update(Json{{"mode", std::string(all[std::size_t(value)].id)}});
+}
+
+bool SettingsFacade::modeTakesModifiers() const {
+  const ModeInfo* info = modeInfo(s().mode);
+  return info && info->modifiers;
+}
+
+void SettingsFacade::useCustomText(const QString& text, bool isCode) {
+  update(Json{{"customText", text.toStdString()}, {"customIsCode", isCode}, {"mode", "custom"}});
+}
+
+QVariantList SettingsFacade::topBarModes() {
+  QVariantList list;
+  const auto all = modes();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i].inTopBar) list.append(QVariantMap{{"mode", int(i)}, {"id", qstr(all[i].id)}, {"label", qstr(all[i].label)}});
+  return list;
+}
+
+QVariantList SettingsFacade::codeLanguages() {
+  QVariantList list;
+  for (const auto& l : quillow::codeLanguages())
+    list.append(QVariantMap{{"value", qstr(l.id)}, {"label", qstr(l.name)}, {"hint", QString(l.difficulty, QChar(0x2022))}});
+  return list;
+}
+
+QList<int> SettingsFacade::presetsOf(std::string_view name) {
+  const SettingField* field = settingField(name);
+  return field ? QList<int>(field->presets.begin(), field->presets.end()) : QList<int>();
+}
+
+QStringList SettingsFacade::choicesOf(std::string_view name) {
+  QStringList list;
+  if (const SettingField* field = settingField(name))
+    for (std::string_view choice : field->choices) list.append(qstr(choice));
+  return list;
+}
+
+NumberRange SettingsFacade::rangeOf(std::string_view name) {
+  const SettingField* field = settingField(name);
+  return field ? NumberRange{field->bounds.min, field->bounds.max, field->bounds.step} : NumberRange{};
+}
+
+void SettingsFacade::onSettingsChanged() {
+  const Settings was = last_;
+  const Settings& now = s();
+  last_ = now;
+  if (was.theme != now.theme) emit themeChanged();
+  if (was.layout != now.layout) emit layoutChanged();
+  if (was.mode != now.mode) emit modeChanged();
+  if (was.timeOption != now.timeOption) emit timeOptionChanged();
+  if (was.wordsOption != now.wordsOption) emit wordsOptionChanged();
+  if (was.quoteLength != now.quoteLength) emit quoteLengthChanged();
+  if (was.codeLang != now.codeLang) emit codeLangChanged();
+  if (was.codeSize != now.codeSize) emit codeSizeChanged();
+  if (was.modifiers.punctuation != now.modifiers.punctuation) emit punctuationChanged();
+  if (was.modifiers.numbers != now.modifiers.numbers) emit numbersChanged();
+  if (was.modifiers.capitals != now.modifiers.capitals) emit capitalsChanged();
+  if (was.fontSize != now.fontSize) emit fontSizeChanged();
+  if (was.codeFontSize != now.codeFontSize) emit codeFontSizeChanged();
+  if (was.smoothCaret != now.smoothCaret) emit smoothCaretChanged();
+  if (was.customText != now.customText) emit customTextChanged();
+  if (was.customIsCode != now.customIsCode) emit customIsCodeChanged();
+  if (was.targetWpm != now.targetWpm) emit targetWpmChanged();
+  if (was.bibleBook != now.bibleBook) emit bibleBookChanged();
+  if (was.bibleChapter != now.bibleChapter) emit bibleChapterChanged();
+  if (was.practiceLesson != now.practiceLesson) emit practiceLessonChanged();
+  if (was.practiceKind != now.practiceKind) emit practiceKindChanged();
+  if (was.practiceWpmGoal != now.practiceWpmGoal) emit practiceWpmGoalChanged();
+  if (was.practiceAccGoal != now.practiceAccGoal) emit practiceAccGoalChanged();
+  if (was.bibleVisible != now.bibleVisible) emit bibleVisibleChanged();
+}
+
+void SettingsFacade::setTheme(const QString& value) { update(Json{{"theme", value.toStdString()}}); }
+void SettingsFacade::setLayout(const QString& value) { update(Json{{"layout", value.toStdString()}}); }
+void SettingsFacade::setTimeOption(int value) { update(Json{{"timeOption", value}}); }
+void SettingsFacade::setWordsOption(int value) { update(Json{{"wordsOption", value}}); }
+void SettingsFacade::setQuoteLength(const QString& value) { update(Json{{"quoteLength", value.toStdString()}}); }
+void SettingsFacade::setCodeLang(const QString& value) { update(Json{{"codeLang", value.toStdString()}}); }
+void SettingsFacade::setCodeSize(const QString& value) { update(Json{{"codeSize", value.toStdString()}}); }
+void SettingsFacade::setPunctuation(bool value) { update(Json{{"modifiers", {{"punctuation", value}}}}); }
+void SettingsFacade::setNumbers(bool value) { update(Json{{"modifiers", {{"numbers", value}}}}); }
+void SettingsFacade::setCapitals(bool value) { update(Json{{"modifiers", {{"capitals", value}}}}); }
+void SettingsFacade::setFontSize(int value) { update(Json{{"fontSize", value}}); }
+void SettingsFacade::setCodeFontSize(int value) { update(Json{{"codeFontSize", value}}); }
+void SettingsFacade::setSmoothCaret(bool value) { update(Json{{"smoothCaret", value}}); }
+void SettingsFacade::setCustomText(const QString& value) { update(Json{{"customText", value.toStdString()}}); }
+void SettingsFacade::setCustomIsCode(bool value) { update(Json{{"customIsCode", value}}); }
+void SettingsFacade::setTargetWpm(int value) { update(Json{{"targetWpm", value}}); }
+void SettingsFacade::setBibleBook(const QString& value) { update(Json{{"bibleBook", value.toStdString()}}); }
+void SettingsFacade::setBibleChapter(int value) { update(Json{{"bibleChapter", value}}); }
+void SettingsFacade::setPracticeLesson(int value) { update(Json{{"practiceLesson", value}}); }
+void SettingsFacade::setPracticeKind(const QString& value) { update(Json{{"practiceKind", value.toStdString()}}); }
+void SettingsFacade::setPracticeWpmGoal(int value) { update(Json{{"practiceWpmGoal", value}}); }
+void SettingsFacade::setPracticeAccGoal(int value) { update(Json{{"practiceAccGoal", value}}); }
+void SettingsFacade::setBibleVisible(bool value) { update(Json{{"bibleVisible", value}}); }
+
+}  // namespace quillow

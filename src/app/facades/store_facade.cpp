@@ -1,0 +1,115 @@
+#include "facades/store_facade.hpp"
+
+#include "core_services.hpp"
+#include "facades/facade_set.hpp"
+#include "text/unicode.hpp"
+
+namespace quillow {
+
+static_assert(int(SessionStatus::Idle) == int(Status::Idle) && int(SessionStatus::Running) == int(Status::Running) &&
+              int(SessionStatus::Paused) == int(Status::Paused) &&
+              int(SessionStatus::Finished) == int(Status::Finished));
+static_assert(int(ScreenIds::Practice) == int(ScreenId::Practice) && int(ScreenIds::Typing) == int(ScreenId::Typing) &&
+              int(ScreenIds::Source) == int(ScreenId::Source) && int(ScreenIds::Analysis) == int(ScreenId::Analysis) &&
+              int(ScreenIds::History) == int(ScreenId::History) &&
+              int(ScreenIds::Progress) == int(ScreenId::Progress) && int(ScreenIds::Bible) == int(ScreenId::Bible));
+
+namespace {
+QString qstr(std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); }
+}  // namespace
+
+StoreFacade::StoreFacade(CoreServices& core, QObject* parent)
+    : QObject(parent), core_(core), wordStarts_(std::make_unique<WordStarts>(core.state().target)) {
+  screenKey_ = QString::fromStdString(quillow::screenKey(state()));
+  connect(&core_, &CoreServices::changed, this, &StoreFacade::onStoreChanged);
+}
+
+StoreFacade* StoreFacade::create(QQmlEngine* engine, QJSEngine*) {
+  StoreFacade* store = facadesOf(engine).store;
+  QJSEngine::setObjectOwnership(store, QJSEngine::CppOwnership);
+  return store;
+}
+
+AppStore& StoreFacade::core() { return core_.store(); }
+const StoreState& StoreFacade::state() const { return core_.state(); }
+double StoreFacade::nowMs() { return core_.nowMs(); }
+
+ScreenIds::Value StoreFacade::screen() const {
+  const ScreenInfo* info = screenInfo(state().screen);
+  return ScreenIds::Value(info ? info->id : ScreenId::Typing);
+}
+
+QUrl StoreFacade::screenView() const {
+  const std::string_view view = screenViewOf(screenKey_.toStdString());
+  return view.empty() ? QUrl() : QUrl(QStringLiteral("qrc:/Quillow/qml/") + qstr(view));
+}
+
+QString StoreFacade::drillKeys() const {
+  const StoreState& s = state();
+  const auto& keys = s.selectedTrainingChars.empty() ? s.trainingChars : s.selectedTrainingChars;
+  QStringList list;
+  for (char32_t c : keys) list.append(QString::fromUcs4(&c, 1).toUpper());
+  return list.join(QLatin1Char(' '));
+}
+
+void StoreFacade::onStoreChanged(const FieldSet& f) {
+  if (has(f, Field::Target)) wordStarts_ = std::make_unique<WordStarts>(state().target);
+  if (has(f, Field::Hydrated)) emit hydratedChanged();
+  if (has(f, Field::Status)) emit statusChanged();
+  if (has(f, Field::Screen)) emit screenChanged();
+  if (has(f, Field::Screen) || has(f, Field::Status)) {
+    const QString key = QString::fromStdString(quillow::screenKey(state()));
+    if (key != screenKey_) {
+      screenKey_ = key;
+      emit screenKeyChanged();
+    }
+  }
+  if (has(f, Field::Meta)) emit metaChanged();
+  if (has(f, Field::ModeLabel)) emit modeLabelChanged();
+  if (has(f, Field::Language)) emit languageChanged();
+  if (has(f, Field::PersonalBest)) emit personalBestChanged();
+  if (has(f, Field::TrainingChars) || has(f, Field::SelectedTrainingChars)) emit drillKeysChanged();
+  if (has(f, Field::Keystrokes)) emit keystrokesChanged();
+  if (has(f, Field::Target) || has(f, Field::Typed) || has(f, Field::Errors)) emit textChanged();
+  emit sessionChanged(f);
+  if (has(f, Field::Status) || has(f, Field::TimeLeft) || has(f, Field::ElapsedMs) || has(f, Field::Typed) ||
+      has(f, Field::Target) || has(f, Field::Settings))
+    refreshCounter();
+}
+
+void StoreFacade::refreshCounter() {
+  const StoreState& s = state();
+  const QString text = QString::fromStdString(quillow::counterText(
+      {s.settings.mode, s.status, s.timeLeft, s.elapsedMs, s.typedLength, s.target.size(), wordStarts_.get()}));
+  if (text == counterText_) return;
+  counterText_ = text;
+  emit counterTextChanged();
+}
+
+void StoreFacade::newTest() { core().newTest(); }
+void StoreFacade::restartTest() { core().restartTest(); }
+void StoreFacade::backspace() { core().backspace(); }
+void StoreFacade::backspaceWord() { core().backspaceWord(); }
+void StoreFacade::typeIndent() { core().typeIndent(); }
+
+void StoreFacade::openScreen(ScreenIds::Value screen) {
+  core().openScreen(ScreenId(int(screen)));
+}
+
+void StoreFacade::startAdaptive(const QStringList& chars) {
+  std::vector<char32_t> list;
+  for (const QString& c : chars)
+    if (const auto points = c.toUcs4(); !points.isEmpty()) list.push_back(points.front());
+  core().startAdaptive(list);
+}
+
+void StoreFacade::type(const QString& text) {
+  for (uint c : text.toUcs4()) core().type(c);
+}
+
+QString StoreFacade::targetText() const {
+  const auto& t = state().target;
+  return QString::fromUcs4(t.data(), qsizetype(t.size()));
+}
+
+}  // namespace quillow

@@ -1,0 +1,164 @@
+#pragma once
+// The current theme's colours and the layout's look, for every view to bind to; applies the
+// theme and layout the store asks for.
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QVariantList>
+#include <string>
+
+#include "ports/services.hpp"
+#include "theme/looks.hpp"
+
+namespace quillow {
+
+class StyleFacade : public QObject, public Appearance {
+  Q_OBJECT
+  QML_NAMED_ELEMENT(Style)
+  QML_SINGLETON
+
+  Q_PROPERTY(QString themeId READ themeId NOTIFY themeChanged)
+  Q_PROPERTY(QString themeName READ themeName NOTIFY themeChanged)
+  Q_PROPERTY(bool dark READ dark NOTIFY themeChanged)
+  Q_PROPERTY(QColor bg READ bg NOTIFY themeChanged)
+  Q_PROPERTY(QColor bgElev READ bgElev NOTIFY themeChanged)
+  Q_PROPERTY(QColor bgInput READ bgInput NOTIFY themeChanged)
+  Q_PROPERTY(QColor text READ text NOTIFY themeChanged)
+  Q_PROPERTY(QColor dim READ dim NOTIFY themeChanged)
+  Q_PROPERTY(QColor faint READ faint NOTIFY themeChanged)
+  Q_PROPERTY(QColor primary READ primary NOTIFY themeChanged)
+  Q_PROPERTY(QColor accent2 READ accent2 NOTIFY themeChanged)
+  Q_PROPERTY(QColor primaryDim READ primaryDim NOTIFY themeChanged)
+  Q_PROPERTY(QColor error READ error NOTIFY themeChanged)
+  Q_PROPERTY(QColor border READ border NOTIFY themeChanged)
+  // The primary colour at low opacity: active-entry indicators and selected rows.
+  Q_PROPERTY(QColor primaryTint READ primaryTint NOTIFY themeChanged)
+
+  Q_PROPERTY(QString layoutId READ layoutId NOTIFY layoutChanged)
+  Q_PROPERTY(QString layoutName READ layoutName NOTIFY layoutChanged)
+  Q_PROPERTY(int radius READ radius NOTIFY layoutChanged)
+  Q_PROPERTY(QString uiFont READ uiFont NOTIFY layoutChanged)
+  Q_PROPERTY(QString monoFont READ monoFont CONSTANT)
+  Q_PROPERTY(QString serifFont READ serifFont CONSTANT)
+
+  // The layout's look; surface colours follow the theme too.
+  Q_PROPERTY(QColor panelColor READ panelColor NOTIFY lookChanged)
+  Q_PROPERTY(QColor panelEdge READ panelEdge NOTIFY lookChanged)
+  Q_PROPERTY(int panelEdgeWidth READ panelEdgeWidth NOTIFY lookChanged)
+  Q_PROPERTY(bool panelShadow READ panelShadow NOTIFY lookChanged)
+  Q_PROPERTY(bool panelGlow READ panelGlow NOTIFY lookChanged)
+  Q_PROPERTY(QColor topBarColor READ topBarColor NOTIFY lookChanged)
+  Q_PROPERTY(QColor topBarEdge READ topBarEdge NOTIFY lookChanged)
+  Q_PROPERTY(int topBarEdgeWidth READ topBarEdgeWidth NOTIFY lookChanged)
+  Q_PROPERTY(bool topBarUnderline READ topBarUnderline NOTIFY lookChanged)
+  Q_PROPERTY(QColor dialogColor READ dialogColor NOTIFY lookChanged)
+  Q_PROPERTY(QColor dialogEdge READ dialogEdge NOTIFY lookChanged)
+  Q_PROPERTY(QColor actionColor READ actionColor NOTIFY lookChanged)
+  Q_PROPERTY(QColor actionEdge READ actionEdge NOTIFY lookChanged)
+  Q_PROPERTY(int actionEdgeWidth READ actionEdgeWidth NOTIFY lookChanged)
+  Q_PROPERTY(bool italicHeadings READ italicHeadings NOTIFY lookChanged)
+  Q_PROPERTY(int caretWidth READ caretWidth NOTIFY lookChanged)
+  Q_PROPERTY(int caretGlow READ caretGlow NOTIFY lookChanged)
+  Q_PROPERTY(bool brandShimmer READ brandShimmer NOTIFY lookChanged)
+  Q_PROPERTY(int brandGlow READ brandGlow NOTIFY lookChanged)
+  Q_PROPERTY(bool backgroundGrid READ backgroundGrid NOTIFY lookChanged)
+  Q_PROPERTY(bool accentGradient READ accentGradient NOTIFY lookChanged)
+  // The height of a top-bar button, which every group of the top bar shares.
+  Q_PROPERTY(int barButtonHeight READ barButtonHeight NOTIFY layoutChanged)
+  // The text on a filled (primary) button.
+  Q_PROPERTY(QColor filledText READ filledText NOTIFY lookChanged)
+
+  // The pointer over anything clickable. Read from here, the views' bindings need no lookup in
+  // Qt's enumerations, whose first use costs about 2 ms of start-up.
+  Q_PROPERTY(Qt::CursorShape pointingCursor READ pointingCursor CONSTANT)
+  Q_PROPERTY(QVariantList themes READ themes CONSTANT)
+  Q_PROPERTY(QVariantList layouts READ layouts CONSTANT)
+
+ public:
+  explicit StyleFacade(QObject* parent);
+  // QML shares the instance the composition root attached to its engine.
+  static StyleFacade* create(QQmlEngine* engine, QJSEngine*);
+
+  // The fonts the typing screen of `mode` draws with in the current layout, `textFont` (the typed
+  // text's) last.
+  QList<QFont> typingScreenFonts(const std::string& mode, const QFont& textFont) const;
+  // Loads `font` on the calling thread, so that text drawn with it there finds it ready.
+  static void loadFont(const QFont& font);
+
+  // Appearance
+  void applyTheme(const std::string& themeId) override;
+  void applyLayout(const std::string& layoutId) override;
+
+  QString themeId() const { return themeId_; }
+  QString themeName() const;
+  bool dark() const;
+  QColor bg() const { return tokens_[0]; }
+  QColor bgElev() const { return tokens_[1]; }
+  QColor bgInput() const { return tokens_[2]; }
+  QColor text() const { return tokens_[3]; }
+  QColor dim() const { return tokens_[4]; }
+  QColor faint() const { return tokens_[5]; }
+  QColor primary() const { return tokens_[6]; }
+  QColor accent2() const { return tokens_[7]; }
+  QColor primaryDim() const { return tokens_[8]; }
+  QColor error() const { return tokens_[9]; }
+  QColor border() const { return tokens_[10]; }
+  QColor primaryTint() const;
+
+  QString layoutId() const { return layoutId_; }
+  QString layoutName() const;
+  int radius() const { return look().radius; }
+  QString uiFont() const;
+  QString monoFont() const { return monoFont_; }
+  QString serifFont() const { return serifFont_; }
+
+  QColor panelColor() const { return fillOf(look().panel); }
+  QColor panelEdge() const { return edgeOf(look().panel); }
+  int panelEdgeWidth() const { return look().panel.edge == EdgeTone::None ? 0 : 1; }
+  bool panelShadow() const { return look().panelShadow; }
+  bool panelGlow() const { return look().panelGlow; }
+  QColor topBarColor() const { return fillOf(look().topBar); }
+  QColor topBarEdge() const { return edgeOf(look().topBar); }
+  int topBarEdgeWidth() const { return look().topBar.edge == EdgeTone::None ? 0 : 1; }
+  bool topBarUnderline() const { return look().topBarUnderline; }
+  QColor dialogColor() const { return fillOf(look().dialog); }
+  QColor dialogEdge() const { return edgeOf(look().dialog); }
+  QColor actionColor() const { return fillOf(look().action); }
+  QColor actionEdge() const { return edgeOf(look().action); }
+  int actionEdgeWidth() const { return look().action.edge == EdgeTone::None ? 0 : 1; }
+  bool italicHeadings() const { return look().italicHeadings; }
+  int caretWidth() const { return look().caretWidth; }
+  int caretGlow() const { return look().caretGlow; }
+  bool brandShimmer() const { return look().brandShimmer; }
+  int brandGlow() const { return look().brandGlow; }
+  bool backgroundGrid() const { return look().backgroundGrid; }
+  bool accentGradient() const { return look().accentGradient; }
+  int barButtonHeight() const;
+  QColor filledText() const { return look().accentGradient ? QColor(Qt::white) : bg(); }
+
+  static Qt::CursorShape pointingCursor() { return Qt::PointingHandCursor; }
+
+  QVariantList themes() const;
+  QVariantList layouts() const;
+  // The tokens of any theme by id (for previews and charts).
+  Q_INVOKABLE QVariantMap tokensOf(const QString& themeId) const;
+
+ signals:
+  void themeChanged();
+  void layoutChanged();
+  void lookChanged();
+
+ private:
+  const Look& look() const;
+  QColor fillOf(const Surface& surface) const;
+  QColor edgeOf(const Surface& surface) const;
+
+  QString themeId_ = "aurora";
+  QString layoutId_ = "soft";
+  QColor tokens_[11];
+  QString monoFont_, uiBaseFont_, serifFont_;
+};
+
+}  // namespace quillow

@@ -1,0 +1,42 @@
+import QtQuick
+import Quillow
+
+// The background of a boxed section (replay, tips, chart boxes) in the current layout's look.
+Item {
+    id: panel
+
+    // A soft drop shadow 10 px down.
+    Repeater {
+        model: Style.panelShadow ? 5 : 0
+        Rectangle {
+            required property int index
+            anchors.fill: parent
+            anchors.margins: -(index + 1) * 5
+            anchors.topMargin: -(index + 1) * 5 + 10
+            anchors.bottomMargin: -(index + 1) * 5 - 10
+            radius: Style.radius + (index + 1) * 5
+            color: Qt.rgba(0, 0, 0, 0.28 / 7)
+        }
+    }
+    // A primary glow just outside the border.
+    Repeater {
+        model: Style.panelGlow ? 4 : 0
+        Rectangle {
+            required property int index
+            anchors.fill: parent
+            anchors.margins: -(index + 1) * 2.5
+            radius: Style.radius + (index + 1) * 2.5
+            color: "transparent"
+            border.width: 2.5
+            border.color: Qt.rgba(Style.primary.r, Style.primary.g, Style.primary.b, 0.55 * (0.32 - index * 0.07))
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Style.radius
+        color: Style.panelColor
+        border.width: Style.panelEdgeWidth
+        border.color: Style.panelEdge
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import Quillow
+
+// Two soft radial glows behind the frame, drifting slowly back and forth.
+Item {
+    id: root
+    enabled: false
+    Accessible.ignored: true
+
+    Item {
+        id: layer
+        x: -root.width * 0.10 + drift.dx * root.width
+        y: -root.height * 0.18 + drift.dy * root.height
+        width: root.width * 1.20
+        height: root.height * 0.72
+        opacity: drift.alpha
+        scale: drift.s
+
+        GlowLayer {
+            anchors.fill: parent
+            first: Style.primary
+            second: Style.accent2
+        }
+    }
+
+    QtObject {
+        id: drift
+        property real phase: 0
+        // Keyframes: (-3 %, -2 %, 1, 0.42) → (4 %, 3 %, 1.08, 0.6) → (-2 %, 5 %, 1.04, 0.5), and back.
+        function lerp(a, b, c, t) { return t < 0.5 ? a + (b - a) * (t * 2) : b + (c - b) * ((t - 0.5) * 2) }
+        readonly property real dx: lerp(-0.03, 0.04, -0.02, phase)
+        readonly property real dy: lerp(-0.02, 0.03, 0.05, phase)
+        readonly property real s: lerp(1.0, 1.08, 1.04, phase)
+        readonly property real alpha: lerp(0.42, 0.6, 0.5, phase)
+    }
+
+    // The drift is a few pixels a second, so 15 steps a second look continuous; every step
+    // repaints what lies above the glow, which a software renderer should not do 60 times a second.
+    Timer {
+        interval: 66
+        repeat: true
+        running: !Motion.reduced
+        triggeredOnStart: true
+        property real started: Date.now()
+        onTriggered: {
+            const t = ((Date.now() - started) % 24000) / 12000  // there and back, ease in and out
+            const u = t < 1 ? t : 2 - t
+            drift.phase = 0.5 - 0.5 * Math.cos(Math.PI * u)
+        }
+    }
+}

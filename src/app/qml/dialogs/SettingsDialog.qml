@@ -1,0 +1,196 @@
+import QtQuick
+import Quillow
+
+// Layout, theme and typing display, each applied and saved as it is chosen.
+DialogFrame {
+    id: dialog
+    objectName: "settingsDialog"
+    heading: "Settings"
+    panelWidth: Math.min(720, width * 0.94)
+    maxPanelHeight: height * 0.86
+    contentHeight: sections.implicitHeight
+
+    headControl: Pill {
+        objectName: "closeSettings"
+        icon: "x"
+        text: "close"
+        Accessible.name: "close settings"
+        onClicked: dialog.closeRequested()
+    }
+
+    Flickable {
+        anchors.fill: parent
+        anchors.rightMargin: 4
+        contentHeight: sections.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: sections
+            width: parent.width
+            spacing: 22
+
+            Column {
+                width: parent.width
+                SectionLabel { text: "layout" }
+                Item {
+                    width: parent.width
+                    height: layoutGrid.height
+                    SelectionRing { id: layoutRing; target: layoutGrid.activeCard }
+                    Grid {
+                        id: layoutGrid
+                        width: parent.width
+                        columns: 2
+                        spacing: 10
+                        property Item activeCard: null
+                        Repeater {
+                            model: Style.layouts
+                            Rectangle {
+                                id: card
+                                required property var modelData
+                                required property int index
+                                readonly property bool current: Style.layoutId === modelData.id
+                                objectName: "layout-" + modelData.id
+                                width: (layoutGrid.width - 10) / 2
+                                height: layoutText.implicitHeight + 24
+                                radius: 10
+                                color: Style.bgInput
+                                border.color: current ? Style.primary : Style.border
+                                onCurrentChanged: if (current) layoutGrid.activeCard = card
+                                Component.onCompleted: if (current) layoutGrid.activeCard = card
+                                transform: Translate { y: cardMouse.containsMouse ? -2 : 0 }
+                                scale: cardMouse.pressed ? 0.97 : 1
+                                Behavior on scale { NumberAnimation { duration: Motion.fast } }
+                                Column {
+                                    id: layoutText
+                                    anchors.left: parent.left; anchors.right: parent.right
+                                    anchors.leftMargin: 14; anchors.rightMargin: 14
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    Text { text: card.modelData.name; font.family: Style.uiFont; font.pixelSize: 15; font.weight: Font.DemiBold; color: Style.text }
+                                    Text {
+                                        width: parent.width
+                                        text: card.modelData.blurb; wrapMode: Text.WordWrap
+                                        font.family: Style.uiFont; font.pixelSize: 12; lineHeight: 1.4; color: Style.dim
+                                    }
+                                }
+                                MouseArea {
+                                    id: cardMouse
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    cursorShape: Style.pointingCursor
+                                    onClicked: Settings.layout = card.modelData.id
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Column {
+                width: parent.width
+                SectionLabel { text: "theme" }
+                Item {
+                    width: parent.width
+                    height: themeGrid.height
+                    SelectionRing { target: themeGrid.activeCard }
+                    Grid {
+                        id: themeGrid
+                        width: parent.width
+                        spacing: 10
+                        columns: Math.max(1, Math.floor((width + 10) / 130))
+                        property Item activeCard: null
+                        Repeater {
+                            model: Style.themes
+                            Rectangle {
+                                id: themeCard
+                                required property var modelData
+                                readonly property bool current: Style.themeId === modelData.id
+                                readonly property var tokens: Style.tokensOf(modelData.id)
+                                objectName: "theme-" + modelData.id
+                                width: (themeGrid.width - (themeGrid.columns - 1) * 10) / themeGrid.columns
+                                height: 50
+                                radius: 10
+                                color: Style.bgInput
+                                border.color: current ? Style.primary : Style.border
+                                onCurrentChanged: if (current) themeGrid.activeCard = themeCard
+                                Component.onCompleted: if (current) themeGrid.activeCard = themeCard
+                                transform: Translate { y: themeMouse.containsMouse ? -2 : 0 }
+                                scale: themeMouse.pressed ? 0.96 : 1
+                                Behavior on scale { NumberAnimation { duration: Motion.fast } }
+                                Row {
+                                    anchors.left: parent.left; anchors.leftMargin: 10
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    spacing: 10
+                                    Rectangle {
+                                        width: 34; height: 34; radius: 8
+                                        color: themeCard.tokens.bg
+                                        border.color: Style.border
+                                        clip: true
+                                        Rectangle { x: 1; y: 1; width: 16; height: 32; color: themeCard.tokens.primary }
+                                        Rectangle { x: 17; y: 1; width: 16; height: 16; color: themeCard.tokens.accent2 }
+                                        Rectangle { x: 17; y: 17; width: 16; height: 16; color: themeCard.tokens.text }
+                                    }
+                                    Text {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: themeCard.modelData.name
+                                        font.family: Style.uiFont; font.pixelSize: 13; color: Style.text
+                                    }
+                                }
+                                ToolTipText { text: themeCard.modelData.name; shown: themeMouse.containsMouse }
+                                MouseArea {
+                                    id: themeMouse
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    cursorShape: Style.pointingCursor
+                                    onClicked: Settings.theme = themeCard.modelData.id
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Column {
+                width: parent.width
+                spacing: 10
+                SectionLabel { text: "typing" }
+                SettingRow {
+                    label: "font size"
+                    Stepper {
+                        objectName: "fontSizeStepper"
+                        value: Settings.fontSize; range: Settings.fontSizeRange
+                        what: "font size"
+                        onChosen: (v) => Settings.fontSize = v
+                    }
+                }
+                SettingRow {
+                    label: "code font size (code lab)"
+                    Stepper {
+                        value: Settings.codeFontSize; range: Settings.codeFontSizeRange
+                        what: "code font size"
+                        onChosen: (v) => Settings.codeFontSize = v
+                    }
+                }
+                SettingRow {
+                    label: "smooth caret"
+                    Pill {
+                        objectName: "smoothCaretToggle"
+                        text: Settings.smoothCaret ? "on" : "off"
+                        active: Settings.smoothCaret
+                        onClicked: Settings.smoothCaret = !Settings.smoothCaret
+                    }
+                }
+                SettingRow {
+                    label: "pace caret (target wpm)"
+                    Stepper {
+                        objectName: "targetWpmStepper"
+                        value: Settings.targetWpm; range: Settings.targetWpmRange
+                        what: "target wpm"
+                        offAtZero: true
+                        onChosen: (v) => Settings.targetWpm = v
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import Quillow
+
+// Personal best on the left; layout, theme and the settings button on the right.
+Item {
+    id: footer
+    signal openSettings()
+    implicitHeight: Math.max(best.implicitHeight, right.implicitHeight)
+
+    Row {
+        id: best
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        Text { text: "best "; font.family: Style.uiFont; font.pixelSize: 12; color: Style.dim }
+        Text {
+            objectName: "bestFigure"
+            text: Store.personalBest > 0 ? Store.personalBest : "\u2014"
+            font.family: Style.monoFont; font.pixelSize: 12; font.bold: true
+            color: Style.primary
+        }
+        Text { text: " wpm"; font.family: Style.uiFont; font.pixelSize: 12; color: Style.dim }
+    }
+
+    Row {
+        id: right
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 10
+        Text {
+            objectName: "appearanceNames"
+            anchors.verticalCenter: parent.verticalCenter
+            text: Style.layoutName + " \u00b7 " + Style.themeName
+            font.family: Style.uiFont; font.pixelSize: 12
+            color: Style.faint
+        }
+        Pill {
+            id: settingsButton
+            objectName: "settingsButton"
+            icon: "settings"
+            iconSize: 15
+            padX: 6
+            ToolTipText { text: "settings"; shown: settingsButton.hovered }
+            readonly property bool hovered: hover.hovered
+            Accessible.name: "settings"
+            rotation: hovered ? 45 : 0
+            Behavior on rotation { NumberAnimation { duration: Motion.base; easing.type: Easing.OutCubic } }
+            onClicked: footer.openSettings()
+            HoverHandler { id: hover }
+        }
+    }
+}

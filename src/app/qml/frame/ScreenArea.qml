@@ -1,0 +1,93 @@
+import QtQuick
+import Quillow
+
+// The current screen; a change of kind plays the leave-then-enter transition.
+Item {
+    id: area
+    clip: true
+
+    readonly property string screenKey: Store.screenKey
+    // The screen on show: set once here, then only by the transition, after the old screen has
+    // left (a binding would swap the screens at once, inside the key press that changed them).
+    property string shownKey
+    property url shownView
+    function showCurrent() {
+        shownKey = screenKey
+        shownView = Store.screenView
+    }
+    Component.onCompleted: showCurrent()
+
+    onScreenKeyChanged: if (screenKey !== shownKey) transition.restart()
+
+    SequentialAnimation {
+        id: transition
+        ParallelAnimation {
+            NumberAnimation { target: content; property: "opacity"; to: 0; duration: Motion.screenLeave; easing: Motion.easeOut }
+            NumberAnimation { target: content; property: "shift"; to: -6; duration: Motion.screenLeave; easing: Motion.easeOut }
+            NumberAnimation { target: content; property: "scale"; to: 0.995; duration: Motion.screenLeave; easing: Motion.easeOut }
+        }
+        ScriptAction { script: { area.showCurrent(); content.shift = 8 } }
+        ParallelAnimation {
+            NumberAnimation { target: content; property: "opacity"; to: 1; duration: Motion.screenEnter; easing: Motion.easeOut }
+            NumberAnimation { target: content; property: "shift"; to: 0; duration: Motion.screenEnter; easing: Motion.easeOut }
+            NumberAnimation { target: content; property: "scale"; to: 1; duration: Motion.screenEnter; easing: Motion.easeOut }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "screenScroller"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, content.height)
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+
+        Item {
+            id: content
+            property real shift: 0
+            width: scroller.width - 10  // room for a scroll bar
+            readonly property Item screen: area.shownKey === "typing" ? typingLoader.item : viewLoader.item
+            height: screen ? screen.implicitHeight : 0
+            y: Math.max(0, (scroller.height - height) / 2) + shift
+
+            // The typing screen is part of the first window; every other screen's view is named
+            // by the screen table, so its types load when it is first shown.
+            Loader {
+                id: typingLoader
+                width: parent.width
+                active: area.shownKey === "typing"
+                sourceComponent: TypingScreen {}
+            }
+            Loader {
+                id: viewLoader
+                width: parent.width
+                active: area.shownKey !== "typing"
+                source: active ? area.shownView : ""
+            }
+        }
+    }
+
+    // The scroll bar: a faint thumb in the 10 px kept free at the right.
+    Rectangle {
+        visible: scroller.interactive
+        x: area.width - 9
+        y: scroller.visibleArea.yPosition * area.height
+        width: 8
+        height: scroller.visibleArea.heightRatio * area.height
+        radius: 6
+        color: Style.faint
+        MouseArea {
+            anchors.fill: parent
+            drag.target: null
+            property real grabY: 0
+            onPressed: (mouse) => grabY = mouse.y
+            onPositionChanged: (mouse) => {
+                const top = parent.y + mouse.y - grabY
+                scroller.contentY = Math.max(0, Math.min(scroller.contentHeight - scroller.height,
+                                                         top / area.height * scroller.contentHeight))
+            }
+        }
+    }
+
+}

@@ -1,0 +1,93 @@
+import QtQuick
+import Quillow
+
+// Counter, text cells, caret and pace caret of the current session.
+Column {
+    id: view
+    spacing: 0
+
+    readonly property bool source: surface.kind === "source"
+    readonly property bool idle: Store.status === SessionStatus.Idle
+
+    Text {
+        id: counter
+        objectName: "counter"
+        property int bottomGap: view.source ? 4 : 10
+        height: view.source ? 16 : 26
+        text: Store.counterText
+        font.family: Style.monoFont
+        font.pixelSize: view.source ? 13 : 20
+        color: Style.primary
+        opacity: view.idle ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: Motion.reduced ? 0 : 180 } }
+    }
+    Item { width: 1; height: counter.bottomGap }
+
+    Item {
+        id: viewport
+        objectName: "viewport"
+        width: parent.width
+        height: surface.viewportHeight
+        clip: true
+
+        TypingSurface {
+            id: surface
+            objectName: "typingSurface"
+            width: parent.width
+            height: parent.height
+            contentY: scroll.value
+            Spring { id: scroll; to: surface.scrollTarget; preset: "snappy" }
+        }
+
+        Rectangle {
+            id: pace
+            objectName: "paceCaret"
+            x: surface.paceX
+            y: surface.paceY - surface.contentY
+            width: 3
+            height: surface.paceHeight
+            radius: 3
+            color: Style.text
+            opacity: surface.paceVisible ? 0.45 : 0
+            Behavior on x { NumberAnimation { duration: Motion.reduced ? 0 : 130 } }
+            Behavior on height { NumberAnimation { duration: Motion.reduced ? 0 : 100 } }
+        }
+
+        FrameAnimation {
+            running: Store.status === SessionStatus.Running && Settings.targetWpm > 0
+            onTriggered: surface.updatePace()
+            onRunningChanged: surface.updatePace()
+        }
+
+        CaretGlow {
+            target: caret
+            visible: Style.caretGlow > 0
+        }
+
+        Rectangle {
+            id: caret
+            objectName: "caret"
+            readonly property bool smooth: Settings.smoothCaret && !Motion.reduced
+            x: surface.caretX
+            y: surface.caretY - surface.contentY + (surface.lineHeight - height) / 2
+            width: Style.caretWidth
+            height: Math.min(surface.caretHeight, surface.fontPixelSize * 1.25)
+            radius: width / 2
+            color: Style.primary
+            Behavior on x { enabled: caret.smooth; NumberAnimation { duration: 140; easing: Motion.caretEase } }
+            Behavior on y { enabled: caret.smooth; NumberAnimation { duration: 140; easing: Motion.caretEase } }
+            Behavior on height { enabled: caret.smooth; NumberAnimation { duration: 120 } }
+
+            // Blinks while idle: shown for half a second, hidden for the other half.
+            property bool blinkOn: true
+            opacity: !view.idle || blinkOn ? 1 : 0
+            Timer {
+                running: view.idle && !Motion.reduced
+                interval: 500
+                repeat: true
+                onTriggered: caret.blinkOn = !caret.blinkOn
+                onRunningChanged: caret.blinkOn = true
+            }
+        }
+    }
+}

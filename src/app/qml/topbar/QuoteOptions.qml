@@ -1,0 +1,10 @@
+import QtQuick
+import Quillow
+
+// Quote tests: the length class, or the favourites.
+ChoiceOptions {
+    name: "quoteLength"
+    choices: Settings.quoteLengths
+    value: Settings.quoteLength
+    onChosen: (choice) => Settings.quoteLength = choice
+}

@@ -1,0 +1,63 @@
+#include "viewmodels/result_summary.hpp"
+
+#include <cmath>
+
+#include "results/result_figures.hpp"
+#include "sources/quote_collection.hpp"
+#include "facades/facade_set.hpp"
+#include "facades/store_facade.hpp"
+#include "text/unicode.hpp"
+
+namespace quillow {
+
+ResultSummary::ResultSummary(QObject* parent) : QObject(parent) {}
+
+void ResultSummary::classBegin() {
+  store_ = facadesOf(this).store;
+  if (!store_) return;
+  connect(store_, &StoreFacade::sessionChanged, this, &ResultSummary::onSession);
+  attempts_.reset(store_->state().sessionResults);
+}
+
+const TestResult* ResultSummary::result() const {
+  if (!store_ || !store_->state().result) return nullptr;
+  return &*store_->state().result;
+}
+
+void ResultSummary::onSession(const FieldSet& f) {
+  if (has(f, Field::Result) || has(f, Field::Keystrokes) || has(f, Field::Backspaces)) emit changed();
+  if (has(f, Field::SessionResults)) attempts_.reset(store_->state().sessionResults);
+  if (has(f, Field::Favorites) || has(f, Field::Target) || has(f, Field::Settings)) emit favoriteChanged();
+}
+
+int ResultSummary::seconds() const { return result() ? int(std::lround(result()->durationMs / 1000.0)) : 0; }
+
+LostTime ResultSummary::lost() const {
+  const TestResult* r = result();
+  return r ? lostTimeOf(*r, store_->state().keystrokes.size(), store_->state().backspaces) : LostTime{};
+}
+
+bool ResultSummary::lostShown() const { return lost().shown; }
+QString ResultSummary::lostValue() const { return result() ? QString::fromStdString(lostTimeValueText(lost())) : QString(); }
+QString ResultSummary::lostUnit() const { return result() ? QString::fromStdString(lostTimeUnitText(lost())) : QString(); }
+
+QString ResultSummary::tagLine() const { return result() ? QString::fromStdString(resultTagLine(*result())) : QString(); }
+
+bool ResultSummary::favoriteShown() const { return store_ && store_->state().settings.mode == "quotes"; }
+
+bool ResultSummary::favorited() const {
+  if (!store_) return false;
+  const StoreState& s = store_->state();
+  const std::string text = toUtf8(s.target);
+  for (const FavoriteQuote& f : s.favorites)
+    if (f.text == text) return true;
+  return false;
+}
+
+void ResultSummary::toggleFavorite() {
+  if (!store_) return;
+  const StoreState& s = store_->state();
+  store_->core().toggleFavorite(favoriteFromTest(s.target, s.meta));
+}
+
+}  // namespace quillow
