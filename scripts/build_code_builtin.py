@@ -15,6 +15,7 @@ import os
 import sys
 
 from generated_file import write_or_check
+from text_format import layout_errors
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SRC = os.path.join(ROOT, "data", "code-builtin")
@@ -91,41 +92,20 @@ def split_source(text):
 
 def check_text(where, s, kind, step):
     """Returns the format errors of one text."""
-    errors = []
-    lines = s.split("\n")
     low, high = PROGRAM_LINES if kind == "program" else SNIPPET_LINES
-    if not low <= len(lines) <= high:
-        errors.append(f"{where}: {len(lines)} lines, must be {low}..{high}")
-    if "\t" in s:
-        errors.append(f"{where}: contains a tab")
-    if "\r" in s:
-        errors.append(f"{where}: contains a carriage return")
-    if "\n\n\n" in s:
-        errors.append(f"{where}: three consecutive line feeds")
-    if s.startswith("\n") or s.endswith("\n"):
-        errors.append(f"{where}: begins or ends with a line break")
-    if not s.strip():
-        errors.append(f"{where}: empty")
+    errors = layout_errors(where, s, low, high, step)
+    lines = s.split("\n")
     if kind == "program" and s[:1].isspace():
         errors.append(f"{where}: does not start at column 0")
     bad = sorted({c for c in s if ord(c) > 126 or (ord(c) < 32 and c != "\n")})
     if bad:
         errors.append(f"{where}: characters outside printable ASCII: {bad!r}")
-    indents = []
     for n, line in enumerate(lines, 1):
-        if line != line.rstrip():
-            errors.append(f"{where}: trailing blank on line {n}")
         if len(line) > MAX_LINE:
             errors.append(f"{where}: line {n} has {len(line)} characters, max {MAX_LINE}")
-        if line.strip():
-            indents.append((n, len(line) - len(line.lstrip(" "))))
-    if step:
-        odd = [n for n, width in indents if width % step]
-        if odd:
-            errors.append(f"{where}: indentation not a multiple of {step} on lines {odd[:5]}")
-        used = [width for _, width in indents if width]
-        if used and min(used) != step:
-            errors.append(f"{where}: smallest indentation is {min(used)}, want {step}")
+    used = [len(line) - len(line.lstrip(" ")) for line in lines if line.startswith(" ") and line.strip()]
+    if step and used and min(used) != step:
+        errors.append(f"{where}: smallest indentation is {min(used)}, want {step}")
     return errors
 
 

@@ -12,6 +12,8 @@ import json
 import os
 import sys
 
+from text_format import layout_errors
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SRC = os.path.join(ROOT, "data", "code-samples")
 OUT = os.path.join(ROOT, "data", "code-samples.json")
@@ -51,21 +53,7 @@ def check(lang, snippets):
         where = f"{lang} #{i} ({s.splitlines()[0][:40] if s else ''!r})"
         lines = s.split("\n")
         total_lines += len(lines)
-        if not 2 <= len(lines) <= 42:
-            errors.append(f"{where}: {len(lines)} lines, must be 2..42")
-        if "\t" in s:
-            errors.append(f"{where}: contains a tab")
-        if "\r" in s:
-            errors.append(f"{where}: contains a carriage return")
-        if "\n\n\n" in s:
-            errors.append(f"{where}: three consecutive line feeds")
-        if s.endswith("\n") or s.startswith("\n"):
-            errors.append(f"{where}: begins or ends with a line break")
-        for n, line in enumerate(lines, 1):
-            if line != line.rstrip():
-                errors.append(f"{where}: trailing blank on line {n}")
-        if not s.strip():
-            errors.append(f"{where}: empty")
+        errors += layout_errors(where, s, 2, 42)
         if s in seen:
             errors.append(f"{where}: same as #{seen[s]}")
         seen.setdefault(s, i)
