@@ -15,9 +15,11 @@
 #include "instance_guard.hpp"
 #include "quillow_app.hpp"
 #include "core_services.hpp"
-#include "items/timeline_chart_layer.hpp"
-#include "text/unicode.hpp"
+#include "facades/store_facade.hpp"
 #include "facades/style_facade.hpp"
+#include "items/timeline_chart_layer.hpp"
+#include "navigation/screens.hpp"
+#include "text/unicode.hpp"
 
 
 using namespace quillow;
@@ -66,6 +68,7 @@ class WindowTest : public QObject {
   void typeTarget(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) typeChar(s().target[s().typedLength]);
   }
+  // Lets what a change started (springs, fades, entrances) run its course.
   void settle(int ms = 400) { QTest::qWait(ms); }
   // Saves the window under `name` in the screenshot folder (QUILLOW_SCREENSHOT_DIR overrides it).
   void shot(const QString& name) {
@@ -115,6 +118,13 @@ class WindowTest : public QObject {
   }
   QString figure(const char* name) { return findItem(item(name), "figureValue")->property("text").toString(); }
 
+  // Clicks the middle of the named item, scrolled into view.
+  void click(const char* name) {
+    QQuickItem* target = item(name);
+    scrollIntoView(target);
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
+  }
  private slots:
   void initTestCase() {
     QVERIFY(dataDir_.isValid());
@@ -195,8 +205,7 @@ class WindowTest : public QObject {
     for (const Case& c : cases) {
       store().updateSettings(c.settings);
       typeTarget(std::size_t(c.keys));
-      settle(150);
-      QVERIFY2(QRegularExpression(c.expected).match(counter()).hasMatch(), qPrintable(counter()));
+      QTRY_VERIFY2(QRegularExpression(c.expected).match(counter()).hasMatch(), qPrintable(counter()));
       shot("counter-" + QString::fromStdString(c.settings["mode"].get<std::string>()));
     }
   }
@@ -220,21 +229,57 @@ class WindowTest : public QObject {
   }
 
   void navigationIndicatorSitsUnderTheActiveEntry() {
-    settle(800);  // the indicator springs into place
     QQuickItem* entry = item("nav-typing");
     QQuickItem* indicator = item("navIndicator");
-    const QRectF a = entry->mapRectToScene(QRectF(0, 0, entry->width(), entry->height()));
-    const QRectF b = indicator->mapRectToScene(QRectF(0, 0, indicator->width(), indicator->height()));
-    QVERIFY2(qAbs(a.left() - b.left()) < 1 && qAbs(a.width() - b.width()) < 1,
-             qPrintable(QString("entry %1+%2, indicator %3+%4").arg(a.left()).arg(a.width()).arg(b.left()).arg(b.width())));
+    const auto box = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+    QTRY_VERIFY2(qAbs(box(entry).left() - box(indicator).left()) < 1 && qAbs(box(entry).width() - box(indicator).width()) < 1,
+                 qPrintable(QString("entry %1+%2, indicator %3+%4")
+                                .arg(box(entry).left()).arg(box(entry).width())
+                                .arg(box(indicator).left()).arg(box(indicator).width())));
+  }
+
+  // The navigation lists the screens of the screen table whose views exist, and an entry
+  // opens its screen.
+  void navigationListsTheScreensThatExist() {
+    QQuickItem* root = window_->contentItem();
+    for (const ScreenInfo& screen : screens()) {
+      const QString name = "nav-" + QString::fromUtf8(screen.key.data(), qsizetype(screen.key.size()));
+      QCOMPARE(findItem(root, name) != nullptr, !screen.view.empty());
+    }
+    QCOMPARE(item("nav-typing")->property("text").toString(), QString("type"));
+    click("nav-typing");
+    QCOMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QCOMPARE(app_->store()->screenView(), QUrl("qrc:/Quillow/qml/screens/typing/TypingScreen.qml"));
+  }
+
+  // Every top-bar button writes its own setting; choosing the active mode again gives a fresh text.
+  void topBarButtonsWriteTheirSettings() {
+    store().updateSettings({{"mode", "time"}, {"modifiers", {{"punctuation", false}, {"numbers", false}, {"capitals", false}}}});
+    QTRY_VERIFY(findItem(window_->contentItem(), "timeOption-60") != nullptr);
+    click("modifier-numbers");
+    QVERIFY(s().settings.modifiers.numbers);
+    QVERIFY(!s().settings.modifiers.punctuation);
+    click("timeOption-60");
+    QCOMPARE(s().settings.timeOption, 60);
+    QCOMPARE(counter(), QString());
+    click("mode-quotes");
+    QCOMPARE(s().settings.mode, std::string("quotes"));
+    QTRY_VERIFY(findItem(window_->contentItem(), "quoteLength-long") != nullptr);
+    QVERIFY(!item("modifier-numbers")->isVisible());  // quotes take no modifiers
+    click("quoteLength-long");
+    QCOMPARE(s().settings.quoteLength, std::string("long"));
+    const std::u32string before = s().target;
+    click("mode-quotes");
+    QVERIFY(s().target != before);
+    store().updateSettings({{"mode", "time"}, {"timeOption", 30}, {"modifiers", {{"numbers", false}}}});
   }
 
   void tooltipsAppearOnHover() {
     store().updateSettings({{"mode", "time"}});
     settle();
+    QTRY_VERIFY(item("modifier-punctuation")->isVisible());
     QQuickItem* button = item("modifier-punctuation");
     QTest::mouseMove(window_, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
-    settle();
     // The tooltip is built on the first hover and shows the button's name.
     std::function<QQuickItem*(QQuickItem*)> tooltip = [&](QQuickItem* root) -> QQuickItem* {
       if (root->property("shown").toBool() && root->property("text").toString() == "punctuation") return root;
@@ -242,12 +287,11 @@ class WindowTest : public QObject {
         if (QQuickItem* found = tooltip(child)) return found;
       return nullptr;
     };
+    QTRY_VERIFY(tooltip(button) != nullptr);
     QQuickItem* tip = tooltip(button);
-    QVERIFY(tip);
-    QVERIFY(tip->opacity() > 0.9);
+    QTRY_VERIFY(tip->opacity() > 0.9);
     QTest::mouseMove(window_, QPoint(5, window_->height() - 5));
-    settle();
-    QVERIFY(tip->opacity() < 0.1);
+    QTRY_VERIFY(tip->opacity() < 0.1);
   }
 
   void looksInEveryLayout() {
@@ -260,6 +304,25 @@ class WindowTest : public QObject {
       typeTarget(14);
       typeChar(U'#');  // an error pending
       shot(QString("typing-%1-%2").arg(layout, theme));
+      // The top bar is drawn in the layout's look: its edge (or the editorial rule under it).
+      const StyleFacade* style = app_->style();
+      QCOMPARE(item("caret")->width(), qreal(style->caretWidth()));
+      QQuickItem* bar = item("topBarPanel");
+      const QImage image = window_->grabWindow();
+      const qreal dpr = image.devicePixelRatio();
+      // The pixel nearest in colour to `expected` within 2 px of the line at `y` (scene units).
+      const auto nearest = [&](qreal y, const QColor& expected) {
+        const QPointF at = bar->mapToScene(QPointF(bar->width() / 2, y)) * dpr;
+        int best = 1 << 30;
+        for (int dy = -2; dy <= 2; ++dy) {
+          const QColor c = image.pixelColor(int(at.x()), int(at.y()) + dy);
+          best = std::min(best, std::abs(c.red() - expected.red()) + std::abs(c.green() - expected.green()) +
+                                    std::abs(c.blue() - expected.blue()));
+        }
+        return best;
+      };
+      if (style->topBarEdgeWidth() > 0) QVERIFY2(nearest(0, style->topBarEdge()) < 40, layout);
+      if (style->topBarUnderline()) QVERIFY2(nearest(bar->height(), style->faint()) < 30, layout);
     }
     store().updateSettings({{"layout", "soft"}, {"theme", "no-such-theme"}});
     QCOMPARE(app_->style()->themeName(), QString("aurora"));
@@ -305,12 +368,7 @@ class WindowTest : public QObject {
     store().updateSettings({{"theme", "aurora"}});
   }
 
-  void click(const char* name) {
-    QQuickItem* target = item(name);
-    scrollIntoView(target);
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
-  }
+
 
   void customNumberEntryTakesAWholeNumberOfAtLeastOne() {
     store().updateSettings({{"mode", "time"}, {"timeOption", 30}});
@@ -438,7 +496,7 @@ class WindowTest : public QObject {
     QTRY_VERIFY(findItem(root, "typingSurface") != nullptr);
   }
 
-  void resultsScreenAfterATimedTestWithMistakes() {
+  void resultsShowTheFiguresOfATimedTestWithMistakes() {
     store().updateSettings({{"mode", "time"}, {"timeOption", 15}, {"layout", "soft"}, {"theme", "aurora"}});
     // A person at about 70 wpm who slips every 15th key and fixes it.
     for (int i = 0; s().status != Status::Finished && i < 2000; ++i) {
@@ -456,8 +514,7 @@ class WindowTest : public QObject {
     QVERIFY(!result.invalid);
     QVERIFY(s().backspaces > 0);
     waitForResultsScreen();
-    settle(1200);  // the count-up has ended
-    QCOMPARE(figure("figure-wpm"), QString::number(result.wpm));
+    QTRY_COMPARE(figure("figure-wpm"), QString::number(result.wpm));  // once the count-up has ended
     QCOMPARE(figure("figure-acc"), QString::number(result.accuracy) + "%");
     QCOMPARE(figure("figure-time"), "15s");
     QCOMPARE(figure("figure-chars"), QString("%1/%2").arg(result.chars.correct).arg(result.chars.incorrect));
@@ -467,15 +524,20 @@ class WindowTest : public QObject {
     QVERIFY(!item("attemptsTable")->isVisible());
     QVERIFY(!item("actionFavorite")->isVisible());
     shot("results-soft-aurora");
+  }
 
-    // Keys other than Enter do nothing here.
+  void keysOtherThanEnterDoNothingOnTheResults() {
+    QCOMPARE(QString(statusName(s().status)), QString("finished"));
     const std::size_t keys = s().keystrokes.size();
     typeChar(U'a');
     key(Qt::Key_Backspace, "\b");
     QCOMPARE(s().keystrokes.size(), keys);
     QCOMPARE(QString(statusName(s().status)), QString("finished"));
+  }
 
-    // The replay stands at the end; play runs from the start at 2x and moves only the playhead.
+  // The replay stands at the end; play runs from the start at 2x and moves only the playhead.
+  void replayPlaysBackAtTheChosenSpeedWithoutRepaintingTheChart() {
+    const std::size_t keys = s().keystrokes.size();
     QObject* engine = item("replayPlayer")->property("engine").value<QObject*>();
     QVERIFY(engine);
     QCOMPARE(engine->property("position").toInt(), int(keys));
@@ -505,23 +567,30 @@ class WindowTest : public QObject {
     QCOMPARE(markAfter, QString());
     QMetaObject::invokeMethod(stage, "markOf", Q_RETURN_ARG(QString, markAfter), Q_ARG(int, 0));
     QCOMPARE(markAfter, QString("correct"));
+  }
 
-    // Seeking stops playback at the chosen place.
+  void seekingStopsPlaybackWhereChosen() {
+    const std::size_t keys = s().keystrokes.size();
+    QObject* engine = item("replayPlayer")->property("engine").value<QObject*>();
     auto* slider = item("seekSlider");
     scrollIntoView(slider);
     const QPointF quarter = slider->mapToScene(QPointF(7 + (slider->width() - 14) / 4, slider->height() / 2));
     QTest::mouseClick(window_, Qt::LeftButton, {}, quarter.toPoint());
     QVERIFY(!engine->property("playing").toBool());
     QVERIFY(qAbs(engine->property("position").toInt() - int(keys) / 4) <= 1);
+  }
 
+  void resultsFitTheSmallestWindowAndEveryLayout() {
     window_->resize(720, 540);
+    QTRY_COMPARE(item("resultsScreen")->width(), item("screenScroller")->width() - 10);
     shot("results-minimum-size");
     window_->resize(1180, 760);
     store().updateSettings({{"layout", "terminal"}, {"theme", "matrix"}});
     shot("results-terminal-matrix");
     store().updateSettings({{"layout", "soft"}, {"theme", "aurora"}});
+  }
 
-    // Enter repeats the same text.
+  void enterRepeatsTheFinishedText() {
     const std::u32string text = s().target;
     key(Qt::Key_Return, "\r");
     QCOMPARE(QString(statusName(s().status)), QString("idle"));

@@ -16,6 +16,7 @@ Item {
 
     Rectangle {
         id: panel
+        objectName: "topBarPanel"
         anchors.fill: parent
         anchors.bottomMargin: bar.underline
         radius: Style.radius
