@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -51,6 +53,42 @@ std::string describe(const std::vector<std::string>& found, const std::string& w
   return out;
 }
 
+// The distinct runs of five consecutive tokens of a code text. A token is a run of ASCII
+// letters, digits and underscores, or any other single character; white space only separates.
+std::set<std::u32string> fiveTokenRuns(const std::string& code) {
+  std::vector<std::u32string> tokens;
+  bool inWord = false;
+  for (char32_t c : fromUtf8(code)) {
+    const bool word =
+        c == U'_' || (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+    if (isWhiteSpace(c)) {
+      inWord = false;
+    } else if (word && inWord) {
+      tokens.back() += c;
+    } else {
+      tokens.emplace_back(1, c);
+      inWord = word;
+    }
+  }
+  std::set<std::u32string> runs;
+  for (std::size_t i = 0; i + 5 <= tokens.size(); ++i) {
+    std::u32string run;
+    for (std::size_t k = i; k < i + 5; ++k) run += tokens[k] + U' ';
+    runs.insert(run);
+  }
+  return runs;
+}
+
+// Shared runs over the runs of the smaller text, so a short text held inside a long one counts.
+double sharedRuns(const std::set<std::u32string>& a, const std::set<std::u32string>& b) {
+  if (a.empty() || b.empty()) return 0;
+  const auto& small = a.size() <= b.size() ? a : b;
+  const auto& large = a.size() <= b.size() ? b : a;
+  const auto common =
+      std::count_if(small.begin(), small.end(), [&](const auto& run) { return large.count(run) > 0; });
+  return static_cast<double>(common) / static_cast<double>(small.size());
+}
+
 TEST(CodeDataFormat, TheCheckFindsEachFault) {
   EXPECT_TRUE(problems("a\n  b\n\nc", 2, 42).empty());
   const std::pair<const char*, std::string> faults[] = {
@@ -66,6 +104,24 @@ TEST(CodeDataFormat, TheCheckFindsEachFault) {
     const auto found = problems(text, 2, 42);
     EXPECT_NE(std::find(found.begin(), found.end(), fault), found.end()) << describe(found, text);
   }
+}
+
+TEST(CodeDataFormat, SharedRunsSeeThroughLayoutButNotThroughNewCode) {
+  const std::string base = "for (int i = 0; i < n; ++i) total += values[i];";
+  const struct {
+    std::string other;
+    double share;
+  } cases[] = {
+      {base, 1.0},
+      {"for(int i=0;i<n;++i)\n    total+=values[i];", 1.0},
+      {"int main() {\n  " + base + "\n  return total;\n}", 1.0},
+      {"while (n-- > 0) sum *= weights[n];", 0.0},
+      {"for (", 0.0},
+  };
+  for (const auto& [other, share] : cases)
+    EXPECT_DOUBLE_EQ(sharedRuns(fiveTokenRuns(base), fiveTokenRuns(other)), share) << other;
+  EXPECT_NEAR(sharedRuns(fiveTokenRuns(base), fiveTokenRuns("for (int i = 0; i < n; ++i) total -= values[i];")),
+              14.0 / 19.0, 1e-9);
 }
 
 TEST(CodeSamplesData, EveryLanguageOnceWithItsSnippetCount) {
@@ -142,6 +198,34 @@ TEST(CodeBuiltinData, ProgramsAndSnippetsAreCleanAndDistinct) {
     if (const auto file = samples.find(id); file != samples.end() && file->is_array()) {
       for (const auto& s : *file)
         EXPECT_FALSE(s.is_string() && pool.count(s.get<std::string>())) << id << " file repeats a built-in";
+    }
+  }
+}
+
+// A long text may draw a built-in and file snippets together, so no built-in nearly repeats a
+// snippet of its language: half the 5-token runs in common is a near-copy.
+TEST(CodeBuiltinData, NoBuiltinNearlyRepeatsAFileSnippet) {
+  constexpr double kLimit = 0.5;
+  const auto doc = load("code-builtin.json");
+  const auto samples = load("code-samples.json");
+  ASSERT_TRUE(doc.is_array());
+  ASSERT_TRUE(samples.is_object());
+  for (const auto& record : doc) {
+    const std::string id = record.value("id", "");
+    const auto file = samples.find(id);
+    ASSERT_NE(file, samples.end()) << id;
+    ASSERT_TRUE(record.contains("snippets") && record["snippets"].is_array()) << id;
+    std::vector<std::pair<std::string, std::string>> builtins{{"program", record.value("code", "")}};
+    for (std::size_t i = 0; i < record["snippets"].size(); ++i)
+      builtins.emplace_back("snippet " + std::to_string(i + 1), record["snippets"][i].get<std::string>());
+    for (const auto& [name, text] : builtins) {
+      const auto runs = fiveTokenRuns(text);
+      ASSERT_FALSE(runs.empty()) << id << " " << name;
+      for (std::size_t j = 0; j < file->size(); ++j) {
+        const double share = sharedRuns(runs, fiveTokenRuns((*file)[j].get<std::string>()));
+        EXPECT_LT(share, kLimit) << id << " " << name << " ~ #" << j + 1 << ": "
+                                 << std::lround(share * 100) << " % of 5-token runs shared";
+      }
     }
   }
 }
