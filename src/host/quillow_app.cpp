@@ -121,6 +121,7 @@ QuillowApp::Start QuillowApp::start() {
     return Start::Failed;
   }
   new KeyInput(window_, core_->store());
+  motion_->watchWindow(window_);
 
   // With a render thread (a GPU scene graph) frames are announced from that thread, and more
   // than one can be queued before this thread runs the first: the connection breaks as it fires.

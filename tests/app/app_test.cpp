@@ -1,6 +1,7 @@
 // The Qt facades and adapters: change signals, typed settings, looks, key translation, springs,
 // the backdrop blur.
 #include <QKeyEvent>
+#include <QWindow>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -198,6 +199,36 @@ class AdapterTest : public QObject {
     spring.setTo(-50);
     QCOMPARE(spring.value(), -50.0);
     QVERIFY(!spring.running());
+  }
+
+  // Endless decorative motion has one clock, which steps only while its window is active and
+  // motion is not reduced.
+  void decorativeClockStepsOnlyWhileTheWindowIsActive() {
+    MotionFacade motion(nullptr);
+    motion.setReduced(false);
+    QWindow window;
+    motion.watchWindow(&window);
+    QVERIFY(!motion.active());  // not shown yet
+    const qreal still = motion.decorativeMs();
+    QTest::qWait(3 * MotionFacade::kDecorativeStepMs);
+    QCOMPARE(motion.decorativeMs(), still);
+
+    window.show();
+    window.requestActivate();
+    QTRY_VERIFY(motion.active());
+    QTRY_VERIFY(motion.decorativeMs() > still);
+
+    motion.setReduced(true);  // reduced motion stops it too
+    const qreal reduced = motion.decorativeMs();
+    QTest::qWait(3 * MotionFacade::kDecorativeStepMs);
+    QCOMPARE(motion.decorativeMs(), reduced);
+    motion.setReduced(false);
+
+    window.hide();
+    QTRY_VERIFY(!motion.active());
+    const qreal hidden = motion.decorativeMs();
+    QTest::qWait(3 * MotionFacade::kDecorativeStepMs);
+    QCOMPARE(motion.decorativeMs(), hidden);
   }
 
   // A blur radius is a standard deviation: a one-pixel line spreads into a profile with that

@@ -330,6 +330,31 @@ class WindowTest : public QObject {
     store().updateSettings({{"theme", "aurora"}});
   }
 
+  // The brand's shimmer and the ambient glow move while the window is active and stand still
+  // while another window has the focus.
+  void decorationRestsWhileTheWindowIsInactive() {
+    store().updateSettings({{"layout", "soft"}, {"theme", "aurora"}});
+    QQuickItem* brand = item("brandLead");
+    const auto phase = [brand] { return brand->property("phase").toReal(); };
+    const qreal before = phase();
+    QTRY_VERIFY(phase() != before);
+
+    QWindow other;
+    other.resize(100, 100);
+    other.show();
+    other.requestActivate();
+    QTRY_VERIFY(!window_->isActive());
+    QTest::qWait(150);  // a step that was due has landed
+    const qreal resting = phase();
+    QTest::qWait(600);
+    QCOMPARE(phase(), resting);
+
+    other.hide();
+    window_->requestActivate();
+    QTRY_VERIFY(window_->isActive());
+    QTRY_VERIFY(phase() != resting);
+  }
+
   void settingsDialogOpensAndAppliesChoices() {
     QQuickItem* button = item("settingsButton");
     QVERIFY(button);

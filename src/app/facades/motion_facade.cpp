@@ -1,5 +1,6 @@
 #include "facades/motion_facade.hpp"
 
+#include <QWindow>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -10,6 +11,35 @@ namespace quillow {
 MotionFacade::MotionFacade(QObject* parent) : QObject(parent) {
   const QByteArray forced = qgetenv("QUILLOW_REDUCED_MOTION");
   if (!forced.isEmpty()) reduced_ = forced != "0";
+  sinceStart_.start();
+  decorative_.setInterval(kDecorativeStepMs);
+  connect(&decorative_, &QTimer::timeout, this, [this] {
+    decorativeMs_ = qreal(sinceStart_.elapsed());
+    emit decorativeMsChanged();
+  });
+  updateDecorativeClock();
+}
+
+void MotionFacade::watchWindow(QWindow* window) {
+  const auto follow = [this, window] {
+    const QWindow::Visibility v = window->visibility();
+    setActive(window->isActive() && v != QWindow::Hidden && v != QWindow::Minimized);
+  };
+  connect(window, &QWindow::activeChanged, this, follow);
+  connect(window, &QWindow::visibilityChanged, this, follow);
+  follow();
+}
+
+void MotionFacade::setActive(bool on) {
+  if (active_ == on) return;
+  active_ = on;
+  emit activeChanged();
+  updateDecorativeClock();
+}
+
+void MotionFacade::updateDecorativeClock() {
+  if (active_ && !reduced_) decorative_.start();
+  else decorative_.stop();
 }
 
 MotionFacade::~MotionFacade() {
@@ -42,6 +72,7 @@ void MotionFacade::setReduced(bool on) {
   if (reduced_ == on) return;
   reduced_ = on;
   emit changed();
+  updateDecorativeClock();
 }
 
 }  // namespace quillow

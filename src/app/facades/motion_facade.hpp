@@ -1,12 +1,16 @@
 #pragma once
-// Durations and easing curves shared by every view, and whether motion is reduced (the desktop's
-// choice, or QUILLOW_REDUCED_MOTION); durations are zero under reduced motion.
+// Durations and easing curves shared by every view, whether motion is reduced (the desktop's
+// choice, or QUILLOW_REDUCED_MOTION; durations are then zero), and the one clock of the endless
+// decorative motions, which steps only while a window of the program is active.
 #include <QObject>
 #include <QQmlEngine>
 #include <QEasingCurve>
+#include <QElapsedTimer>
 #include <QPointF>
+#include <QTimer>
 
 class QProcess;
+class QWindow;
 
 namespace quillow {
 
@@ -15,6 +19,11 @@ class MotionFacade : public QObject {
   QML_NAMED_ELEMENT(Motion)
   QML_SINGLETON
   Q_PROPERTY(bool reduced READ reduced NOTIFY changed)
+  // The watched window is active: shown, not minimised, and holding the focus.
+  Q_PROPERTY(bool active READ active NOTIFY activeChanged)
+  // Milliseconds of decorative time: advances in steps of kDecorativeStepMs while the program is
+  // active and motion is not reduced, and stands still otherwise.
+  Q_PROPERTY(qreal decorativeMs READ decorativeMs NOTIFY decorativeMsChanged)
   Q_PROPERTY(int speed READ speed NOTIFY changed)              // colour and small transform changes
   Q_PROPERTY(int base READ base NOTIFY changed)                // baseEase
   Q_PROPERTY(int fast READ fast NOTIFY changed)                // fastEase
@@ -37,6 +46,14 @@ class MotionFacade : public QObject {
 
   bool reduced() const { return reduced_; }
   void setReduced(bool on);
+  bool active() const { return active_; }
+  void setActive(bool on);
+  // Follows `window`: decorative motion runs only while it is active.
+  void watchWindow(QWindow* window);
+  qreal decorativeMs() const { return decorativeMs_; }
+
+  // The slow glow and the brand's shimmer move a pixel or two per step at this rate.
+  static constexpr int kDecorativeStepMs = 100;
   int speed() const { return reduced() ? 0 : 180; }
   int base() const { return reduced() ? 0 : 240; }
   int fast() const { return reduced() ? 0 : 160; }
@@ -48,9 +65,17 @@ class MotionFacade : public QObject {
 
  signals:
   void changed();
+  void activeChanged();
+  void decorativeMsChanged();
 
  private:
+  void updateDecorativeClock();
+
   bool reduced_ = false;
+  bool active_ = true;
+  qreal decorativeMs_ = 0;
+  QElapsedTimer sinceStart_;
+  QTimer decorative_;
   QProcess* probe_ = nullptr;
 
   static QEasingCurve cubicBezier(QPointF c1, QPointF c2) {

@@ -23,29 +23,20 @@ Item {
         }
     }
 
+    // There and back over 24 s, easing in and out, on the decorative clock; it stands still while
+    // the window is inactive. The drift is a few pixels a second and the glow has no edges, so a
+    // step every 0.3 s looks continuous; every step repaints the whole window.
     QtObject {
         id: drift
-        property real phase: 0
+        readonly property real clock: Math.floor(Motion.decorativeMs / 300) * 300
+        readonly property real t: (clock % 24000) / 12000
+        readonly property real u: t < 1 ? t : 2 - t
+        readonly property real phase: 0.5 - 0.5 * Math.cos(Math.PI * u)
         // Keyframes: (-3 %, -2 %, 1, 0.42) → (4 %, 3 %, 1.08, 0.6) → (-2 %, 5 %, 1.04, 0.5), and back.
-        function lerp(a, b, c, t) { return t < 0.5 ? a + (b - a) * (t * 2) : b + (c - b) * ((t - 0.5) * 2) }
+        function lerp(a: real, b: real, c: real, t: real): real { return t < 0.5 ? a + (b - a) * (t * 2) : b + (c - b) * ((t - 0.5) * 2) }
         readonly property real dx: lerp(-0.03, 0.04, -0.02, phase)
         readonly property real dy: lerp(-0.02, 0.03, 0.05, phase)
         readonly property real s: lerp(1.0, 1.08, 1.04, phase)
         readonly property real alpha: lerp(0.42, 0.6, 0.5, phase)
-    }
-
-    // The drift is a few pixels a second, so 15 steps a second look continuous; every step
-    // repaints what lies above the glow, which a software renderer should not do 60 times a second.
-    Timer {
-        interval: 66
-        repeat: true
-        running: !Motion.reduced
-        triggeredOnStart: true
-        property real started: Date.now()
-        onTriggered: {
-            const t = ((Date.now() - started) % 24000) / 12000  // there and back, ease in and out
-            const u = t < 1 ? t : 2 - t
-            drift.phase = 0.5 - 0.5 * Math.cos(Math.PI * u)
-        }
     }
 }

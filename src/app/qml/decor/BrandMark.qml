@@ -9,6 +9,10 @@ Item {
     implicitWidth: lead.implicitWidth - 2 * glowPad + trail.implicitWidth
     implicitHeight: Math.max(lead.implicitHeight - 2 * glowPad, trail.implicitHeight)
     readonly property bool shimmer: Style.brandShimmer
+    property bool lively: true
+    // The shimmer holds its place while the brand is not lively.
+    property real shimmerMs: 0
+    Binding on shimmerMs { when: brand.lively; value: Motion.decorativeMs; restoreMode: Binding.RestoreNone }
     Accessible.name: "quillow"
 
     GradientText {
@@ -24,10 +28,8 @@ Item {
         plain: !brand.shimmer
         glowRadius: Style.brandGlow
         anchors.verticalCenter: parent.verticalCenter
-        NumberAnimation on phase {
-            running: brand.shimmer && !Motion.reduced
-            from: 0; to: 1; duration: 7000; loops: Animation.Infinite
-        }
+        // The gradient slides once every 7 s on the decorative clock (about 20 px/s).
+        phase: brand.shimmer ? (brand.shimmerMs % 7000) / 7000 : 0
     }
     Text {
         id: trail

@@ -4,6 +4,7 @@ import Quillow
 // The one top-level view: glow, header, top bar, screen area, footer and dialogs.
 Item {
     id: frame
+    objectName: "appFrame"
 
     property bool settingsOpen: false
     property bool customOpen: false
@@ -50,6 +51,7 @@ Item {
 
             Header {
                 id: header
+                lively: !frame.settingsOpen && !frame.customOpen
                 width: parent.width
             }
 
