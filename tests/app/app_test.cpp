@@ -203,19 +203,19 @@ class AdapterTest : public QObject {
 
   // Endless decorative motion has one clock, which steps only while its window is active and
   // motion is not reduced.
-  void decorativeClockStepsOnlyWhileTheWindowIsActive() {
+  void decorativeClockStepsOnlyWhileTheScreenIsLive() {
     MotionFacade motion(nullptr);
     motion.setReduced(false);
     QWindow window;
     motion.watchWindow(&window);
-    QVERIFY(!motion.active());  // not shown yet
+    QVERIFY(!motion.live());  // not shown yet
     const qreal still = motion.decorativeMs();
     QTest::qWait(3 * MotionFacade::kDecorativeStepMs);
     QCOMPARE(motion.decorativeMs(), still);
 
     window.show();
     window.requestActivate();
-    QTRY_VERIFY(motion.active());
+    QTRY_VERIFY(motion.live());
     QTRY_VERIFY(motion.decorativeMs() > still);
 
     motion.setReduced(true);  // reduced motion stops it too
@@ -224,8 +224,15 @@ class AdapterTest : public QObject {
     QCOMPARE(motion.decorativeMs(), reduced);
     motion.setReduced(false);
 
+    motion.setCovered(true);  // a dialog covers the screen
+    QVERIFY(!motion.live());
+    const qreal covered = motion.decorativeMs();
+    QTest::qWait(3 * MotionFacade::kDecorativeStepMs);
+    QCOMPARE(motion.decorativeMs(), covered);
+    motion.setCovered(false);
+
     window.hide();
-    QTRY_VERIFY(!motion.active());
+    QTRY_VERIFY(!motion.live());
     const qreal hidden = motion.decorativeMs();
     QTest::qWait(3 * MotionFacade::kDecorativeStepMs);
     QCOMPARE(motion.decorativeMs(), hidden);

@@ -23,22 +23,29 @@ MotionFacade::MotionFacade(QObject* parent) : QObject(parent) {
 void MotionFacade::watchWindow(QWindow* window) {
   const auto follow = [this, window] {
     const QWindow::Visibility v = window->visibility();
-    setActive(window->isActive() && v != QWindow::Hidden && v != QWindow::Minimized);
+    setWindowActive(window->isActive() && v != QWindow::Hidden && v != QWindow::Minimized);
   };
   connect(window, &QWindow::activeChanged, this, follow);
   connect(window, &QWindow::visibilityChanged, this, follow);
   follow();
 }
 
-void MotionFacade::setActive(bool on) {
-  if (active_ == on) return;
-  active_ = on;
-  emit activeChanged();
+void MotionFacade::setWindowActive(bool on) {
+  if (windowActive_ == on) return;
+  windowActive_ = on;
+  emit liveChanged();
+  updateDecorativeClock();
+}
+
+void MotionFacade::setCovered(bool on) {
+  if (covered_ == on) return;
+  covered_ = on;
+  emit liveChanged();
   updateDecorativeClock();
 }
 
 void MotionFacade::updateDecorativeClock() {
-  if (active_ && !reduced_) decorative_.start();
+  if (live() && !reduced_) decorative_.start();
   else decorative_.stop();
 }
 

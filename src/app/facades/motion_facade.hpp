@@ -19,10 +19,13 @@ class MotionFacade : public QObject {
   QML_NAMED_ELEMENT(Motion)
   QML_SINGLETON
   Q_PROPERTY(bool reduced READ reduced NOTIFY changed)
-  // The watched window is active: shown, not minimised, and holding the focus.
-  Q_PROPERTY(bool active READ active NOTIFY activeChanged)
-  // Milliseconds of decorative time: advances in steps of kDecorativeStepMs while the program is
-  // active and motion is not reduced, and stands still otherwise.
+  // Whether what is on screen may move by itself: the watched window is shown, not minimised and
+  // holding the focus, and no dialog covers the screen.
+  Q_PROPERTY(bool live READ live NOTIFY liveChanged)
+  // A dialog covers the screen (it shows a still capture of it); set by the frame.
+  Q_PROPERTY(bool covered READ covered WRITE setCovered NOTIFY liveChanged)
+  // Milliseconds of decorative time: advances in steps of kDecorativeStepMs while the screen is
+  // live and motion is not reduced, and stands still otherwise.
   Q_PROPERTY(qreal decorativeMs READ decorativeMs NOTIFY decorativeMsChanged)
   Q_PROPERTY(int speed READ speed NOTIFY changed)              // colour and small transform changes
   Q_PROPERTY(int base READ base NOTIFY changed)                // baseEase
@@ -46,14 +49,16 @@ class MotionFacade : public QObject {
 
   bool reduced() const { return reduced_; }
   void setReduced(bool on);
-  bool active() const { return active_; }
-  void setActive(bool on);
+  bool live() const { return windowActive_ && !covered_; }
+  bool covered() const { return covered_; }
+  void setCovered(bool on);
   // Follows `window`: decorative motion runs only while it is active.
   void watchWindow(QWindow* window);
   qreal decorativeMs() const { return decorativeMs_; }
 
-  // The slow glow and the brand's shimmer move a pixel or two per step at this rate.
-  static constexpr int kDecorativeStepMs = 100;
+  // The brand's shimmer (about 15 px/s) moves under 5 px of a 100 px gradient per step at this
+  // rate, the glow less; every step is a frame, which a GPU scene graph draws whole.
+  static constexpr int kDecorativeStepMs = 300;
   int speed() const { return reduced() ? 0 : 180; }
   int base() const { return reduced() ? 0 : 240; }
   int fast() const { return reduced() ? 0 : 160; }
@@ -65,14 +70,17 @@ class MotionFacade : public QObject {
 
  signals:
   void changed();
-  void activeChanged();
+  void liveChanged();
   void decorativeMsChanged();
 
  private:
   void updateDecorativeClock();
 
   bool reduced_ = false;
-  bool active_ = true;
+  void setWindowActive(bool on);
+
+  bool windowActive_ = true;
+  bool covered_ = false;
   qreal decorativeMs_ = 0;
   QElapsedTimer sinceStart_;
   QTimer decorative_;

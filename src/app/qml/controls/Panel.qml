@@ -5,16 +5,14 @@ import Quillow
 Item {
     id: panel
 
-    // A soft drop shadow 10 px down.
-    Repeater {
-        model: Style.panelShadow ? 5 : 0
-        Rectangle {
-            required property int index
-            anchors.fill: parent
-            anchors.margins: -(index + 1) * 5
-            anchors.topMargin: -(index + 1) * 5 + 10
-            anchors.bottomMargin: -(index + 1) * 5 - 10
-            radius: Style.radius + (index + 1) * 5
+    // A soft drop shadow 10 px down, painted once into an image.
+    Loader {
+        active: Style.panelShadow
+        anchors.fill: parent
+        anchors.margins: -25
+        anchors.bottomMargin: -35
+        sourceComponent: ShadowLayer {
+            radius: Style.radius
             color: Qt.rgba(0, 0, 0, 0.28 / 7)
         }
     }

@@ -9,10 +9,6 @@ Item {
     implicitWidth: lead.implicitWidth - 2 * glowPad + trail.implicitWidth
     implicitHeight: Math.max(lead.implicitHeight - 2 * glowPad, trail.implicitHeight)
     readonly property bool shimmer: Style.brandShimmer
-    property bool lively: true
-    // The shimmer holds its place while the brand is not lively.
-    property real shimmerMs: 0
-    Binding on shimmerMs { when: brand.lively; value: Motion.decorativeMs; restoreMode: Binding.RestoreNone }
     Accessible.name: "quillow"
 
     GradientText {
@@ -29,7 +25,7 @@ Item {
         glowRadius: Style.brandGlow
         anchors.verticalCenter: parent.verticalCenter
         // The gradient slides once every 7 s on the decorative clock (about 20 px/s).
-        phase: brand.shimmer ? (brand.shimmerMs % 7000) / 7000 : 0
+        phase: brand.shimmer ? (Motion.decorativeMs % 7000) / 7000 : 0
     }
     Text {
         id: trail

@@ -8,6 +8,8 @@ Item {
 
     property bool settingsOpen: false
     property bool customOpen: false
+    // What lies behind an open dialog is shown as a still capture: nothing there moves.
+    Binding { target: Motion; property: "covered"; value: frame.settingsOpen || frame.customOpen }
 
     // Holds the focus outside text fields so that composed characters reach the session.
     InputSink {
@@ -51,7 +53,6 @@ Item {
 
             Header {
                 id: header
-                lively: !frame.settingsOpen && !frame.customOpen
                 width: parent.width
             }
 

@@ -82,7 +82,7 @@ Column {
             property bool blinkOn: true
             opacity: !view.idle || blinkOn ? 1 : 0
             Timer {
-                running: view.idle && !Motion.reduced && Motion.active
+                running: view.idle && !Motion.reduced && Motion.live
                 interval: 500
                 repeat: true
                 onTriggered: caret.blinkOn = !caret.blinkOn
