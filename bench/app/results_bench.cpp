@@ -81,16 +81,17 @@ int main(int argc, char* argv[]) {
               "frame's sync began after %.1f ms\n",
               firstFrameMs, handledMs, syncMs);
 
-  // Frames until the results screen is up and has settled (its entrances take about 1 s).
+  // Frames while the results screen comes in (its entrances take about 1 s; after them the window
+  // draws only the decorative steps, a few a second, so later gaps are rest, not stalls).
   double longest = 0;
   QObject* engine = nullptr;
   QElapsedTimer opening;
   opening.start();
-  while (opening.elapsed() < 2500) {
+  while (opening.elapsed() < 2500 && (!engine || opening.elapsed() < 1100)) {
     QElapsedTimer frame;
     frame.start();
     waitForFrame(window);
-    longest = std::max(longest, frame.nsecsElapsed() / 1e6);
+    if (opening.elapsed() < 1100) longest = std::max(longest, frame.nsecsElapsed() / 1e6);
     if (!engine)
       if (QQuickItem* player = findItem(window->contentItem(), "replayPlayer"))
         engine = player->property("engine").value<QObject*>();
@@ -99,12 +100,12 @@ int main(int argc, char* argv[]) {
     std::printf("the results screen did not open\n");
     return 1;
   }
-  std::printf("longest frame interval while the results screen opens: %.1f ms\n", longest);
+  std::printf("longest frame interval while the results screen comes in: %.1f ms\n", longest);
 
-  // The screen at rest: what every frame costs without the replay (the ambient glow drifts).
+  // The screen at rest: what every frame costs without the replay (the decorative steps).
   std::vector<double> idle;
   double cpu0 = threadCpuMs();
-  for (int k = 0; k < 120; ++k) {
+  for (int k = 0; k < 30; ++k) {
     waitForFrame(window);
     const double now = threadCpuMs();
     idle.push_back(now - cpu0);
