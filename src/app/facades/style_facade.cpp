@@ -113,12 +113,6 @@ QString StyleFacade::uiFont() const {
   return uiBaseFont_;
 }
 
-QColor StyleFacade::primaryTint() const {
-  QColor c = primary();
-  c.setAlphaF(0.14f);
-  return c;
-}
-
 QColor StyleFacade::fillOf(const Surface& surface) const {
   QColor c = bgElev();
   c.setAlphaF(float(surface.fill));

@@ -105,7 +105,7 @@ class StyleFacade : public QObject, public Appearance {
   QColor primaryDim() const { return tokens_[8]; }
   QColor error() const { return tokens_[9]; }
   QColor border() const { return tokens_[10]; }
-  QColor primaryTint() const;
+  QColor primaryTint() const { return withAlpha(primary(), 0.14); }
 
   QString layoutId() const { return layoutId_; }
   QString layoutName() const;
@@ -142,6 +142,12 @@ class StyleFacade : public QObject, public Appearance {
 
   QVariantList themes() const;
   QVariantList layouts() const;
+  // `color` at `alpha` opacity (a typed call, so the bindings that tint compile ahead of time).
+  Q_INVOKABLE static QColor withAlpha(const QColor& color, qreal alpha) {
+    QColor c = color;
+    c.setAlphaF(float(alpha));
+    return c;
+  }
   // The tokens of any theme by id (for previews and charts).
   Q_INVOKABLE QVariantMap tokensOf(const QString& themeId) const;
 

@@ -116,7 +116,7 @@ Item {
                         width: column.width
                         height: optionLabel.implicitHeight + 14
                         radius: 6
-                        color: current ? Qt.rgba(Style.primary.r, Style.primary.g, Style.primary.b, 0.10)
+                        color: current ? Style.withAlpha(Style.primary, 0.10)
                              : optionMouse.containsMouse ? Style.bgInput : "transparent"
                         opacity: dropdown.open ? 1 : 0
                         Behavior on opacity { NumberAnimation { duration: Motion.fast + index * (Motion.reduced ? 0 : 30) } }

@@ -15,7 +15,7 @@ Rectangle {
     width: ws.value
     height: target ? target.height : 0
     radius: cornerRadius
-    color: Qt.rgba(Style.primary.r, Style.primary.g, Style.primary.b, tint)
+    color: Style.withAlpha(Style.primary, tint)
     Spring { id: xs; to: indicator.target ? (indicator.target.x, indicator.target.mapToItem(indicator.parent, 0, 0).x) : 0 }
     Spring { id: ws; to: indicator.target ? indicator.target.width : 0 }
 }

@@ -13,7 +13,7 @@ Item {
         anchors.bottomMargin: -35
         sourceComponent: ShadowLayer {
             radius: Style.radius
-            color: Qt.rgba(0, 0, 0, 0.28 / 7)
+            color: "#0a000000"
         }
     }
     // A primary glow just outside the border.
@@ -26,7 +26,7 @@ Item {
             radius: Style.radius + (index + 1) * 2.5
             color: "transparent"
             border.width: 2.5
-            border.color: Qt.rgba(Style.primary.r, Style.primary.g, Style.primary.b, 0.55 * (0.32 - index * 0.07))
+            border.color: Style.withAlpha(Style.primary, 0.55 * (0.32 - index * 0.07))
         }
     }
 

@@ -43,7 +43,7 @@ Item {
         anchors.fill: parent
         radius: Style.radius
         visible: pill.tinted && !pill.filled
-        color: Qt.rgba(Style.primary.r, Style.primary.g, Style.primary.b, 0.14)
+        color: Style.primaryTint
     }
 
     Row {

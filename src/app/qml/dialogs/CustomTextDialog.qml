@@ -19,7 +19,7 @@ DialogFrame {
         field.forceActiveFocus()
     }
 
-    function confirm() {
+    function confirm(): void {
         if (blank) return
         Settings.useCustomText(field.text, dialog.isCode)
         dialog.closeRequested()
@@ -72,7 +72,7 @@ DialogFrame {
                 contentHeight: field.implicitHeight
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                function ensureVisible(r) {
+                function ensureVisible(r: rect): void {
                     if (contentY >= r.y) contentY = r.y
                     else if (contentY + height <= r.y + r.height) contentY = r.y + r.height - height
                 }

@@ -45,7 +45,7 @@ Item {
     Rectangle {
         id: backdrop
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.55)
+        color: "#8c000000"
         opacity: dialog.open ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: dialog.open ? Motion.base : Motion.fast; easing: Motion.easeOut } }
         MouseArea {

@@ -21,7 +21,7 @@ Rectangle {
         radius: parent.radius + 3
         color: "transparent"
         border.width: 3
-        border.color: Qt.rgba(Style.primary.r, Style.primary.g, Style.primary.b, 0.22)
+        border.color: Style.withAlpha(Style.primary, 0.22)
     }
     Spring { id: xs; to: ring.target ? ring.target.x : 0 }
     Spring { id: ys; to: ring.target ? ring.target.y : 0 }

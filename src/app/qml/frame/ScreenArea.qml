@@ -11,7 +11,7 @@ Item {
     // left (a binding would swap the screens at once, inside the key press that changed them).
     property string shownKey
     property url shownView
-    function showCurrent() {
+    function showCurrent(): void {
         shownKey = screenKey
         shownView = Store.screenView
     }

@@ -67,7 +67,7 @@ Item {
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
                     text: String(options.current)
                     property bool closing: false
-                    function commit() {
+                    function commit(): void {
                         if (closing) return
                         closing = true
                         var n = Math.round(Number(text))

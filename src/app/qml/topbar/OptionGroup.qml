@@ -51,7 +51,7 @@ Item {
         id: loader
         onLoaded: if (item.openCustomText !== undefined) item.openCustomText.connect(group.openCustomText)
     }
-    function show(mode) {
+    function show(mode: int): void {
         switch (mode) {
         case TestMode.Time: loader.sourceComponent = timeOptions; break
         case TestMode.Words: loader.sourceComponent = wordsOptions; break

@@ -54,7 +54,7 @@ Column {
             Rectangle {
                 anchors.fill: parent
                 visible: rowItem.latest
-                color: Qt.rgba(Style.primary.r, Style.primary.g, Style.primary.b, 0.15)
+                color: Style.withAlpha(Style.primary, 0.15)
                 Rectangle { width: 3; height: parent.height; color: Style.primary }
             }
             Row {

@@ -43,7 +43,7 @@ Column {
                         radius: 9
                         color: "transparent"
                         border.width: 3
-                        border.color: Qt.rgba(Style.primary.r, Style.primary.g, Style.primary.b, 0.3)
+                        border.color: Style.withAlpha(Style.primary, 0.3)
                     }
                     Text {
                         visible: key.modelData.upper !== ""

@@ -28,7 +28,7 @@ Item {
         duration: 850
         easing: Motion.easeOut
     }
-    function restartCount() {
+    function restartCount(): void {
         if (!countUp) return
         if (Motion.reduced) { counting.stop(); shown = value; return }
         counting.restart()

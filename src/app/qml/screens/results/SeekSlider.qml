@@ -49,7 +49,7 @@ Item {
         anchors.topMargin: -4
         anchors.bottomMargin: -4
         cursorShape: Style.pointingCursor
-        function report(x) {
+        function report(x: real): void {
             if (slider.to <= 0) return
             const v = Math.round(Math.max(0, Math.min(1, (x - 7) / (slider.width - 14))) * slider.to)
             slider.moved(v)

@@ -14,7 +14,7 @@ Rectangle {
     gradient: Gradient {
         orientation: Gradient.Horizontal
         GradientStop { position: 0.0; color: "transparent" }
-        GradientStop { position: 0.5; color: Qt.rgba(Style.primary.r, Style.primary.g, Style.primary.b, 0.9) }
+        GradientStop { position: 0.5; color: Style.withAlpha(Style.primary, 0.9) }
         GradientStop { position: 1.0; color: "transparent" }
     }
 }
