@@ -47,6 +47,9 @@ TEST(ResultFigures, LostTimeAndCleanSpeed) {
   EXPECT_EQ(lost.presses, 153);
   EXPECT_NEAR(lost.waste, 13.0 / 153, 1e-12);
   EXPECT_EQ(lost.cleanWpm, 61);
+  // A true half rounds upward: 1 correct of 9 presses in 4800 ms is 12000 · 9 / 4800 = 22.5 clean.
+  EXPECT_EQ(lostTimeOf(resultWith(1, 4800), 9, 0).cleanWpm, 23);
+  EXPECT_EQ(lostTimeOf(resultWith(3, 1600), 3, 0).cleanWpm, 23);  // no waste: 12000 · 3 / 1600 = 22.5
   // More correct characters than presses (cannot come from the engine) never gives negative waste.
   EXPECT_EQ(lostTimeOf(resultWith(50, 1000), 10, 0).waste, 0);
 }

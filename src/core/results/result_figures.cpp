@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "metrics/metrics.hpp"
+
 
 namespace quillow {
 
@@ -12,8 +14,12 @@ LostTime lostTimeOf(const TestResult& result, std::size_t keystrokes, int backsp
   lost.presses = int(keystrokes) + std::max(0, backspaces);
   lost.waste = lost.presses > 0 ? std::max(0.0, 1.0 - double(result.chars.correct) / lost.presses) : 0.0;
   lost.lostMs = result.durationMs * lost.waste;
-  const double cleanMinutes = std::max(1.0, result.durationMs - lost.lostMs) / 60000.0;
-  lost.cleanWpm = int(std::lround((result.chars.correct / 5.0) / cleanMinutes));
+  // The clean time is the duration less the lost share, at least 1 ms; the speed is one division
+  // of exact numbers so that a true half rounds upward.
+  const double correct = result.chars.correct, presses = lost.presses;
+  lost.cleanWpm = lost.waste > 0
+                      ? roundHalfUp(12000.0 * correct * presses / std::max(presses, result.durationMs * correct))
+                      : roundHalfUp(12000.0 * correct / std::max(1.0, result.durationMs));
   lost.shown = !result.invalid && lost.waste > 0.005;
   return lost;
 }
