@@ -67,7 +67,7 @@ QuillowApp::Start QuillowApp::start() {
   warmUp_ = std::thread([] { QFontDatabase::families(); });
 
   // The view's QML types load on the engine's own thread; meanwhile this thread opens the
-  // records, applies the stored preferences and prepares the fonts the first screen draws with.
+  // storage, applies the stored preferences and prepares the fonts the first screen draws with.
   engine_ = std::make_unique<QQmlApplicationEngine>();
   engine_->addImportPath(QStringLiteral("qrc:/"));  // where the views' module keeps its qmldir
   const QUrl mainView(QStringLiteral("qrc:/Quillow/qml/frame/Main.qml"));
