@@ -56,9 +56,9 @@ class MotionFacade : public QObject {
   void watchWindow(QWindow* window);
   qreal decorativeMs() const { return decorativeMs_; }
 
-  // The brand's shimmer (about 15 px/s) moves under 5 px of a 100 px gradient per step at this
+  // The brand's shimmer (about 15 px/s) moves about 5 px of a 100 px gradient per step at this
   // rate, the glow less; every step is a frame, which a GPU scene graph draws whole.
-  static constexpr int kDecorativeStepMs = 300;
+  static constexpr int kDecorativeStepMs = 350;
   int speed() const { return reduced() ? 0 : 180; }
   int base() const { return reduced() ? 0 : 240; }
   int fast() const { return reduced() ? 0 : 160; }

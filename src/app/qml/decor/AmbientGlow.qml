@@ -25,10 +25,10 @@ Item {
 
     // There and back over 24 s, easing in and out, on the decorative clock; it stands still while
     // the window is inactive or covered. The drift is a few pixels a second and the glow has no
-    // edges, so a step every 0.6 s looks continuous; every step repaints the whole window.
+    // edges, so a step every 0.7 s looks continuous; every step repaints the whole window.
     QtObject {
         id: drift
-        readonly property real clock: Math.floor(Motion.decorativeMs / 600) * 600
+        readonly property real clock: Math.floor(Motion.decorativeMs / 700) * 700
         readonly property real t: (clock % 24000) / 12000
         readonly property real u: t < 1 ? t : 2 - t
         readonly property real phase: 0.5 - 0.5 * Math.cos(Math.PI * u)
