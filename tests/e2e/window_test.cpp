@@ -178,6 +178,22 @@ class WindowTest : public QObject {
     QVERIFY(s().lastWasRepeat);
   }
 
+  // The counter row keeps its place while hidden, so the text does not move at the first key.
+  void theTextStaysPutWhenTheTestStarts() {
+    store().updateSettings({{"mode", "words"}, {"wordsOption", 25}});
+    QQuickItem* surface = item("typingSurface");
+    QTRY_VERIFY(fullyShown(surface));
+    settle(500);  // the top bar's options have swapped
+    const qreal idleY = surface->mapToScene(QPointF(0, 0)).y();
+    typeTarget(1);
+    QCOMPARE(QString(statusName(s().status)), QString("running"));
+    QTRY_VERIFY(item("counter")->opacity() == 1);
+    QCOMPARE(surface->mapToScene(QPointF(0, 0)).y(), idleY);
+    key(Qt::Key_Return, "\r", Qt::AltModifier);  // restart: idle again
+    QTRY_VERIFY(item("counter")->opacity() == 0);
+    QCOMPARE(surface->mapToScene(QPointF(0, 0)).y(), idleY);
+  }
+
   void finishesATestAndRestartsWithEnter() {
     store().updateSettings({{"mode", "words"}, {"wordsOption", 10}});
     typeTarget(s().target.size());

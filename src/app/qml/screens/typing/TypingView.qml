@@ -13,6 +13,8 @@ Column {
         id: counter
         objectName: "counter"
         property int bottomGap: view.source ? 4 : 10
+        // Always takes its row, shown or not (a column skips an empty, zero-width text).
+        width: view.width
         height: view.source ? 16 : 26
         text: Store.counterText
         font.family: Style.monoFont
