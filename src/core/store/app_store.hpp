@@ -144,6 +144,8 @@ class AppStore {
   // A paused session runs again; its pause counts as paused time.
   enum class PaceRewind { No, Yes };
   void leavePause(double now, PaceRewind rewind);
+  // A deletion counts, is input, and ends a pause.
+  void noteDeletion();
   bool deleteGuard() const;
   std::string sectionScreen() const;
 

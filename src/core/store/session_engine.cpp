@@ -64,6 +64,13 @@ void AppStore::leavePause(double now, PaceRewind rewind) {
   if (rewind == PaceRewind::Yes) set(Field::PaceRewindMs, s_.paceRewindMs, s_.paceRewindMs + kPaceRewindMs);
 }
 
+void AppStore::noteDeletion() {
+  set(Field::Backspaces, s_.backspaces, s_.backspaces + 1);
+  const double now = services_.clock.monotonicMs();
+  leavePause(now, PaceRewind::No);
+  set(Field::LastInputMs, s_.lastInputMs, now);
+}
+
 void AppStore::backspace() {
   if (deleteGuard()) return;
   Batch batch(*this);
@@ -74,10 +81,7 @@ void AppStore::backspace() {
     --s_.typedLength;
     mark(Field::Typed);
   }
-  set(Field::Backspaces, s_.backspaces, s_.backspaces + 1);
-  const double now = services_.clock.monotonicMs();
-  leavePause(now, PaceRewind::No);
-  set(Field::LastInputMs, s_.lastInputMs, now);
+  noteDeletion();
 }
 
 void AppStore::backspaceWord() {
@@ -93,10 +97,7 @@ void AppStore::backspaceWord() {
     s_.typedLength = n;
     mark(Field::Typed);
   }
-  set(Field::Backspaces, s_.backspaces, s_.backspaces + 1);
-  const double now = services_.clock.monotonicMs();
-  leavePause(now, PaceRewind::No);
-  set(Field::LastInputMs, s_.lastInputMs, now);
+  noteDeletion();
 }
 
 void AppStore::typeIndent() {
