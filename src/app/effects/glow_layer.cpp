@@ -1,7 +1,6 @@
 #include "effects/glow_layer.hpp"
 
 #include <QPainter>
-#include <QQuickWindow>
 #include <QRadialGradient>
 #include <cmath>
 
@@ -26,51 +25,27 @@ void paintGlow(QPainter* p, const QSizeF& size, double cx, double cy, QColor col
 
 }  // namespace
 
-GlowLayer::GlowLayer(QQuickItem* parent) : QQuickPaintedItem(parent) {
-  setRenderTarget(QQuickPaintedItem::Image);
-  setEnabled(false);
-}
-
 void GlowLayer::setFirst(const QColor& c) {
   if (c == first_) return;
   first_ = c;
-  render();
+  repaint();
   emit changed();
 }
 
 void GlowLayer::setSecond(const QColor& c) {
   if (c == second_) return;
   second_ = c;
-  render();
+  repaint();
   emit changed();
-}
-
-void GlowLayer::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-  if (newGeometry.size() != oldGeometry.size()) render();
 }
 
 // A full-window gradient takes a software frame 15 ms or more, so it is painted on a worker;
 // until it is in, the previous image is shown stretched (the glow has no edges to betray it).
-void GlowLayer::render() {
-  const QSizeF size(width(), height());
-  if (size.isEmpty()) return;
-  const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-  const QColor first = first_, second = second_;
-  render_.request(
-      size, dpr,
-      [size, first, second](QPainter& p) {
-        paintGlow(&p, size, 0.24, 0.18, first, 0.24);
-        paintGlow(&p, size, 0.82, 0.08, second, 0.20);
-      },
-      this, [this](QImage image) {
-        image_ = std::move(image);
-        update();
-      });
-}
-
-void GlowLayer::paint(QPainter* p) {
-  if (!image_.isNull()) p->drawImage(QRectF(0, 0, width(), height()), image_);
+std::function<void(QPainter&, QSizeF)> GlowLayer::drawing() const {
+  return [first = first_, second = second_](QPainter& p, QSizeF size) {
+    paintGlow(&p, size, 0.24, 0.18, first, 0.24);
+    paintGlow(&p, size, 0.82, 0.08, second, 0.20);
+  };
 }
 
 }  // namespace quillow

@@ -3,14 +3,12 @@
 // change and shown as one image (five stacked translucent layers drawn per frame cost five
 // blends of the panel's whole area).
 #include <QColor>
-#include <QImage>
-#include <QQuickPaintedItem>
 
-#include "effects/background_image.hpp"
+#include "effects/worker_painted_item.hpp"
 
 namespace quillow {
 
-class ShadowLayer : public QQuickPaintedItem {
+class ShadowLayer : public WorkerPaintedItem {
   Q_OBJECT
   QML_ELEMENT
   // The panel's corner radius; the shadow spreads `spread` px around the panel in five layers
@@ -22,8 +20,7 @@ class ShadowLayer : public QQuickPaintedItem {
   Q_PROPERTY(QColor color MEMBER color_ WRITE setColor NOTIFY changed)
 
  public:
-  explicit ShadowLayer(QQuickItem* parent = nullptr);
-  void paint(QPainter* painter) override;
+  using WorkerPaintedItem::WorkerPaintedItem;
   void setRadius(qreal radius);
   void setColor(const QColor& color);
 
@@ -31,18 +28,14 @@ class ShadowLayer : public QQuickPaintedItem {
   void changed();
 
  protected:
-  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+  std::function<void(QPainter&, QSizeF)> drawing() const override;
 
  private:
-  void render();
-
   qreal radius_ = 0;
   int spread_ = 25;
   int drop_ = 10;
   int steps_ = 5;
   QColor color_ = QColor(0, 0, 0, 10);
-  QImage image_;
-  BackgroundImage render_;
 };
 
 }  // namespace quillow
