@@ -37,6 +37,7 @@ StyleFacade::StyleFacade(QObject* parent) : QObject(parent) {
                                "DejaVu Serif", "Liberation Serif"},
                               uiBaseFont_);
   applyTheme(themeId_.toStdString());
+  measureBarButton();
 }
 
 QList<QFont> StyleFacade::typingScreenFonts(const std::string& mode, const QFont& textFont) const {
@@ -78,12 +79,29 @@ void StyleFacade::applyTheme(const std::string& id) {
   emit lookChanged();
 }
 
+QString StyleFacade::uiFont() const {
+  switch (look().face) {
+    case Face::Serif: return serifFont_;
+    case Face::Mono: return monoFont_;
+    case Face::Sans: break;
+  }
+  return uiBaseFont_;
+}
+
+void StyleFacade::measureBarButton() {
+  QFont button(uiFont());
+  button.setPixelSize(13);
+  barButtonHeight_ = int(std::ceil(QFontMetricsF(button).height())) + 8;
+}
+
 void StyleFacade::applyLayout(const std::string& id) {
   layoutId_ = QString::fromStdString(id);
+  look_ = &lookOf(id);
   // Text that names no family is set in the layout's interface face too.
   QFont standard = QGuiApplication::font();
   standard.setFamily(uiFont());
   QGuiApplication::setFont(standard);
+  measureBarButton();
   emit layoutChanged();
   emit lookChanged();
 }
@@ -94,23 +112,6 @@ bool StyleFacade::dark() const { return themeById(themeId_.toStdString()).dark; 
 QString StyleFacade::layoutName() const {
   const Layout* layout = layoutById(layoutId_.toStdString());
   return layout ? str(layout->name).toLower() : layoutId_;
-}
-
-int StyleFacade::barButtonHeight() const {
-  QFont font(uiFont());
-  font.setPixelSize(13);
-  return int(std::ceil(QFontMetricsF(font).height())) + 8;
-}
-
-const Look& StyleFacade::look() const { return lookOf(layoutId_.toStdString()); }
-
-QString StyleFacade::uiFont() const {
-  switch (look().face) {
-    case Face::Serif: return serifFont_;
-    case Face::Mono: return monoFont_;
-    case Face::Sans: break;
-  }
-  return uiBaseFont_;
 }
 
 QColor StyleFacade::fillOf(const Surface& surface) const {

@@ -135,7 +135,7 @@ class StyleFacade : public QObject, public Appearance {
   int brandGlow() const { return look().brandGlow; }
   bool backgroundGrid() const { return look().backgroundGrid; }
   bool accentGradient() const { return look().accentGradient; }
-  int barButtonHeight() const;
+  int barButtonHeight() const { return barButtonHeight_; }
   QColor filledText() const { return look().accentGradient ? QColor(Qt::white) : bg(); }
 
   static Qt::CursorShape pointingCursor() { return Qt::PointingHandCursor; }
@@ -157,12 +157,15 @@ class StyleFacade : public QObject, public Appearance {
   void lookChanged();
 
  private:
-  const Look& look() const;
+  const Look& look() const { return *look_; }
+  void measureBarButton();
   QColor fillOf(const Surface& surface) const;
   QColor edgeOf(const Surface& surface) const;
 
   QString themeId_ = "aurora";
   QString layoutId_ = "soft";
+  const Look* look_ = &lookOf("soft");
+  int barButtonHeight_ = 0;  // measured once per layout
   QColor tokens_[11];
   QString monoFont_, uiBaseFont_, serifFont_;
 };
