@@ -3,6 +3,7 @@
 // session's 100 ms tick and the code-sample document loaded on a worker thread.
 #include <QObject>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -20,7 +21,7 @@ class CoreServices : public QObject {
  public:
   // Preference and result storage and the appearance may be absent (then nothing is stored or
   // styled).
-  CoreServices(PreferenceWriter* prefs, ResultRecorder* results, Appearance* appearance);
+  CoreServices(PreferenceWriter* prefs, ResultArchive* results, Appearance* appearance);
   ~CoreServices() override;
 
   AppStore& store() { return *store_; }
@@ -28,6 +29,13 @@ class CoreServices : public QObject {
   double nowMs() { return clock_.monotonicMs(); }
   // Moves the session clock forward as if that much time had passed (benchmarks).
   void skipClock(double ms) { clock_.skip(ms); }
+
+  // The stored results, newest first, handed to `onReady` on the application's thread unless
+  // `receiver` is gone by then; an empty list when there is no database or it cannot be read.
+  void readResults(int limit, QObject* receiver, std::function<void(std::vector<TestResult>)> onReady);
+  // Erases the stored results, then calls `onDone` on the application's thread (unless
+  // `receiver` is gone), whether or not that worked.
+  void clearResults(QObject* receiver, std::function<void()> onDone);
 
   // Starts decompressing and parsing the code-sample document on a worker thread (once).
   void loadCodeSamples();
@@ -44,6 +52,7 @@ class CoreServices : public QObject {
   QuoteCollection quotes_;
   CodeCollection code_;
   TextBuilder texts_;
+  ResultArchive* results_;
   std::unique_ptr<AppStore> store_;
   std::thread samplesLoader_;
   bool samplesRequested_ = false;

@@ -21,10 +21,9 @@ inline constexpr int kAllLimit = 2000;
 // On a file system without WAL the rollback journal is used, always as Full.
 enum class Durability { Full, Normal };
 
-class ResultsDatabase final : public ResultRecorder {
+class ResultsDatabase final : public ResultArchive {
  public:
   using IdCallback = std::function<void(std::int64_t)>;
-  using RowsCallback = std::function<void(std::vector<TestResult>)>;
 
   // The file is opened by the first operation and stays open; nothing here blocks or throws.
   explicit ResultsDatabase(std::filesystem::path dataDir, Durability durability = Durability::Full);
@@ -39,10 +38,11 @@ class ResultsDatabase final : public ResultRecorder {
   // Up to `limit` rows, newest first (equal timestamps: higher id first); empty on any failure.
   void recentResults(int limit, RowsCallback done);
   void recentResults(RowsCallback done) { recentResults(kRecentLimit, std::move(done)); }
-  void allResults(int limit, RowsCallback done);
+  void allResults(int limit, RowsCallback done) override;
   void allResults(RowsCallback done) { allResults(kAllLimit, std::move(done)); }
   // Deletes every row; `done` runs afterwards whether or not that worked.
-  void clearResults(std::function<void()> done = {});
+  void clearResults(std::function<void()> done) override;
+  void clearResults() { clearResults({}); }
   // Waits until all queued work is done.
   void flush();
 

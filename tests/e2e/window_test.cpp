@@ -17,7 +17,10 @@
 #include "core_services.hpp"
 #include "facades/store_facade.hpp"
 #include "facades/style_facade.hpp"
+#include "items/speed_chart_plot.hpp"
 #include "items/timeline_chart_layer.hpp"
+#include "models/result_table_model.hpp"
+#include "results_database.hpp"
 #include "navigation/screens.hpp"
 #include "text/unicode.hpp"
 
@@ -118,6 +121,19 @@ class WindowTest : public QObject {
   }
   QString figure(const char* name) { return findItem(item(name), "figureValue")->property("text").toString(); }
 
+  // Clicks the middle of the visible button that reads `label` (a dialog's own buttons).
+  void clickButtonLabelled(const QString& label) {
+    std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* root) -> QQuickItem* {
+      if (root->isVisible() && root->inherits("QQuickAbstractButton") && root->property("text").toString() == label)
+        return root;
+      for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = find(child)) return found;
+      return nullptr;
+    };
+    QQuickItem* button = nullptr;
+    QTRY_VERIFY((button = find(window_->contentItem())) != nullptr);
+    QTest::mouseClick(window_, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+  }
   // Clicks the middle of the named item, scrolled into view.
   void click(const char* name) {
     QQuickItem* target = item(name);
@@ -703,6 +719,82 @@ class WindowTest : public QObject {
     const std::size_t before = s().keystrokes.size();
     for (int i = 0; i < 500; ++i) key(Qt::Key_X, "x", Qt::NoModifier, true);
     QCOMPARE(s().keystrokes.size(), before + 500);
+  }
+
+  // The history lists every stored test newest first with tiles, chart and table; clearing asks
+  // first and erases only after a yes; Alt+Enter leads back to a fresh start of the typing test.
+  void historyListsStoredTestsAndClearsAfterAYes() {
+    {
+      storage::ResultsDatabase db(dataDir_.path().toStdString());
+      db.clearResults();
+      const qint64 now = QDateTime::currentMSecsSinceEpoch();
+      for (int i = 0; i < 40; ++i) {
+        TestResult r;
+        r.timestamp = now - (40 - i) * 3'600'000LL;  // hourly, the newest an hour ago
+        r.mode = "time";
+        r.modeLabel = "time 30";
+        r.language = "english";
+        r.wpm = 40 + (i * 7) % 45;
+        r.accuracy = 90 + i % 10;
+        r.durationMs = 30000;
+        r.chars.incorrect = i % 6;
+        r.invalid = i == 39;
+        db.addResult(r);
+      }
+      db.flush();
+    }
+    const int best = s().personalBest;
+    click("nav-history");
+    QTRY_VERIFY(findItem(window_->contentItem(), "historyView") != nullptr);
+    QObject* overview = item("historyView")->findChild<QObject*>("historyOverview");
+    QVERIFY(overview);
+    QTRY_COMPARE(overview->property("count").toInt(), 40);
+    QCOMPARE(overview->property("tests").toInt(), 40);
+    QCOMPARE(overview->property("bestWpm").toInt(), 84);  // the invalid newest row does not count
+    auto* table = overview->property("table").value<ResultTableModel*>();
+    QVERIFY(table);
+    QCOMPARE(table->row(0).cells, (QStringList{"1h ago", "time 30 \u00b7 english", "43", "99%", "3", "30s"}));
+    QVERIFY(table->row(0).invalid);
+    QVERIFY(!item("historyEmpty")->isVisible());
+
+    // Only the rows in view are built, and the table scrolls within about half the window.
+    QQuickItem* list = findItem(item("historyTable"), "resultTableList");
+    QVERIFY(list->height() <= window_->height() * 0.52);
+    QVERIFY(list->childItems().constFirst()->childItems().size() < 30);
+    shot("history");
+
+    // Hovering the chart's newest point shows its figures.
+    auto* plot = qobject_cast<SpeedChartPlot*>(item("speedChartPlot"));
+    QCOMPARE(plot->count(), 40);
+    scrollIntoView(plot);
+    const QPointF last = plot->mapToScene(plot->pointAt(39));
+    QTest::mouseMove(window_, last.toPoint());
+    QTRY_VERIFY(item("speedChartPointer")->isVisible());
+    QCOMPARE(plot->tipAt(39), QString("43 wpm \u00b7 99%\ntime 30"));
+    shot("history-chart-tooltip");
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+    shot("history-scrolled");
+
+    // "clear history" asks; no keeps everything, yes empties the screen but keeps the best.
+    QObject* confirm = item("historyView")->findChild<QObject*>("confirmClear");
+    click("clearHistory");
+    QTRY_VERIFY(confirm->property("visible").toBool());
+    shot("history-confirm");
+    clickButtonLabelled("No");
+    QTRY_VERIFY(!confirm->property("visible").toBool());
+    settle(200);
+    QCOMPARE(overview->property("count").toInt(), 40);
+    click("clearHistory");
+    QTRY_VERIFY(confirm->property("visible").toBool());
+    clickButtonLabelled("Yes");
+    QTRY_COMPARE(overview->property("count").toInt(), 0);
+    QVERIFY(item("historyEmpty")->isVisible());
+    QVERIFY(!item("clearHistory")->isVisible());
+    QCOMPARE(s().personalBest, best);
+    shot("history-empty");
+
+    key(Qt::Key_Return, "\r", Qt::AltModifier);
+    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
   }
 
   void secondStartHandsOverAndExits() {

@@ -96,6 +96,10 @@ void StoreFacade::openScreen(ScreenIds::Value screen) {
   core().openScreen(ScreenId(int(screen)));
 }
 
+void StoreFacade::setScreen(ScreenIds::Value screen) {
+  core().setScreen(std::string(screenInfo(ScreenId(int(screen))).key));
+}
+
 void StoreFacade::startAdaptive(const QStringList& chars) {
   std::vector<char32_t> list;
   for (const QString& c : chars)

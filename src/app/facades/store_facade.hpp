@@ -94,6 +94,8 @@ class StoreFacade : public QObject {
   Q_INVOKABLE void restartTest();
   // A navigation entry was chosen.
   Q_INVOKABLE void openScreen(quillow::qmlenums::ScreenId::Value screen);
+  // Shows a screen without the section switch a navigation entry may make ("back to typing").
+  Q_INVOKABLE void setScreen(quillow::qmlenums::ScreenId::Value screen);
   Q_INVOKABLE void startAdaptive(const QStringList& chars);
   Q_INVOKABLE void type(const QString& text);
   Q_INVOKABLE void backspace();

@@ -1,6 +1,8 @@
 #pragma once
 // What the store reaches outside itself: storage, appearance and the lab sections.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "metrics/result.hpp"
 #include "text/json.hpp"
@@ -19,6 +21,16 @@ class ResultRecorder {
  public:
   virtual ~ResultRecorder() = default;
   virtual void addResult(const TestResult& result) = 0;
+};
+
+// The stored results read back and erased; answers arrive later, on another thread.
+class ResultArchive : public ResultRecorder {
+ public:
+  using RowsCallback = std::function<void(std::vector<TestResult>)>;
+  // Up to `limit` rows, newest first; empty when they cannot be read.
+  virtual void allResults(int limit, RowsCallback done) = 0;
+  // Erases every row; `done` runs afterwards whether or not that worked.
+  virtual void clearResults(std::function<void()> done) = 0;
 };
 
 class Appearance {

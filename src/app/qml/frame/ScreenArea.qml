@@ -49,7 +49,9 @@ Item {
             width: scroller.width - 10  // room for a scroll bar
             readonly property Item screen: area.shownKey === "typing" ? typingLoader.item : viewLoader.item
             height: screen ? screen.implicitHeight : 0
-            y: Math.max(0, (scroller.height - height) / 2) + shift
+            // Centred, unless the view starts at the top (`fromTop`: screens with a header).
+            readonly property bool fromTop: screen !== null && screen.fromTop === true
+            y: (fromTop ? 0 : Math.max(0, (scroller.height - height) / 2)) + shift
 
             // The typing screen is part of the first window; every other screen's view is named
             // by the screen table, so its types load when it is first shown.
@@ -69,25 +71,5 @@ Item {
     }
 
     // The scroll bar: a faint thumb in the 10 px kept free at the right.
-    Rectangle {
-        visible: scroller.interactive
-        x: area.width - 9
-        y: scroller.visibleArea.yPosition * area.height
-        width: 8
-        height: scroller.visibleArea.heightRatio * area.height
-        radius: 6
-        color: Style.faint
-        MouseArea {
-            anchors.fill: parent
-            drag.target: null
-            property real grabY: 0
-            onPressed: (mouse) => grabY = mouse.y
-            onPositionChanged: (mouse) => {
-                const top = parent.y + mouse.y - grabY
-                scroller.contentY = Math.max(0, Math.min(scroller.contentHeight - scroller.height,
-                                                         top / area.height * scroller.contentHeight))
-            }
-        }
-    }
-
+    ScrollThumb { flickable: scroller }
 }

@@ -1,0 +1,30 @@
+#include "models/history_table_model.hpp"
+
+#include "history/history.hpp"
+#include "models/relative_time.hpp"
+
+namespace quillow {
+
+HistoryTableModel::HistoryTableModel(QObject* parent)
+    : ResultTableModel({{"When", 0.2, "dim"},
+                        {"Source", 0.32, "label"},
+                        {"Speed (wpm)", 0.14, "figure"},
+                        {"Accuracy", 0.12, "text"},
+                        {"Errors", 0.1, "text"},
+                        {"Time", 0.12, "text"}},
+                       2, parent) {}
+
+void HistoryTableModel::reset(const std::vector<TestResult>& results, qint64 nowMs, const QLocale& locale) {
+  std::vector<TableRow> rows;
+  rows.reserve(results.size());
+  for (const TestResult& r : results) {
+    rows.push_back({{relativeTime(r.timestamp, nowMs, locale), QString::fromStdString(sourceText(r)),
+                     QString::number(r.wpm), QString::number(r.accuracy) + '%', QString::number(r.chars.incorrect),
+                     QString::number(wholeSeconds(r)) + 's'},
+                    r.invalid,
+                    false});
+  }
+  setRows(std::move(rows));
+}
+
+}  // namespace quillow

@@ -1,0 +1,113 @@
+import QtQuick
+import Quillow
+
+// A table of results under a fixed header row, scrolling beyond `maxHeight`; only the rows in
+// view are built. Marked rows take a primary tint and a bar at their left edge; invalid rows are
+// drawn faint, or at half opacity with `fadeInvalid`; with `hoverRows` the row under the pointer
+// takes the elevated background.
+Column {
+    id: table
+    property ResultTableModel model: null
+    property real maxHeight: 208
+    property bool hoverRows: false
+    property bool fadeInvalid: false
+    property int rowHeight: 32
+    readonly property int columns: model ? model.titles.length : 0
+    readonly property alias list: list
+    spacing: 0
+
+    function alignmentOf(column: int): int {
+        return column < table.model.leftColumns ? Text.AlignLeft : Text.AlignRight
+    }
+
+    Row {
+        width: table.width
+        height: 28
+        Repeater {
+            model: table.columns
+            Text {
+                required property int index
+                width: table.width * table.model.widths[index]
+                leftPadding: 12
+                rightPadding: 12
+                height: parent.height
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: table.alignmentOf(index)
+                elide: Text.ElideRight
+                text: table.model.titles[index]
+                font.family: Style.uiFont
+                font.pixelSize: 12
+                color: Style.dim
+            }
+        }
+    }
+    Rectangle { width: table.width; height: 1; color: Style.faint }
+
+    Item {
+        width: table.width
+        height: list.height
+
+        ListView {
+            id: list
+            objectName: "resultTableList"
+            width: table.width
+            height: Math.min(contentHeight, table.maxHeight)
+            clip: true
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            reuseItems: true
+            model: table.model
+            readonly property int hoveredRow: table.hoverRows && hover.hovered
+                                              ? indexAt(hover.point.position.x, hover.point.position.y + contentY) : -1
+            HoverHandler { id: hover }
+
+            delegate: Item {
+                id: rowItem
+                required property int index
+                required property var cells
+                required property bool invalid
+                required property bool marked
+                width: list.width
+                height: table.rowHeight
+                opacity: table.fadeInvalid && invalid && !marked ? 0.5 : 1
+
+                Rectangle {
+                    anchors.fill: parent
+                    visible: rowItem.index === list.hoveredRow && !rowItem.marked
+                    radius: 4
+                    color: Style.bgElev
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    visible: rowItem.marked
+                    color: Style.withAlpha(Style.primary, 0.15)
+                    Rectangle { width: 3; height: parent.height; color: Style.primary }
+                }
+                Row {
+                    anchors.fill: parent
+                    Repeater {
+                        model: table.columns
+                        Text {
+                            required property int index
+                            readonly property string look: table.model.looks[index]
+                            width: table.width * table.model.widths[index]
+                            height: rowItem.height
+                            leftPadding: 12
+                            rightPadding: 12
+                            verticalAlignment: Text.AlignVCenter
+                            horizontalAlignment: table.alignmentOf(index)
+                            elide: Text.ElideRight
+                            text: rowItem.cells[index]
+                            font.family: look === "dim" || look === "label" ? Style.uiFont : Style.monoFont
+                            font.pixelSize: 13
+                            color: look === "dim" ? Style.dim
+                                 : look === "figure" ? Style.primary
+                                 : rowItem.invalid && !rowItem.marked && !table.fadeInvalid ? Style.faint : Style.text
+                        }
+                    }
+                }
+            }
+        }
+        ScrollThumb { flickable: list }
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Quillow
+
+// The head of a screen reached from the navigation: its title on the left; on the right the
+// screen's own buttons (the children given) and "back to typing".
+Item {
+    id: header
+    property string title: ""
+    default property alias actions: extra.data
+
+    implicitHeight: Math.max(heading.implicitHeight, buttons.implicitHeight)
+
+    Text {
+        id: heading
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        text: header.title
+        font.family: Style.uiFont
+        font.pixelSize: 22
+        font.weight: Font.DemiBold
+        font.italic: Style.italicHeadings
+        color: Style.text
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    Row {
+        id: buttons
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        Row {
+            id: extra
+            spacing: 8
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Pill {
+            objectName: "backToTyping"
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "arrow-left"
+            text: "back to typing"
+            onClicked: Store.setScreen(ScreenId.Typing)
+        }
+    }
+}

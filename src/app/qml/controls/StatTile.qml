@@ -1,0 +1,47 @@
+import QtQuick
+import Quillow
+
+// A label over a large figure; a muted tile shows its figure in the text colour. Comes in with
+// the shared entrance after `enterDelay` ms.
+Rectangle {
+    id: tile
+    property string label: ""
+    property string value: ""
+    property int valueSize: 26
+    property bool muted: false
+    property int enterDelay: 0
+
+    implicitWidth: Math.max(132, column.implicitWidth + 32)
+    implicitHeight: column.implicitHeight + 24
+    radius: Style.radius
+    color: Style.bgElev
+    border.width: 1
+    border.color: Style.border
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label + " " + value
+
+    EnterMotion { id: enter; delay: tile.enterDelay }
+    opacity: enter.progress
+    transform: Translate { y: (1 - enter.progress) * 12 }
+    scale: 0.98 + 0.02 * enter.progress
+
+    Column {
+        id: column
+        x: 16
+        y: 12
+        spacing: 4
+        Text {
+            text: tile.label
+            font.family: Style.uiFont
+            font.pixelSize: 13
+            color: Style.dim
+        }
+        Text {
+            objectName: "statValue"
+            text: tile.value
+            font.family: Style.monoFont
+            font.pixelSize: tile.valueSize
+            color: tile.muted ? Style.text : Style.primary
+        }
+    }
+}

@@ -1,0 +1,46 @@
+#include "viewmodels/history_overview.hpp"
+
+#include <QDateTime>
+
+#include "core_services.hpp"
+#include "facades/facade_set.hpp"
+#include "facades/store_facade.hpp"
+#include "results_database.hpp"
+
+namespace quillow {
+
+HistoryOverview::HistoryOverview(QObject* parent) : QObject(parent) {}
+
+void HistoryOverview::classBegin() {
+  if (StoreFacade* store = facadesOf(this).store) core_ = &store->services();
+}
+
+void HistoryOverview::componentComplete() { reload(); }
+
+void HistoryOverview::setLoading(bool loading) {
+  if (loading == loading_) return;
+  loading_ = loading;
+  emit loadingChanged();
+}
+
+void HistoryOverview::reload() {
+  if (!core_) return;
+  setLoading(true);
+  core_->readResults(storage::kAllLimit, this, [this](std::vector<TestResult> rows) { show(std::move(rows)); });
+}
+
+void HistoryOverview::clearAll() {
+  if (!core_) return;
+  setLoading(true);
+  core_->clearResults(this, [this] { reload(); });
+}
+
+void HistoryOverview::show(std::vector<TestResult> rows) {
+  summary_ = historySummary(rows);
+  chart_ = SpeedSeries::fromNewestFirst(rows);
+  table_.reset(rows, QDateTime::currentMSecsSinceEpoch());
+  setLoading(false);
+  emit rowsChanged();
+}
+
+}  // namespace quillow
