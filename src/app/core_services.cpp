@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include "navigation/screens.hpp"
+
 namespace quillow {
 
 CoreServices::CoreServices(PreferenceWriter* prefs, ResultArchive* results, Appearance* appearance)
@@ -10,7 +12,14 @@ CoreServices::CoreServices(PreferenceWriter* prefs, ResultArchive* results, Appe
   texts_.setQuoteSource(&quotes_);
   texts_.setCodeSource(&code_);
   store_ = std::make_unique<AppStore>(StoreServices{clock_, texts_, prefs, results, appearance, nullptr});
-  store_->setListener([this](const FieldSet& fields) { emit changed(fields); });
+  store_->setListener([this](const FieldSet& fields) {
+    if (has(fields, Field::Result)) readAhead_.reset();  // a test recorded since makes it stale
+    if (has(fields, Field::Screen)) {
+      const ScreenInfo* screen = screenInfo(store_->state().screen);
+      if (screen && screen->readsResults) readAhead(kScreenRows);
+    }
+    emit changed(fields);
+  });
   tick_.setInterval(100);
   tick_.setTimerType(Qt::PreciseTimer);
   connect(&tick_, &QTimer::timeout, this, [this] { store_->tick(); });
@@ -19,8 +28,46 @@ CoreServices::CoreServices(PreferenceWriter* prefs, ResultArchive* results, Appe
 
 CoreServices::~CoreServices() { waitForCodeSamples(); }
 
-void CoreServices::readResults(int limit, QObject* receiver,
-                               std::function<void(std::vector<TestResult>)> onReady) {
+// A read started when a screen that reads the results was opened.
+struct CoreServices::ReadAhead {
+  int limit = 0;
+  bool done = false;
+  std::vector<TestResult> rows;
+  QPointer<QObject> receiver;
+  RowsHandler onReady;  // set once the screen's own read takes this one over
+};
+
+void CoreServices::readAhead(int limit) {
+  auto ahead = std::make_shared<ReadAhead>();
+  ahead->limit = limit;
+  readAhead_ = ahead;
+  readNow(limit, this, [ahead](std::vector<TestResult> rows) {
+    ahead->done = true;
+    if (ahead->onReady) {
+      if (ahead->receiver) ahead->onReady(std::move(rows));
+    } else {
+      ahead->rows = std::move(rows);
+    }
+  });
+}
+
+void CoreServices::readResults(int limit, QObject* receiver, RowsHandler onReady) {
+  std::shared_ptr<ReadAhead> ahead = std::move(readAhead_);
+  if (!ahead || ahead->limit != limit) return readNow(limit, receiver, std::move(onReady));
+  if (!ahead->done) {
+    ahead->receiver = receiver;
+    ahead->onReady = std::move(onReady);
+    return;
+  }
+  QPointer<QObject> guard = receiver;
+  QMetaObject::invokeMethod(
+      this, [guard, onReady = std::move(onReady), rows = std::move(ahead->rows)]() mutable {
+        if (guard) onReady(std::move(rows));
+      },
+      Qt::QueuedConnection);
+}
+
+void CoreServices::readNow(int limit, QObject* receiver, RowsHandler onReady) {
   QPointer<QObject> guard = receiver;
   auto deliver = [guard, onReady = std::move(onReady)](std::vector<TestResult> rows) {
     QMetaObject::invokeMethod(

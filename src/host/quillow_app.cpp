@@ -24,6 +24,7 @@
 #include "items/typing_surface.hpp"
 #include "sources/code_collection.hpp"
 #include "sources/quote_collection.hpp"
+#include "navigation/screens.hpp"
 #include "view/typing_view.hpp"
 
 // The views' module is linked in statically.
@@ -134,14 +135,23 @@ QuillowApp::Start QuillowApp::start() {
 
 void QuillowApp::afterFirstFrame() {
   // The built-in quotes and code and the code-sample document (only code tests need it) are read
-  // on other cores, the desktop is asked about reduced motion, and the heap's later growth takes
-  // ordinary pages.
+  // on other cores, the desktop is asked about reduced motion, the results database is opened on
+  // its thread, the other screens' views are compiled, and the heap's later growth takes ordinary
+  // pages.
   textsPreload_ = std::thread([] {
     QuoteCollection::preload();
     CodeCollection::preload();
   });
   core_->loadCodeSamples();
   motion_->probeSystemMotion();
+  results_->recentResults(1, [](std::vector<TestResult>) {});
+  // The other screens' views are compiled now, mostly off this thread, so that the first visit to
+  // each only has to build it.
+  std::vector<std::string_view> views{screenViewOf("results")};
+  for (const ScreenInfo& screen : screens())
+    if (screen.id != ScreenId::Typing && !screen.view.empty()) views.push_back(screen.view);
+  for (std::string_view view : views)
+    new QQmlComponent(engine_.get(), StoreFacade::viewUrl(view), QQmlComponent::Asynchronous, engine_.get());
   settleHeap();
 }
 

@@ -305,6 +305,10 @@ class AdapterTest : public QObject {
     CoreServices core(nullptr, &archive, style_.get());
     StoreFacade store(core, nullptr);
     SettingsFacade settings(core, nullptr);
+    // Opening the screen starts the read; the view's own read takes those rows instead of another.
+    core.store().hydrate({});
+    store.openScreen(ScreenIds::History);
+    QCOMPARE(archive.reads, 1);
     QQmlEngine engine;
     attachFacades(engine, {&store, &settings, style_.get(), &motion});
     QQmlComponent component(&engine);
@@ -315,6 +319,7 @@ class AdapterTest : public QObject {
     QVERIFY(overview->loading());
     QCOMPARE(overview->count(), 0);
     QTRY_VERIFY(!overview->loading());
+    QCOMPARE(archive.reads, 1);
     QCOMPARE(overview->count(), 150);
     QCOMPARE(overview->tests(), 150);
     QCOMPARE(overview->bestWpm(), 52);

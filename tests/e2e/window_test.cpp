@@ -774,10 +774,16 @@ class WindowTest : public QObject {
     shot("history-chart-tooltip");
     QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
     shot("history-scrolled");
+    for (const char* layout : {"terminal", "editorial"}) {
+      store().updateSettings({{"layout", layout}});
+      shot(QString("history-") + layout);
+    }
+    store().updateSettings({{"layout", "soft"}});
 
     // "clear history" asks; no keeps everything, yes empties the screen but keeps the best.
-    QObject* confirm = item("historyView")->findChild<QObject*>("confirmClear");
     click("clearHistory");
+    QObject* confirm = item("historyView")->findChild<QObject*>("confirmClear");
+    QVERIFY(confirm);
     QTRY_VERIFY(confirm->property("visible").toBool());
     shot("history-confirm");
     clickButtonLabelled("No");

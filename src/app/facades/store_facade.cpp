@@ -39,8 +39,9 @@ ScreenIds::Value StoreFacade::screen() const {
   return ScreenIds::Value(info ? info->id : ScreenId::Typing);
 }
 
-QUrl StoreFacade::screenView() const {
-  const std::string_view view = screenViewOf(screenKey_.toStdString());
+QUrl StoreFacade::screenView() const { return viewUrl(screenViewOf(screenKey_.toStdString())); }
+
+QUrl StoreFacade::viewUrl(std::string_view view) {
   return view.empty() ? QUrl() : QUrl(QStringLiteral("qrc:/Quillow/qml/") + qstr(view));
 }
 

@@ -79,6 +79,8 @@ class StoreFacade : public QObject {
   ScreenIds::Value screen() const;
   QString screenKey() const { return screenKey_; }
   QUrl screenView() const;
+  // Where a view of the screen table lives; empty for none.
+  static QUrl viewUrl(std::string_view view);
   QString meta() const { return QString::fromStdString(state().meta); }
   QString modeLabel() const { return QString::fromStdString(state().modeLabel); }
   QString language() const { return QString::fromStdString(state().language); }

@@ -5,7 +5,6 @@
 #include "core_services.hpp"
 #include "facades/facade_set.hpp"
 #include "facades/store_facade.hpp"
-#include "results_database.hpp"
 
 namespace quillow {
 
@@ -26,7 +25,7 @@ void HistoryOverview::setLoading(bool loading) {
 void HistoryOverview::reload() {
   if (!core_) return;
   setLoading(true);
-  core_->readResults(storage::kAllLimit, this, [this](std::vector<TestResult> rows) { show(std::move(rows)); });
+  core_->readResults(CoreServices::kScreenRows, this, [this](std::vector<TestResult> rows) { show(std::move(rows)); });
 }
 
 void HistoryOverview::clearAll() {

@@ -24,6 +24,7 @@ struct ScreenInfo {
   TypingKeys typingKeys;
   std::string_view view;   // the screen's view, under the views' folder; empty until it is built
   std::string StoreState::*tab = nullptr;  // the store field of the screen's tab, if it has tabs
+  bool readsResults = false;  // its view reads the stored results each time it is shown
 };
 
 // In navigation order, left to right.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Quillow
 
 // Every stored test, newest first: summary tiles, the speed chart of the newest 100 and the
@@ -21,7 +20,10 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: "clear history"
             fontSize: 12
-            onClicked: confirmClear.open()
+            onClicked: {
+                confirmClear.active = true
+                confirmClear.item.open()
+            }
         }
     }
 
@@ -76,12 +78,10 @@ Column {
         rowHeight: 34
     }
 
-    MessageDialog {
+    // The confirmation's module loads when it is first asked for.
+    Loader {
         id: confirmClear
-        objectName: "confirmClear"
-        title: "Quillow"
-        text: "Delete all saved test history?"
-        buttons: MessageDialog.Yes | MessageDialog.No
-        onAccepted: overview.clearAll()
+        active: false
+        sourceComponent: ClearHistoryDialog { onAccepted: overview.clearAll() }
     }
 }
