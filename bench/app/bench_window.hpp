@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,13 @@ inline QString repeatedTo(const QString& block, int length) {
 
 inline QString longProse() {
   return repeatedTo("the quick brown fox jumps over a lazy dog while seven wizards box jolly quiz ", kLongTextLength);
+}
+
+// CPU time this thread has used, in ms.
+inline double threadCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
 inline double percentile(std::vector<double> v, double q) {

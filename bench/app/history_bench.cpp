@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 #include "bench_window.hpp"
@@ -15,15 +14,10 @@
 using namespace quillow;
 using quillow::bench::findItem;
 using quillow::bench::percentile;
+using quillow::bench::threadCpuMs;
 using quillow::bench::waitForFrame;
 
 namespace {
-
-double threadCpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 
 void seed(const QTemporaryDir& data, int rows) {
   storage::ResultsDatabase db(data.path().toStdString(), storage::Durability::Normal);

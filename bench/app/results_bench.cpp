@@ -9,7 +9,6 @@
 #include <QQuickItem>
 #include <QQuickPaintedItem>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 #include "bench_window.hpp"
@@ -21,17 +20,8 @@ using namespace quillow;
 using quillow::bench::findItem;
 using quillow::bench::longProse;
 using quillow::bench::percentile;
+using quillow::bench::threadCpuMs;
 using quillow::bench::waitForFrame;
-
-namespace {
-
-double threadCpuMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   bench::prepareProcess();
