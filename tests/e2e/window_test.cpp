@@ -17,6 +17,7 @@
 #include "core_services.hpp"
 #include "facades/store_facade.hpp"
 #include "facades/style_facade.hpp"
+#include "analysis/key_stats.hpp"
 #include "items/speed_chart_plot.hpp"
 #include "items/timeline_chart_layer.hpp"
 #include "models/result_table_model.hpp"
@@ -801,6 +802,60 @@ class WindowTest : public QObject {
 
     key(Qt::Key_Return, "\r", Qt::AltModifier);
     QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+  }
+
+  // The key analysis opens from the results screen, keys clicked on the heatmap make the drill
+  // set in click order, and the drill types exactly those characters.
+  void keyAnalysisBuildsADrillFromClickedKeys() {
+    store().updateSettings({{"mode", "words"}, {"wordsOption", 10}});
+    store().newTest();
+    typeTarget(s().target.size());
+    waitForResultsScreen();
+    click("actionAnalysis");
+    QTRY_VERIFY(findItem(window_->contentItem(), "analysisView") != nullptr);
+    QCOMPARE(QString::fromStdString(s().screen), QString("analysis"));
+    QObject* analysis = item("analysisView")->findChild<QObject*>("keyAnalysis");
+    QTRY_VERIFY(fullyShown(item("heatKey-m")));
+    const auto drill = [&] { return analysis->property("drillText").toString(); };
+    QVERIFY(item("heatKey-t")->property("tip").toString().startsWith("t: "));
+    QVERIFY(item("heatKey-t")->property("tip").toString().endsWith(" presses"));
+    QCOMPARE(item("weakKeysEmpty")->isVisible(), rankWeakKeys(s().keyStats).empty());
+    shot("analysis");
+
+    click("clearSelection");
+    QCOMPARE(drill(), QString(" start drill (weak keys)"));
+    click("heatKey-q");
+    click("heatKey-w");
+    QCOMPARE(drill(), QString(" start drill (q w)"));
+    QVERIFY(item("heatKey-q")->property("selected").toBool());
+    click("heatKey-q");
+    QCOMPARE(drill(), QString(" start drill (w)"));
+    QVERIFY(!item("heatKey-q")->property("selected").toBool());
+    click("heatKey-e");
+    QCOMPARE(drill(), QString(" start drill (w e)"));
+    shot("analysis-selection");
+    store().updateSettings({{"layout", "terminal"}});
+    shot("analysis-terminal");
+    store().updateSettings({{"layout", "soft"}});
+
+    click("startDrill");
+    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QCOMPARE(s().settings.mode, std::string("adaptive"));
+    QCOMPARE(s().selectedTrainingChars, (std::vector<char32_t>{U'w', U'e'}));
+    QVERIFY(!s().target.empty());
+    // Every word of the drill holds one of the drilled characters.
+    for (const QString& word : QString::fromStdU32String(s().target).split(' '))
+      QVERIFY2(word.contains('w', Qt::CaseInsensitive) || word.contains('e', Qt::CaseInsensitive), qPrintable(word));
+    QTRY_VERIFY(findItem(window_->contentItem(), "pickKeys") && fullyShown(item("pickKeys")));
+    shot("analysis-drill");
+
+    // From the train mode's top bar; a new opening starts again from the training characters.
+    click("pickKeys");
+    QTRY_VERIFY(findItem(window_->contentItem(), "analysisView") != nullptr);
+    analysis = item("analysisView")->findChild<QObject*>("keyAnalysis");
+    QCOMPARE(analysis->property("hasSelection").toBool(), !s().trainingChars.empty());
+    store().updateSettings({{"mode", "time"}});
+    store().setScreen("typing");
   }
 
   void secondStartHandsOverAndExits() {

@@ -1,10 +1,11 @@
 import QtQuick
 import Quillow
 
-// Train tests: the keys being drilled, on the centre line of the other groups' buttons.
-Item {
-    implicitWidth: drillLine.implicitWidth
-    implicitHeight: Style.barButtonHeight
+// Train tests: the keys being drilled, on the centre line of the other groups' buttons, and the
+// way to pick others.
+Row {
+    spacing: 10
+    height: Style.barButtonHeight
     Text {
         id: drillLine
         objectName: "drillLine"
@@ -14,5 +15,11 @@ Item {
         font.pixelSize: 10
         font.letterSpacing: 1
         color: Style.primaryDim
+    }
+    TopBarButton {
+        objectName: "pickKeys"
+        anchors.verticalCenter: parent.verticalCenter
+        text: "pick keys\u2026"
+        onClicked: Store.setScreen(ScreenId.Analysis)
     }
 }

@@ -158,6 +158,12 @@ Column {
                 active: summary.favorited
                 onClicked: summary.toggleFavorite()
             }
+            ResultAction {
+                objectName: "actionAnalysis"
+                icon: "keyboard"
+                text: " key analysis"
+                onClicked: Store.setScreen(ScreenId.Analysis)
+            }
         }
     }
 }

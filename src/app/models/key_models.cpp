@@ -1,0 +1,97 @@
+#include "models/key_models.hpp"
+
+#include <algorithm>
+
+#include "metrics/metrics.hpp"
+#include "text/unicode.hpp"
+
+namespace quillow {
+
+namespace {
+QString text(char32_t ch) { return QString::fromUcs4(&ch, 1); }
+}  // namespace
+
+QColor heatQColor(const KeyFigures& figures) {
+  const auto hsl = heatColour(figures.accuracy, figures.presses);
+  if (!hsl) return {};
+  return QColor::fromHslF(float(hsl->hue) / 360.f, float(hsl->saturation) / 100.f, float(hsl->lightness) / 100.f);
+}
+
+void HeatmapKeysModel::reset(const KeyStatsMap& stats, const std::vector<char32_t>& selection) {
+  beginResetModel();
+  keys_.clear();
+  for (std::size_t r = 0; r < kHeatmapRows.size(); ++r) {
+    int column = 0;
+    for (char32_t ch : kHeatmapRows[r]) {
+      const KeyFigures f = keyFigures(stats, ch);
+      keys_.push_back({ch, int(r), column++, text(ch), QString::fromStdString(accuracyPercentText(f)),
+                       QString::fromStdString(keyTooltip(ch, f)), heatQColor(f),
+                       std::find(selection.begin(), selection.end(), ch) != selection.end()});
+    }
+  }
+  endResetModel();
+}
+
+void HeatmapKeysModel::setSelection(const std::vector<char32_t>& selection) {
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    const bool selected = std::find(selection.begin(), selection.end(), keys_[i].ch) != selection.end();
+    if (selected == keys_[i].selected) continue;
+    keys_[i].selected = selected;
+    const QModelIndex at = index(int(i));
+    emit dataChanged(at, at, {SelectedRole});
+  }
+}
+
+int HeatmapKeysModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(keys_.size()); }
+
+QVariant HeatmapKeysModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= int(keys_.size())) return {};
+  const Key& k = keys_[std::size_t(index.row())];
+  switch (role) {
+    case LabelRole: return k.label;
+    case RowRole: return k.row;
+    case ColumnRole: return k.column;
+    case PercentRole: return k.percent;
+    case TipRole: return k.tip;
+    case HeatRole: return k.heat;
+    case SelectedRole: return k.selected;
+    default: return {};
+  }
+}
+
+QHash<int, QByteArray> HeatmapKeysModel::roleNames() const {
+  return {{LabelRole, "label"}, {RowRole, "keyRow"},  {ColumnRole, "keyColumn"}, {PercentRole, "percent"},
+          {TipRole, "tip"},     {HeatRole, "heat"},   {SelectedRole, "selected"}};
+}
+
+void WeakKeysModel::reset(const KeyStatsMap& stats, std::size_t count) {
+  beginResetModel();
+  rows_.clear();
+  const std::vector<WeakKey> ranking = rankWeakKeys(stats);
+  for (std::size_t i = 0; i < std::min(count, ranking.size()); ++i) {
+    const WeakKey& w = ranking[i];
+    rows_.push_back({text(w.ch), QString::number(roundHalfUp(w.latencyMs)) + "ms", roundHalfUp(w.accuracy * 100),
+                     heatQColor({w.attempts, w.accuracy, w.latencyMs})});
+  }
+  endResetModel();
+}
+
+int WeakKeysModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+
+QVariant WeakKeysModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= int(rows_.size())) return {};
+  const Row& r = rows_[std::size_t(index.row())];
+  switch (role) {
+    case LabelRole: return r.label;
+    case PercentRole: return r.percent;
+    case LatencyRole: return r.latency;
+    case HeatRole: return r.heat;
+    default: return {};
+  }
+}
+
+QHash<int, QByteArray> WeakKeysModel::roleNames() const {
+  return {{LabelRole, "label"}, {PercentRole, "percent"}, {LatencyRole, "latency"}, {HeatRole, "heat"}};
+}
+
+}  // namespace quillow

@@ -1,0 +1,70 @@
+#pragma once
+// The key analysis' lists: every heatmap key with its figures and heat colour, and the weakest
+// keys. A key without presses has no heat colour (an invalid colour: the view shows the input
+// background).
+#include <QAbstractListModel>
+#include <QColor>
+#include <QQmlEngine>
+#include <vector>
+
+#include "analysis/key_heatmap.hpp"
+#include "analysis/key_stats.hpp"
+
+namespace quillow {
+
+QColor heatQColor(const KeyFigures& figures);
+
+class HeatmapKeysModel : public QAbstractListModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("the heatmap comes from the key analysis")
+
+ public:
+  enum Role { LabelRole = Qt::UserRole + 1, RowRole, ColumnRole, PercentRole, TipRole, HeatRole, SelectedRole };
+
+  using QAbstractListModel::QAbstractListModel;
+  void reset(const KeyStatsMap& stats, const std::vector<char32_t>& selection);
+  void setSelection(const std::vector<char32_t>& selection);
+  char32_t keyAt(int index) const { return keys_[std::size_t(index)].ch; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+ private:
+  struct Key {
+    char32_t ch = 0;
+    int row = 0, column = 0;
+    QString label, percent, tip;
+    QColor heat;
+    bool selected = false;
+  };
+  std::vector<Key> keys_;
+};
+
+class WeakKeysModel : public QAbstractListModel {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("the weak keys come from the key analysis")
+
+ public:
+  enum Role { LabelRole = Qt::UserRole + 1, PercentRole, LatencyRole, HeatRole };
+
+  using QAbstractListModel::QAbstractListModel;
+  // The first `count` rows of the ranking.
+  void reset(const KeyStatsMap& stats, std::size_t count = 8);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QHash<int, QByteArray> roleNames() const override;
+
+ private:
+  struct Row {
+    QString label, latency;
+    int percent = 0;
+    QColor heat;
+  };
+  std::vector<Row> rows_;
+};
+
+}  // namespace quillow

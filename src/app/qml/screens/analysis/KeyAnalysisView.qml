@@ -1,0 +1,157 @@
+import QtQuick
+import Quillow
+
+// The per-key statistics: the accuracy heatmap (keys picked there make the drill set), the
+// weakest keys, tips, the speed of the last tests, and the drill's start.
+Column {
+    id: view
+    objectName: "analysisView"
+    readonly property bool fromTop: true
+    readonly property bool wide: width > 820
+    spacing: 26
+
+    KeyAnalysis { id: analysis; objectName: "keyAnalysis" }
+
+    ScreenHeader { width: view.width; title: "key analysis" }
+
+    Column {
+        width: view.width
+        SectionLabel { text: "accuracy heatmap \u2014 click keys to build a drill set" }
+        Item {
+            id: board
+            readonly property int step: 44
+            width: 10 * step - 6 + 3 * 14
+            height: 4 * step - 6
+            x: (view.width - width) / 2
+            Repeater {
+                model: analysis.heatmap
+                HeatmapKey {
+                    required property int index
+                    required property int keyRow
+                    required property int keyColumn
+                    required label
+                    required percent
+                    required tip
+                    required heat
+                    required selected
+                    objectName: "heatKey-" + label
+                    x: keyRow * 14 + keyColumn * board.step
+                    y: keyRow * board.step
+                    enterDelay: keyRow * 50 + keyColumn * 15
+                    onToggled: analysis.toggleKey(index)
+                }
+            }
+        }
+    }
+
+    Grid {
+        id: sections
+        width: view.width
+        columns: view.wide ? 2 : 1
+        columnSpacing: 28
+        rowSpacing: 26
+        readonly property real weakWidth: view.wide ? (width - columnSpacing) * 1.3 / 2.3 : width
+        readonly property real tipsWidth: view.wide ? (width - columnSpacing) - weakWidth : width
+
+        Column {
+            width: sections.weakWidth
+            SectionLabel { text: "weakest keys" }
+            Text {
+                objectName: "weakKeysEmpty"
+                visible: analysis.weakKeyCount === 0
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: "Type a few tests and your problem keys will surface here."
+                font.family: Style.uiFont
+                font.pixelSize: 14
+                color: Style.dim
+            }
+            Repeater {
+                model: analysis.weakKeys
+                WeakKeyRow {
+                    required property int index
+                    required label
+                    required percent
+                    required latency
+                    required heat
+                    objectName: "weakKey-" + label
+                    width: sections.weakWidth
+                    enterDelay: 50 * index
+                }
+            }
+        }
+
+        Column {
+            width: sections.tipsWidth
+            SectionLabel { text: "how to push past your plateau" }
+            Item {
+                width: parent.width
+                height: tips.height + 32
+                Panel { anchors.fill: parent }
+                Column {
+                    id: tips
+                    x: 18
+                    y: 16
+                    width: parent.width - 36
+                    spacing: 10
+                    Repeater {
+                        model: [
+                            ["Drill your red keys: a focused 25-word set on weak characters fixes them faster than random practice."],
+                            ["Chase accuracy first, speed second \u2014 aim for 97%+ before pushing wpm; errors cost more than slow keys."],
+                            ["Don't look down. Blind typing builds the muscle memory that raw repetition can't."],
+                            ["Use ", "[enter]", " to repeat a hard text until it feels smooth, then ", "[ctrl enter]", " for fresh material."],
+                            ["Add punctuation, numbers & capitals once letters feel easy \u2014 real text needs the shift key."],
+                            ["Short daily bursts (5\u201310 min) beat occasional long grinds for retention."]
+                        ]
+                        TipLine {
+                            required property var modelData
+                            width: tips.width
+                            parts: modelData
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Column {
+        width: view.width
+        SectionLabel {
+            objectName: "progressTitle"
+            text: "progress \u2014 wpm over your last " + analysis.testCount + " tests"
+        }
+        HistoryChart {
+            visible: analysis.testCount > 1
+            width: view.width
+            series: analysis.chart
+        }
+        Text {
+            visible: analysis.testCount <= 1
+            text: "Complete a few tests to see your progress curve."
+            font.family: Style.uiFont
+            font.pixelSize: 14
+            color: Style.dim
+        }
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 12
+        Pill {
+            objectName: "startDrill"
+            filled: true
+            icon: "play"
+            text: analysis.drillText
+            padX: 16
+            padY: 8
+            onClicked: analysis.startDrill()
+        }
+        Pill {
+            objectName: "clearSelection"
+            text: "clear selection"
+            padX: 16
+            padY: 8
+            onClicked: analysis.clearSelection()
+        }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import Quillow
+
+// A tip led by an arrow: its words wrap as one text; a part written "[keys]" is a key cap.
+Item {
+    id: line
+    property var parts: []
+    implicitHeight: Math.max(arrow.implicitHeight, words.implicitHeight)
+
+    Text {
+        id: arrow
+        text: "\u2192"
+        font.family: Style.uiFont
+        font.pixelSize: 14
+        color: Style.primary
+    }
+    Flow {
+        id: words
+        x: 22
+        width: line.width - x
+        spacing: 0
+        Repeater {
+            // One item per word, so the line breaks between words as text does.
+            model: {
+                const out = []
+                for (const part of line.parts) {
+                    if (part.startsWith("[")) { out.push(part); continue }
+                    const pieces = part.split(" ")
+                    for (let i = 0; i < pieces.length; ++i) {
+                        const last = i === pieces.length - 1
+                        if (pieces[i] !== "" || !last) out.push(pieces[i] + (last ? "" : " "))
+                    }
+                }
+                return out
+            }
+            Loader {
+                required property string modelData
+                sourceComponent: modelData.startsWith("[") ? cap : word
+                Component {
+                    id: word
+                    Text {
+                        text: modelData
+                        font.family: Style.uiFont
+                        font.pixelSize: 14
+                        color: Style.text
+                        lineHeight: 1.2
+                    }
+                }
+                Component {
+                    id: cap
+                    Item {
+                        implicitWidth: keyCap.implicitWidth + 4
+                        implicitHeight: 20
+                        KeyCap {
+                            id: keyCap
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.slice(1, -1)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#include "viewmodels/key_analysis.hpp"
+
+#include "core_services.hpp"
+#include "facades/facade_set.hpp"
+#include "facades/store_facade.hpp"
+
+namespace quillow {
+
+KeyAnalysis::KeyAnalysis(QObject* parent) : QObject(parent) {}
+
+void KeyAnalysis::classBegin() { store_ = facadesOf(this).store; }
+
+void KeyAnalysis::componentComplete() {
+  if (!store_) return;
+  const StoreState& s = store_->state();
+  selection_ = s.trainingChars;
+  heatmap_.reset(s.keyStats, selection_);
+  weakKeys_.reset(s.keyStats);
+  emit statsTaken();
+  emit selectionChanged();
+  store_->services().readResults(CoreServices::kScreenRows, this, [this](std::vector<TestResult> rows) {
+    chart_ = SpeedSeries::fromNewestFirst(rows, kChartedTests);
+    emit resultsChanged();
+  });
+}
+
+QString KeyAnalysis::drillText() const {
+  return QString::fromStdString(drillButtonText(selection_, store_ && !store_->state().keyStats.empty()));
+}
+
+void KeyAnalysis::setSelection(std::vector<char32_t> selection) {
+  selection_ = std::move(selection);
+  heatmap_.setSelection(selection_);
+  emit selectionChanged();
+}
+
+void KeyAnalysis::toggleKey(int index) {
+  if (index < 0 || index >= heatmap_.rowCount()) return;
+  setSelection(toggledKey(selection_, heatmap_.keyAt(index)));
+}
+
+void KeyAnalysis::clearSelection() { setSelection({}); }
+
+void KeyAnalysis::startDrill() {
+  if (!store_) return;
+  store_->core().startAdaptive(selection_.empty() ? store_->state().trainingChars : selection_);
+}
+
+}  // namespace quillow

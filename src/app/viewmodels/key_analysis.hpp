@@ -1,0 +1,65 @@
+#pragma once
+// The key analysis screen's data, taken when the view is created: the heatmap and the weakest
+// keys from the per-key statistics, the drill selection (starting as the training characters)
+// and the speed chart of the newest 60 results.
+#include <QObject>
+#include <QQmlEngine>
+#include <vector>
+
+#include "items/speed_chart_plot.hpp"
+#include "models/key_models.hpp"
+
+namespace quillow {
+
+class StoreFacade;
+
+class KeyAnalysis : public QObject, public QQmlParserStatus {
+  Q_OBJECT
+  Q_INTERFACES(QQmlParserStatus)
+  QML_ELEMENT
+
+  Q_PROPERTY(quillow::HeatmapKeysModel* heatmap READ heatmap CONSTANT)
+  Q_PROPERTY(quillow::WeakKeysModel* weakKeys READ weakKeys CONSTANT)
+  Q_PROPERTY(int weakKeyCount READ weakKeyCount NOTIFY statsTaken)
+  Q_PROPERTY(QString drillText READ drillText NOTIFY selectionChanged)
+  Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
+  Q_PROPERTY(int testCount READ testCount NOTIFY resultsChanged)
+  Q_PROPERTY(quillow::SpeedSeries chart READ chart NOTIFY resultsChanged)
+
+ public:
+  static constexpr std::size_t kChartedTests = 60;
+
+  explicit KeyAnalysis(QObject* parent = nullptr);
+  void classBegin() override;
+  void componentComplete() override;
+
+  HeatmapKeysModel* heatmap() { return &heatmap_; }
+  WeakKeysModel* weakKeys() { return &weakKeys_; }
+  int weakKeyCount() const { return weakKeys_.rowCount(); }
+  QString drillText() const;
+  bool hasSelection() const { return !selection_.empty(); }
+  int testCount() const { return chart_.count(); }
+  SpeedSeries chart() const { return chart_; }
+
+  // Adds the heatmap key at `index` to the selection, or takes it out.
+  Q_INVOKABLE void toggleKey(int index);
+  Q_INVOKABLE void clearSelection();
+  // A train test on the selection, or on the training characters when nothing is selected.
+  Q_INVOKABLE void startDrill();
+
+ signals:
+  void statsTaken();
+  void selectionChanged();
+  void resultsChanged();
+
+ private:
+  void setSelection(std::vector<char32_t> selection);
+
+  StoreFacade* store_ = nullptr;
+  std::vector<char32_t> selection_;
+  HeatmapKeysModel heatmap_;
+  WeakKeysModel weakKeys_;
+  SpeedSeries chart_;
+};
+
+}  // namespace quillow

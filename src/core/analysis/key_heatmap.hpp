@@ -1,0 +1,45 @@
+#pragma once
+// What the key analysis shows of the per-key statistics: the heatmap's keys and their heat
+// colours, tooltips, the weak keys' figures, and the drill selection.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "metrics/result.hpp"
+
+namespace quillow {
+
+// The heatmap's rows, top to bottom; row r is indented by r steps.
+inline constexpr std::array<std::u32string_view, 4> kHeatmapRows{U"1234567890", U"qwertyuiop", U"asdfghjkl", U"zxcvbnm"};
+
+// The figures of one key; a key never pressed has accuracy 1 and no presses.
+struct KeyFigures {
+  int presses = 0;
+  double accuracy = 1;
+  double latencyMs = 0;
+};
+KeyFigures keyFigures(const KeyStatsMap& stats, char32_t ch);
+
+// A colour by hue (degrees), saturation and lightness (percent).
+struct Hsl {
+  int hue = 0, saturation = 0, lightness = 0;
+  bool operator==(const Hsl&) const = default;
+};
+// Red through amber to yellow-green with accuracy, darker below 6 presses; absent without
+// presses (the input background is shown).
+std::optional<Hsl> heatColour(double accuracy, int presses);
+
+// "a: 90% acc, 300ms, 20 presses", or "a: no data yet".
+std::string keyTooltip(char32_t ch, const KeyFigures& figures);
+// The accuracy as a whole percentage ("80"), or "" without presses.
+std::string accuracyPercentText(const KeyFigures& figures);
+
+// The selection with `ch` removed when present, else appended.
+std::vector<char32_t> toggledKey(std::vector<char32_t> selection, char32_t ch);
+// " start drill (q w)", " start drill (weak keys)" when nothing is selected but keys have
+// statistics, else " start drill ".
+std::string drillButtonText(const std::vector<char32_t>& selection, bool anyStats);
+
+}  // namespace quillow
