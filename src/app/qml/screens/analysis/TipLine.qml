@@ -1,11 +1,12 @@
 import QtQuick
 import Quillow
 
-// A tip led by an arrow: its words wrap as one text; a part written "[keys]" is a key cap.
+// A tip led by an arrow. A plain tip is one wrapped text; a tip with key caps (parts written
+// "[keys]") flows word by word so that it wraps as text does.
 Item {
     id: line
     property var parts: []
-    implicitHeight: Math.max(arrow.implicitHeight, words.implicitHeight)
+    implicitHeight: Math.max(arrow.implicitHeight, plain ? plainText.implicitHeight : words.implicitHeight)
 
     Text {
         id: arrow
@@ -14,14 +15,29 @@ Item {
         font.pixelSize: 14
         color: Style.primary
     }
+    readonly property bool plain: parts.length === 1
+    Text {
+        id: plainText
+        visible: line.plain
+        x: 22
+        width: line.width - x
+        wrapMode: Text.Wrap
+        text: line.plain ? line.parts[0] : ""
+        font.family: Style.uiFont
+        font.pixelSize: 14
+        color: Style.text
+        lineHeight: 1.2
+    }
     Flow {
         id: words
+        visible: !line.plain
         x: 22
         width: line.width - x
         spacing: 0
         Repeater {
             // One item per word, so the line breaks between words as text does.
             model: {
+                if (line.plain) return []
                 const out = []
                 for (const part of line.parts) {
                     if (part.startsWith("[")) { out.push(part); continue }

@@ -1,10 +1,12 @@
-// The history screen over 2,000 stored tests with 60-second timelines: the time from a click on
-// "history" to the first frame that shows the table, and the work of each frame while the table
+// The screens that read the stored results, over 2,000 stored tests with 60-second timelines: the
+// time from choosing the screen to the first frame that shows its content (history: the table;
+// key analysis: the heatmap and the chart), and the work of each frame while the history table
 // scrolls from its first row to its last (CPU time of the window's thread between two swapped
 // frames, software rendering).
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "bench_window.hpp"
@@ -51,32 +53,45 @@ double readMs(const QTemporaryDir& data) {
   return t.nsecsElapsed() / 1e6;
 }
 
-// Opens the history as a click on its navigation entry does and waits for the first frame that
-// shows the table's rows; prints when the view appeared and when its rows did.
-QQuickItem* openHistory(QuillowApp& quillow, const char* label) {
+// Chooses `screen` as its navigation entry does and waits for the first frame in which `ready`
+// holds; prints when the view appeared and when it was ready.
+bool openScreen(QuillowApp& quillow, ScreenId screen, const char* view, const char* label,
+                const std::function<bool(QQuickItem*)>& ready) {
   QQuickWindow* window = quillow.window();
   QElapsedTimer timer;
   timer.start();
-  quillow.core().store().openScreen(ScreenId::History);
-  double viewMs = -1, tableMs = -1;
-  QQuickItem* list = nullptr;
-  while (tableMs < 0 && timer.elapsed() < 5000) {
+  quillow.core().store().openScreen(screen);
+  double viewMs = -1, readyMs = -1;
+  while (readyMs < 0 && timer.elapsed() < 5000) {
     waitForFrame(window, 100);
-    QQuickItem* table = findItem(window->contentItem(), "historyTable");
-    if (table && viewMs < 0) viewMs = timer.nsecsElapsed() / 1e6;
-    if (table && table->isVisible()) {
-      list = findItem(table, "resultTableList");
-      if (list && list->property("count").toInt() > 0) tableMs = timer.nsecsElapsed() / 1e6;
-    }
+    QQuickItem* root = findItem(window->contentItem(), view);
+    if (root && viewMs < 0) viewMs = timer.nsecsElapsed() / 1e6;
+    if (root && ready(root)) readyMs = timer.nsecsElapsed() / 1e6;
   }
-  if (tableMs < 0) {
-    std::printf("the history table did not appear\n");
-    return nullptr;
+  if (readyMs < 0) {
+    std::printf("%s: the screen did not show its content\n", label);
+    return false;
   }
-  std::printf("%s: click on history -> first frame with the table of %d rows: %.1f ms; the view appeared after "
-              "%.1f ms (the leaving screen's transition takes 160 ms), its rows %.1f ms later (target <= 100 ms)\n",
-              label, list->property("count").toInt(), tableMs, viewMs, tableMs - viewMs);
-  return list;
+  std::printf("%s: choosing the screen -> first frame with its content: %.1f ms; the view appeared after %.1f ms "
+              "(the leaving screen's transition takes 160 ms), its content %.1f ms later\n",
+              label, readyMs, viewMs, readyMs - viewMs);
+  return true;
+}
+
+bool historyTableShown(QQuickItem* view) {
+  QQuickItem* table = findItem(view, "historyTable");
+  QQuickItem* list = table && table->isVisible() ? findItem(table, "resultTableList") : nullptr;
+  return list && list->property("count").toInt() > 0;
+}
+
+bool analysisShown(QQuickItem* view) {
+  QQuickItem* plot = findItem(view, "speedChartPlot");
+  return findItem(view, "heatKey-m") && plot && plot->property("count").toInt() > 1;
+}
+
+void backToTyping(QuillowApp& quillow) {
+  quillow.core().store().setScreen("typing");
+  for (int k = 0; k < 40; ++k) waitForFrame(quillow.window(), 100);
 }
 
 }  // namespace
@@ -92,12 +107,16 @@ int main(int argc, char* argv[]) {
   QQuickWindow* window = quillow->window();
   waitForFrame(window);
 
-  QQuickItem* list = openHistory(*quillow, "first opening");
-  if (!list) return 1;
-  quillow->core().store().openScreen(ScreenId::Typing);
-  for (int k = 0; k < 40; ++k) waitForFrame(window, 100);
-  list = openHistory(*quillow, "second opening");
-  if (!list) return 1;
+  // Each screen twice: the first opening builds its view's types if they were not compiled yet.
+  for (const char* label : {"analysis, first opening", "analysis, second opening"}) {
+    if (!openScreen(*quillow, ScreenId::Analysis, "analysisView", label, analysisShown)) return 1;
+    backToTyping(*quillow);
+  }
+  for (const char* label : {"history, first opening", "history, second opening"}) {
+    backToTyping(*quillow);
+    if (!openScreen(*quillow, ScreenId::History, "historyView", label, historyTableShown)) return 1;
+  }
+  QQuickItem* list = findItem(findItem(window->contentItem(), "historyTable"), "resultTableList");
 
   // Let the entrances end, then scroll end to end, 24 px a frame (a wheel's pace).
   QElapsedTimer rest;
