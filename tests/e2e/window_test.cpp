@@ -122,6 +122,16 @@ class WindowTest : public QObject {
       if (i->opacity() < 1) return false;
     return true;
   }
+  // Ends the program and starts it again on the same data folder, up to its shown window.
+  void restart() {
+    app_.reset();
+    app_ = std::make_unique<QuillowApp>();
+    QCOMPARE(app_->start(), QuillowApp::Start::Running);
+    window_ = app_->window();
+    core_ = &app_->core();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    settle();
+  }
   QString figure(const char* name) { return findItem(item(name), "figureValue")->property("text").toString(); }
 
   // Clicks the middle of the visible button that reads `label` (a dialog's own buttons).
@@ -854,11 +864,7 @@ class WindowTest : public QObject {
     const int best = s().personalBest;
     QVERIFY(best > 0);
 
-    app_.reset();  // closing the window ends the program; everything was written already
-    app_ = std::make_unique<QuillowApp>();
-    QCOMPARE(app_->start(), QuillowApp::Start::Running);
-    window_ = app_->window();
-    core_ = &app_->core();
+    restart();  // closing the window ends the program; everything was written already
     QTRY_VERIFY(s().hydrated);
     QCOMPARE(s().settings.theme, std::string("ember"));
     QCOMPARE(s().settings.fontSize, 36);
@@ -876,15 +882,6 @@ class WindowTest : public QObject {
       QFile prefs(dataDir_.filePath("prefs.json"));
       return prefs.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(prefs.readAll()).object().value("window").toObject()
                                              : QJsonObject();
-    };
-    auto restart = [this] {
-      app_.reset();
-      app_ = std::make_unique<QuillowApp>();
-      QCOMPARE(app_->start(), QuillowApp::Start::Running);
-      window_ = app_->window();
-      core_ = &app_->core();
-      QVERIFY(QTest::qWaitForWindowExposed(window_));
-      settle();
     };
     settle();  // the window is up: what changes now is the person's doing
     window_->setGeometry(30, 40, 760, 560);
