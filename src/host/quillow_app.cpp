@@ -225,8 +225,8 @@ QuillowApp::Start QuillowApp::start() {
 void QuillowApp::afterFirstFrame() {
   // The built-in quotes and code and the code-sample document (only code tests need it) are read
   // on other cores, the desktop is asked about reduced motion, the results database is opened on
-  // its thread, the other screens' views are compiled, and the heap's later growth takes ordinary
-  // pages.
+  // its thread, the other screens' views are compiled, the window gets its icon and its moves start
+  // to be kept, and the heap's later growth takes ordinary pages.
   textsPreload_ = std::thread([] {
     QuoteCollection::preload();
     CodeCollection::preload();
