@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Quillow needs to build, run and test.
+# Installs the Debian 12 packages Quillow needs to build, run, test and package.
 # Safe to run repeatedly: only missing packages are installed.
 set -euo pipefail
 
@@ -15,7 +15,8 @@ packages=(
   libgl-dev libgl1-mesa-dri libxkbcommon-dev
   libsqlite3-dev nlohmann-json3-dev libbrotli-dev brotli
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth fonts-jetbrains-mono fonts-inter
+  xvfb xauth x11-utils fonts-jetbrains-mono fonts-inter
+  librsvg2-bin desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

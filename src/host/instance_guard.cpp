@@ -3,10 +3,11 @@
 #include <QLocalSocket>
 #include <unistd.h>
 
+#include "quillow_identity.hpp"
+
 namespace quillow {
 
 namespace {
-constexpr const char* kAppId = "org.quillow.Quillow";
 constexpr int kConnectTimeoutMs = 500;
 }  // namespace
 

@@ -2,13 +2,16 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QStandardPaths>
+#include <QScreen>
+#include <cstdio>
 
+#include "command_line.hpp"
 #include "heap_setup.hpp"
 #include "instance_guard.hpp"
 #include "preference_store.hpp"
@@ -25,6 +28,7 @@
 #include "sources/code_collection.hpp"
 #include "sources/quote_collection.hpp"
 #include "navigation/screens.hpp"
+#include "quillow_identity.hpp"
 #include "view/typing_view.hpp"
 
 // The views' module is linked in statically.
@@ -32,8 +36,63 @@ Q_IMPORT_QML_PLUGIN(QuillowPlugin)
 
 namespace quillow {
 
-QuillowApp::QuillowApp() = default;
+namespace {
+
+// How long the window must keep still before its placement is stored: a maximise or a drag
+// arrives as several changes, in an order that depends on the window manager.
+constexpr int kPlacementSettleMs = 500;
+// How long the window is left to finish its entrances before --screenshot takes its picture.
+constexpr int kScreenshotDelayMs = 1000;
+
+WindowRect rectOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+WindowState stateOf(Qt::WindowStates states) {
+  if (states & Qt::WindowMinimized) return WindowState::Minimised;
+  if (states & Qt::WindowFullScreen) return WindowState::FullScreen;
+  if (states & Qt::WindowMaximized) return WindowState::Maximised;
+  return WindowState::Normal;
+}
+
+// The screens' areas free of panels, the primary first.
+std::vector<WindowRect> screenAreas() {
+  std::vector<WindowRect> areas;
+  QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary) areas.push_back(rectOf(primary->availableGeometry()));
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen != primary) areas.push_back(rectOf(screen->availableGeometry()));
+  return areas;
+}
+
+// Saves a picture of the window once its entrances are over, then quits: 0 when it was saved.
+void saveScreenshotAndQuit(QQuickWindow* window, const QString& file) {
+  QObject::connect(
+      window, &QQuickWindow::frameSwapped, window,
+      [window, file] {
+        QMetaObject::invokeMethod(
+            window,
+            [window, file] {
+              QTimer::singleShot(kScreenshotDelayMs, window, [window, file] {
+                const QImage image = window->grabWindow();
+                const bool saved = !image.isNull() && image.save(file);
+                if (!saved) std::fprintf(stderr, "%s: could not save a picture in %s\n", kExecutableName, qPrintable(file));
+                QCoreApplication::exit(saved ? 0 : 1);
+              });
+            },
+            Qt::QueuedConnection);
+      },
+      Qt::SingleShotConnection);
+}
+
+}  // namespace
+
+QuillowApp::QuillowApp(QString dataDir) : dataDir_(dataDir.isEmpty() ? defaultDataDirectory() : std::move(dataDir)) {
+  placementSettle_.setSingleShot(true);
+  placementSettle_.setInterval(kPlacementSettleMs);
+  connect(&placementSettle_, &QTimer::timeout, this, &QuillowApp::keepPlacement);
+}
+
 QuillowApp::~QuillowApp() {
+  if (placementSettle_.isActive()) keepPlacement();  // a change still settling is kept as it stands
   engine_.reset();  // views go before the facades and the store they read
   if (warmUp_.joinable()) warmUp_.join();
   if (textsPreload_.joinable()) textsPreload_.join();
@@ -45,17 +104,44 @@ void QuillowApp::prepareProcess() {
 }
 
 void QuillowApp::setIdentity() {
-  QGuiApplication::setApplicationName("quillow");
+  // The application name is the window's class on X11, which the desktop entry's StartupWMClass
+  // names; on Wayland the desktop file name is the window's application id.
+  QGuiApplication::setApplicationName(kExecutableName);
   QGuiApplication::setApplicationDisplayName("Quillow");
-  QGuiApplication::setApplicationVersion("0.1.0");
+  QGuiApplication::setApplicationVersion(kVersion);
   QGuiApplication::setOrganizationDomain("quillow.org");
-  QGuiApplication::setDesktopFileName("org.quillow.Quillow");
+  QGuiApplication::setDesktopFileName(kAppId);
 }
 
-QString QuillowApp::dataDirectory() {
-  const QByteArray forced = qgetenv("QUILLOW_DATA_DIR");
-  if (!forced.isEmpty()) return QString::fromLocal8Bit(forced);
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath("org.quillow.Quillow");
+int QuillowApp::run(int argc, char* argv[], const std::function<void(QuillowApp&)>& started) {
+  prepareProcess();
+  // Read before the QGuiApplication exists: help and the version need no display.
+  CommandLine options;
+  if (argc > 1) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    options = readCommandLine(arguments);
+  }
+  if (options.exitCode) {
+    std::fputs(qPrintable(options.message), *options.exitCode == 0 ? stdout : stderr);
+    return *options.exitCode;
+  }
+
+  QGuiApplication app(argc, argv);
+  setIdentity();
+  QuillowApp quillow(options.dataDir);
+  switch (quillow.start()) {
+    case Start::HandedOver:
+      return 0;
+    case Start::Failed:
+      std::fprintf(stderr, "%s: running the application failed: %s\n", kExecutableName, qPrintable(quillow.failure()));
+      return 1;
+    case Start::Running:
+      break;
+  }
+  if (!options.screenshot.isEmpty()) saveScreenshotAndQuit(quillow.window(), options.screenshot);
+  if (started) started(quillow);
+  return app.exec();
 }
 
 QuillowApp::Start QuillowApp::start() {
@@ -74,7 +160,7 @@ QuillowApp::Start QuillowApp::start() {
   const QUrl mainView(QStringLiteral("qrc:/Quillow/qml/frame/Main.qml"));
   QQmlComponent viewTypes(engine_.get(), mainView, QQmlComponent::Asynchronous);
 
-  const std::filesystem::path dir = dataDirectory().toStdString();
+  const std::filesystem::path dir = dataDir_.toStdString();
   prefs_ = std::make_unique<storage::PreferenceStore>(dir);
   results_ = std::make_unique<storage::ResultsDatabase>(dir);
   style_ = std::make_unique<StyleFacade>(nullptr);
@@ -85,11 +171,13 @@ QuillowApp::Start QuillowApp::start() {
   attachFacades(*engine_, {store_.get(), settings_.get(), style_.get(), motion_.get()});
 
   // The stored preferences are read off this thread and applied here.
-  QPointer<CoreServices> core = core_.get();
-  prefs_->readAll(storage::kStartupKeys, [core](storage::PreferenceStore::Values values) {
+  QPointer<QuillowApp> self = this;
+  prefs_->readAll(storage::kStartupKeys, [self](storage::PreferenceStore::Values values) {
     QMetaObject::invokeMethod(
-        qApp, [core, values = std::move(values)] {
-          if (core) core->store().hydrate(storage::storedPreferencesFrom(values));
+        qApp, [self, values = std::move(values)] {
+          if (!self) return;
+          self->storedPlacement_ = storage::windowPlacementFrom(values);
+          self->core_->store().hydrate(storage::storedPreferencesFrom(values));
         },
         Qt::QueuedConnection);
   });
@@ -111,6 +199,7 @@ QuillowApp::Start QuillowApp::start() {
     failure_ = "the main view could not be loaded: " + viewTypes.errorString();
     return Start::Failed;
   }
+  engine_->setInitialProperties(openingProperties());
   engine_->load(mainView);
   if (engine_->rootObjects().isEmpty()) {
     failure_ = "the main window could not be created";
@@ -136,8 +225,8 @@ QuillowApp::Start QuillowApp::start() {
 void QuillowApp::afterFirstFrame() {
   // The built-in quotes and code and the code-sample document (only code tests need it) are read
   // on other cores, the desktop is asked about reduced motion, the results database is opened on
-  // its thread, the other screens' views are compiled, and the heap's later growth takes ordinary
-  // pages.
+  // its thread, the other screens' views are compiled, the window gets its icon and its moves start
+  // to be kept, and the heap's later growth takes ordinary pages.
   textsPreload_ = std::thread([] {
     QuoteCollection::preload();
     CodeCollection::preload();
@@ -152,7 +241,47 @@ void QuillowApp::afterFirstFrame() {
     if (screen.id != ScreenId::Typing && !screen.view.empty()) views.push_back(screen.view);
   for (std::string_view view : views)
     new QQmlComponent(engine_.get(), StoreFacade::viewUrl(view), QQmlComponent::Asynchronous, engine_.get());
+  QIcon icon;  // one file per size, in a folder named after the size
+  const QDir icons(QStringLiteral(":/icons"));
+  for (const QString& size : icons.entryList(QDir::Dirs)) icon.addFile(icons.filePath(size + '/' + kAppId + ".png"));
+  QGuiApplication::setWindowIcon(icon);
+  followPlacement();
   settleHeap();
+}
+
+QVariantMap QuillowApp::openingProperties() {
+  const WindowOpening opening = openingFor(storedPlacement_, screenAreas());
+  placement_ = {opening.geometry.value_or(WindowRect{0, 0, kWindowSize.width, kWindowSize.height}), opening.maximised};
+  QVariantMap properties{{"minimumWidth", kWindowMinimumSize.width},
+                         {"minimumHeight", kWindowMinimumSize.height},
+                         {"width", placement_.normal.width},
+                         {"height", placement_.normal.height}};
+  if (opening.geometry) {
+    properties.insert("x", opening.geometry->x);
+    properties.insert("y", opening.geometry->y);
+  }
+  if (opening.maximised) properties.insert("visibility", QVariant::fromValue(QWindow::Maximized));
+  return properties;
+}
+
+void QuillowApp::followPlacement() {
+  // Where the window system put it is where it opened; only later changes are stored.
+  placement_ = settledPlacement(placement_, rectOf(window_->geometry()), stateOf(window_->windowStates()));
+  auto changed = [this] { placementSettle_.start(); };
+  connect(window_, &QWindow::xChanged, this, changed);
+  connect(window_, &QWindow::yChanged, this, changed);
+  connect(window_, &QWindow::widthChanged, this, changed);
+  connect(window_, &QWindow::heightChanged, this, changed);
+  connect(window_, &QWindow::windowStateChanged, this, changed);
+}
+
+void QuillowApp::keepPlacement() {
+  placementSettle_.stop();
+  if (!window_) return;
+  const WindowPlacement now = settledPlacement(placement_, rectOf(window_->geometry()), stateOf(window_->windowStates()));
+  if (now == placement_) return;
+  placement_ = now;
+  prefs_->setPreference("window", windowPlacementToJson(now));
 }
 
 void QuillowApp::processEventsUntil(const std::function<bool()>& done) {

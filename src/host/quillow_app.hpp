@@ -4,9 +4,14 @@
 #include <QObject>
 #include <QQmlApplicationEngine>
 #include <QString>
+#include <QTimer>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
+
+#include "window/window_placement.hpp"
 
 class QQuickWindow;
 
@@ -26,8 +31,14 @@ class StyleFacade;
 class QuillowApp : public QObject {
   Q_OBJECT
  public:
-  QuillowApp();
+  // Keeps its preferences and results in `dataDir`; empty for defaultDataDirectory().
+  explicit QuillowApp(QString dataDir = {});
   ~QuillowApp() override;
+
+  // What main() does: reads the command line and, unless it asks only for help or the version (or
+  // cannot be used), runs the program until its window closes. `started` runs once the window is
+  // built; the start-up benchmark's probe reports its first frame from there.
+  static int run(int argc, char* argv[], const std::function<void(QuillowApp&)>& started = {});
 
   // Sets the application's names; call right after the QGuiApplication exists.
   static void setIdentity();
@@ -36,9 +47,6 @@ class QuillowApp : public QObject {
   // instead of after Qt's default 5 ms wait, so a keystroke reaches the screen that much sooner.
   // An explicit QT_QPA_UPDATE_IDLE_TIME is kept.
   static void prepareProcess();
-  // The per-user data folder: QUILLOW_DATA_DIR when set.
-  static QString dataDirectory();
-
   enum class Start { Running, HandedOver, Failed };
   Start start();
   QString failure() const { return failure_; }
@@ -55,6 +63,14 @@ class QuillowApp : public QObject {
   void afterFirstFrame();
   // Runs this thread's events (no user input) until `done` holds.
   static void processEventsUntil(const std::function<bool()>& done);
+  // The window's initial size, position and state: the kept placement fitted to today's screens.
+  QVariantMap openingProperties();
+  // Once the window is up: its moves, resizes and state changes are kept once it has settled.
+  void followPlacement();
+  // Stores the window's placement when it differs from the one kept.
+  void keepPlacement();
+
+  QString dataDir_;
 
   std::thread warmUp_;        // the font database, read while the window is built
   std::thread textsPreload_;  // built-in quotes and code, parsed once the window is up
@@ -70,6 +86,9 @@ class QuillowApp : public QObject {
   std::unique_ptr<QQmlApplicationEngine> engine_;
   QQuickWindow* window_ = nullptr;
   QString failure_;
+  std::optional<WindowPlacement> storedPlacement_;  // read with the start-up preferences
+  WindowPlacement placement_;                       // as last stored, or as the window opened
+  QTimer placementSettle_;
 };
 
 }  // namespace quillow

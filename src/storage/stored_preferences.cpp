@@ -50,6 +50,10 @@ StoredPreferences storedPreferencesFrom(const std::map<std::string, Json>& value
   return out;
 }
 
+std::optional<WindowPlacement> windowPlacementFrom(const std::map<std::string, Json>& values) {
+  return windowPlacementFromJson(valueOf(values, "window"));
+}
+
 std::vector<std::string> projectPathsFrom(const Json& value) {
   std::vector<std::string> paths;
   if (!value.is_array()) return paths;

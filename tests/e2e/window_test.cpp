@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScreen>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QQuickItem>
@@ -119,6 +122,16 @@ class WindowTest : public QObject {
     for (const QQuickItem* i = target; i; i = i->parentItem())
       if (i->opacity() < 1) return false;
     return true;
+  }
+  // Ends the program and starts it again on the same data folder, up to its shown window.
+  void restart() {
+    app_.reset();
+    app_ = std::make_unique<QuillowApp>();
+    QCOMPARE(app_->start(), QuillowApp::Start::Running);
+    window_ = app_->window();
+    core_ = &app_->core();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+    settle();
   }
   QString figure(const char* name) { return findItem(item(name), "figureValue")->property("text").toString(); }
 
@@ -869,12 +882,30 @@ class WindowTest : public QObject {
     env.insert("QUILLOW_INSTANCE_NAME", name);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     second.setProcessEnvironment(env);
-    second.start(QUILLOW_BINARY, {"--ignored-argument"});
+    second.start(QUILLOW_BINARY, {"--data-dir", dataDir_.path()});
     QVERIFY(second.waitForStarted());
     QVERIFY(activated.wait(10'000));
     QVERIFY(second.waitForFinished(10'000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
+  }
+
+  // What the window system knows the window by matches the launcher entry (X11 only: on Wayland
+  // the application id is the desktop file name).
+  void theWindowClassIsTheLauncherEntrysStartupWMClass() {
+    if (QGuiApplication::platformName() != "xcb") QSKIP("the window class is an X11 property");
+    QFile desktop(QUILLOW_DESKTOP_FILE);
+    QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString wanted;
+    for (const QString& line : QString::fromUtf8(desktop.readAll()).split('\n'))
+      if (line.startsWith("StartupWMClass=")) wanted = line.mid(15);
+    QVERIFY(!wanted.isEmpty());
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(window_->winId()), "WM_CLASS"});
+    QVERIFY(xprop.waitForFinished(10'000));
+    // WM_CLASS(STRING) = "<instance>", "<class>"
+    const QString answer = QString::fromLocal8Bit(xprop.readAllStandardOutput()).trimmed();
+    QVERIFY2(answer.endsWith(", \"" + wanted + "\""), qPrintable(answer));
   }
 
   void settingsAndBestSurviveARestart() {
@@ -888,11 +919,7 @@ class WindowTest : public QObject {
     const int best = s().personalBest;
     QVERIFY(best > 0);
 
-    app_.reset();  // closing the window ends the program; everything was written already
-    app_ = std::make_unique<QuillowApp>();
-    QCOMPARE(app_->start(), QuillowApp::Start::Running);
-    window_ = app_->window();
-    core_ = &app_->core();
+    restart();  // closing the window ends the program; everything was written already
     QTRY_VERIFY(s().hydrated);
     QCOMPARE(s().settings.theme, std::string("ember"));
     QCOMPARE(s().settings.fontSize, 36);
@@ -901,6 +928,34 @@ class WindowTest : public QObject {
     QCOMPARE(item("bestFigure")->property("text").toString(), QString::number(best));
     QVERIFY(QFile::exists(dataDir_.filePath("prefs.json")));
     QVERIFY(QFile::exists(dataDir_.filePath("quillow.sqlite")));
+  }
+
+  // The placement is stored once the window keeps still, and the next start opens the window
+  // there; a maximised window keeps its normal geometry for when it leaves that state.
+  void theWindowReopensWhereItWasLeft() {
+    auto stored = [this] {
+      QFile prefs(dataDir_.filePath("prefs.json"));
+      return prefs.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(prefs.readAll()).object().value("window").toObject()
+                                             : QJsonObject();
+    };
+    settle();  // the window is up: what changes now is the person's doing
+    window_->setGeometry(30, 40, 760, 560);
+    const QRect normal = window_->geometry();
+    const QJsonObject normalJson{{"x", normal.x()},         {"y", normal.y()},  {"width", normal.width()},
+                                 {"height", normal.height()}, {"maximized", false}};
+    QTRY_COMPARE(stored(), normalJson);
+    restart();
+    QCOMPARE(window_->geometry(), normal);
+    QVERIFY(!(window_->windowStates() & Qt::WindowMaximized));
+
+    window_->showMaximized();
+    QJsonObject maximisedJson = normalJson;
+    maximisedJson["maximized"] = true;
+    QTRY_COMPARE(stored(), maximisedJson);
+    restart();
+    QVERIFY(window_->windowStates() & Qt::WindowMaximized);
+    QTest::qWait(700);  // longer than the window takes to settle: opening maximised stores nothing new
+    QCOMPARE(stored(), maximisedJson);
   }
 
   void cleanupTestCase() {

@@ -57,6 +57,18 @@ TEST(StoredPreferences, EachKeyLandsInItsField) {
   EXPECT_EQ(storedPreferencesFrom({{"settings", Json::array()}}).settings, Json::object());
 }
 
+TEST(StoredPreferences, WindowPlacementIsAKeyOfItsOwnThatOlderDocumentsLack) {
+  const Json settings{{"mode", "words"}};
+  const std::map<std::string, Json> older{{"settings", settings}, {"personalBest", 87}};
+  std::map<std::string, Json> newer = older;
+  newer["window"] = Json::parse(R"({"x":40,"y":30,"width":900,"height":640,"maximized":true})");
+  EXPECT_FALSE(windowPlacementFrom(older).has_value());
+  EXPECT_EQ(windowPlacementFrom(newer), (WindowPlacement{{40, 30, 900, 640}, true}));
+  EXPECT_EQ(storedPreferencesFrom(newer).settings, settings);
+  EXPECT_EQ(storedPreferencesFrom(newer).personalBest, 87);
+  EXPECT_FALSE(windowPlacementFrom({{"window", Json{{"x", 1}}}}).has_value());
+}
+
 TEST(StoredPreferences, ProjectKeys) {
   EXPECT_EQ(projectPathsFrom(Json::parse(R"(["/a", 3, "/b c", null])")), (std::vector<std::string>{"/a", "/b c"}));
   EXPECT_TRUE(projectPathsFrom(Json("/a")).empty());

@@ -5,10 +5,7 @@ Window {
     id: window
     objectName: "main"
     title: "Quillow"
-    width: 1180
-    height: 760
-    minimumWidth: 720
-    minimumHeight: 540
+    // Size, position and state come from the host: the kept placement fitted to the screens.
     visible: true
     color: Style.bg
 
