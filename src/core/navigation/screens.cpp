@@ -22,8 +22,8 @@ constexpr std::array kScreens{
                60},
     ScreenInfo{ScreenId::History, "history", "history", Shown::Always, Action::SetScreen, Keys::Never,
                "screens/history/HistoryView.qml", nullptr, 2000},
-    ScreenInfo{ScreenId::Progress, "progress", "progress", Shown::Always, Action::SetScreen, Keys::Never, "", nullptr,
-               5000},
+    ScreenInfo{ScreenId::Progress, "progress", "progress", Shown::Always, Action::SetScreen, Keys::Never,
+               "screens/progress/ProgressView.qml", nullptr, 5000},
     ScreenInfo{ScreenId::Bible, "bible", "bible", Shown::WhenBibleVisible, Action::EnterSection, Keys::OnTypeTab, "",
                &StoreState::bibleTab},
 };
