@@ -1,10 +1,14 @@
-// Cost of one keystroke deep into a long session, and of finishing it.
+// Cost of one keystroke deep into a long session, and of finishing it; the progress screen's
+// aggregation of the stored results it reads.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 
 #include "ports/clock.hpp"
 #include "ports/random.hpp"
+#include "progress/progress.hpp"
 #include "store/app_store.hpp"
 
 namespace quillow {
@@ -69,6 +73,41 @@ void BM_FinishFifteenThousandKeystrokes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FinishFifteenThousandKeystrokes)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// The 5,000 results the progress screen reads, spread over two years (a zone with daylight
+// saving): grouped into days with their figures, the summary and streaks, the year grid's levels
+// and the days of this month.
+void BM_ProgressOfFiveThousandResults(benchmark::State& state) {
+  ::setenv("TZ", "Europe/Berlin", 1);
+  ::tzset();
+  constexpr std::int64_t kNow = 1'765'000'000'000, kApart = 2 * 365 * 86'400'000LL / 5000;
+  const char* labels[] = {"time 30", "words 25", "quote medium", "code rust", "custom"};
+  std::vector<TestResult> rows(5000);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    TestResult& r = rows[i];
+    r.timestamp = kNow - std::int64_t(i) * kApart;
+    r.mode = "time";
+    r.modeLabel = labels[i % 5];
+    r.language = i % 3 == 0 ? "english" : "rust";
+    r.wpm = 40 + int(i * 13 % 60);
+    r.accuracy = 88 + int(i % 12);
+    r.consistency = 70 + int(i % 20);
+    r.durationMs = 30000;
+    r.invalid = i % 50 == 0;
+    for (int s = 1; s <= 30; ++s) r.timeline.push_back({s, r.wpm, r.wpm, 0});
+  }
+  const LocalDay today = localDayOf(kNow);
+  for (auto _ : state) {
+    const Progress progress = progressOf(rows, today);
+    const std::vector<int> levels = gridLevels(progress, yearGrid(today));
+    const MonthCalendar month = monthCalendar(monthOf(today));
+    int active = 0;
+    for (int day = 1; day <= month.days; ++day) active += progress.find(month.dayAt(day)) != nullptr;
+    benchmark::DoNotOptimize(levels.data());
+    benchmark::DoNotOptimize(active);
+  }
+}
+BENCHMARK(BM_ProgressOfFiveThousandResults)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace quillow

@@ -16,7 +16,7 @@ CoreServices::CoreServices(PreferenceWriter* prefs, ResultArchive* results, Appe
     if (has(fields, Field::Result)) readAhead_.reset();  // a test recorded since makes it stale
     if (has(fields, Field::Screen)) {
       const ScreenInfo* screen = screenInfo(store_->state().screen);
-      if (screen && screen->readsResults) readAhead(kScreenRows);
+      if (screen && screen->resultRows > 0) readAhead(screen->resultRows);
     }
     emit changed(fields);
   });

@@ -32,10 +32,10 @@ class CoreServices : public QObject {
 
   // The stored results, newest first, handed to `onReady` on the application's thread unless
   // `receiver` is gone by then; an empty list when there is no database or it cannot be read.
-  // Opening a screen that reads them starts the read at once (while the old screen leaves); the
-  // screen's own read then takes those rows, unless a test was recorded in between.
+  // Opening a screen that reads them starts the read of its rows (the screen table's
+  // `resultRows`) at once, while the old screen leaves; the screen's own read of as many rows
+  // then takes those, unless a test was recorded in between.
   void readResults(int limit, QObject* receiver, std::function<void(std::vector<TestResult>)> onReady);
-  static constexpr int kScreenRows = 2000;  // what a screen reads: the newest 2,000
   // Erases the stored results, then calls `onDone` on the application's thread (unless
   // `receiver` is gone), whether or not that worked.
   void clearResults(QObject* receiver, std::function<void()> onDone);

@@ -30,8 +30,19 @@ QString twoDigitTimeFormat(const QLocale& locale) {
 
 QString relativeTime(qint64 timestampMs, qint64 nowMs, const QLocale& locale) {
   if (const auto recent = recentAgeText(nowMs, timestampMs)) return QString::fromStdString(*recent);
-  const QDateTime when = QDateTime::fromMSecsSinceEpoch(timestampMs);
-  return locale.toString(when.date(), monthDayFormat(locale)) + ' ' + locale.toString(when.time(), twoDigitTimeFormat(locale));
+  const QDate date = QDateTime::fromMSecsSinceEpoch(timestampMs).date();
+  return locale.toString(date, monthDayFormat(locale)) + ' ' + clockTime(timestampMs, locale);
+}
+
+QString longDate(LocalDay day, const QLocale& locale) { return locale.toString(toQDate(day), QLocale::LongFormat); }
+
+QString clockTime(qint64 timestampMs, const QLocale& locale) {
+  return locale.toString(QDateTime::fromMSecsSinceEpoch(timestampMs).time(), twoDigitTimeFormat(locale));
+}
+
+QDate toQDate(LocalDay day) {
+  const std::chrono::year_month_day date{day};
+  return {int(date.year()), int(unsigned(date.month())), int(unsigned(date.day()))};
 }
 
 }  // namespace quillow

@@ -1,16 +1,30 @@
 #include "models/result_table_model.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 namespace quillow {
 
 ResultTableModel::ResultTableModel(std::vector<TableColumn> columns, int leftColumns, QObject* parent)
     : QAbstractListModel(parent), columns_(std::move(columns)), leftColumns_(leftColumns) {}
 
 void ResultTableModel::setRows(std::vector<TableRow> rows) {
-  const int before = count();
-  beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
-  if (count() != before) emit countChanged();
+  // Rows that stay are changed in place, so a view keeps their delegates; only the difference in
+  // length is removed or inserted.
+  const int before = count(), after = int(rows.size()), kept = std::min(before, after);
+  if (after < before) {
+    beginRemoveRows({}, after, before - 1);
+    rows_.resize(std::size_t(after));
+    endRemoveRows();
+  }
+  std::move(rows.begin(), rows.begin() + kept, rows_.begin());
+  if (kept > 0) emit dataChanged(index(0), index(kept - 1));
+  if (after > before) {
+    beginInsertRows({}, before, after - 1);
+    rows_.insert(rows_.end(), std::make_move_iterator(rows.begin() + kept), std::make_move_iterator(rows.end()));
+    endInsertRows();
+  }
+  if (after != before) emit countChanged();
 }
 
 int ResultTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }

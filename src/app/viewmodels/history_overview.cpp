@@ -5,6 +5,7 @@
 #include "core_services.hpp"
 #include "facades/facade_set.hpp"
 #include "facades/store_facade.hpp"
+#include "navigation/screens.hpp"
 
 namespace quillow {
 
@@ -25,7 +26,8 @@ void HistoryOverview::setLoading(bool loading) {
 void HistoryOverview::reload() {
   if (!core_) return;
   setLoading(true);
-  core_->readResults(CoreServices::kScreenRows, this, [this](std::vector<TestResult> rows) { show(std::move(rows)); });
+  core_->readResults(screenInfo(ScreenId::History).resultRows, this,
+                     [this](std::vector<TestResult> rows) { show(std::move(rows)); });
 }
 
 void HistoryOverview::clearAll() {

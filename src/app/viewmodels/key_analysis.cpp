@@ -3,6 +3,7 @@
 #include "core_services.hpp"
 #include "facades/facade_set.hpp"
 #include "facades/store_facade.hpp"
+#include "navigation/screens.hpp"
 
 namespace quillow {
 
@@ -18,8 +19,8 @@ void KeyAnalysis::componentComplete() {
   weakKeys_.reset(s.keyStats);
   emit statsTaken();
   emit selectionChanged();
-  store_->services().readResults(CoreServices::kScreenRows, this, [this](std::vector<TestResult> rows) {
-    chart_ = SpeedSeries::fromNewestFirst(rows, kChartedTests);
+  store_->services().readResults(screenInfo(ScreenId::Analysis).resultRows, this, [this](std::vector<TestResult> rows) {
+    chart_ = SpeedSeries::fromNewestFirst(rows);
     emit resultsChanged();
   });
 }

@@ -27,8 +27,6 @@ class KeyAnalysis : public QObject, public QQmlParserStatus {
   Q_PROPERTY(quillow::SpeedSeries chart READ chart NOTIFY resultsChanged)
 
  public:
-  static constexpr std::size_t kChartedTests = 60;
-
   explicit KeyAnalysis(QObject* parent = nullptr);
   void classBegin() override;
   void componentComplete() override;

@@ -24,7 +24,8 @@ struct ScreenInfo {
   TypingKeys typingKeys;
   std::string_view view;   // the screen's view, under the views' folder; empty until it is built
   std::string StoreState::*tab = nullptr;  // the store field of the screen's tab, if it has tabs
-  bool readsResults = false;  // its view reads the stored results each time it is shown
+  // How many stored results its view reads (the newest) each time it is shown; 0 for none.
+  int resultRows = 0;
 };
 
 // In navigation order, left to right.

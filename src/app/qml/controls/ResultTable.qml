@@ -3,7 +3,7 @@ import Quillow
 
 // A table of results under a fixed header row, scrolling beyond `maxHeight`; only the rows in
 // view are built. Marked rows take a primary tint and a bar at their left edge; invalid rows are
-// drawn faint, or at half opacity with `fadeInvalid`; with `hoverRows` the row under the pointer
+// drawn faint, or at `fadedOpacity` (half) with `fadeInvalid`; with `hoverRows` the row under the pointer
 // takes the elevated background.
 Column {
     id: table
@@ -11,6 +11,7 @@ Column {
     property real maxHeight: 208
     property bool hoverRows: false
     property bool fadeInvalid: false
+    property real fadedOpacity: 0.5
     property int rowHeight: 32
     readonly property int columns: model ? model.titles.length : 0
     readonly property alias list: list
@@ -69,7 +70,7 @@ Column {
                 required property bool marked
                 width: list.width
                 height: table.rowHeight
-                opacity: table.fadeInvalid && invalid && !marked ? 0.5 : 1
+                opacity: table.fadeInvalid && invalid && !marked ? table.fadedOpacity : 1
 
                 Rectangle {
                     anchors.fill: parent

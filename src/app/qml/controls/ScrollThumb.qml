@@ -1,29 +1,40 @@
 import QtQuick
 import Quillow
 
-// A faint scroll thumb along the right edge of its parent for `flickable`, shown while it scrolls;
-// dragging it scrolls.
+// A faint scroll thumb for `flickable` along the right edge of its parent (along the bottom edge
+// when `horizontal`), shown while it scrolls; dragging it scrolls.
 Rectangle {
     id: thumb
     property Flickable flickable: null
-    readonly property real track: parent ? parent.height : 0
+    property bool horizontal: false
+    readonly property real track: parent ? (horizontal ? parent.width : parent.height) : 0
+    readonly property real extent: flickable ? (horizontal ? flickable.width : flickable.height) : 0
+    readonly property real contentExtent: flickable ? (horizontal ? flickable.contentWidth : flickable.contentHeight) : 0
+    readonly property real length: flickable
+                                   ? Math.max(24, (horizontal ? flickable.visibleArea.widthRatio
+                                                              : flickable.visibleArea.heightRatio) * track) : 0
+    readonly property real offset: flickable
+                                   ? (horizontal ? flickable.visibleArea.xPosition : flickable.visibleArea.yPosition) * track
+                                   : 0
 
-    visible: flickable !== null && flickable.contentHeight > flickable.height + 0.5
-    x: (parent ? parent.width : 0) - width - 1
-    y: flickable ? flickable.visibleArea.yPosition * track : 0
-    width: 8
-    height: flickable ? Math.max(24, flickable.visibleArea.heightRatio * track) : 0
+    visible: flickable !== null && contentExtent > extent + 0.5
+    x: horizontal ? offset : (parent ? parent.width : 0) - width - 1
+    y: horizontal ? (parent ? parent.height : 0) - height - 1 : offset
+    width: horizontal ? length : 8
+    height: horizontal ? 8 : length
     radius: 6
     color: Style.faint
 
     MouseArea {
         anchors.fill: parent
-        property real grabY: 0
-        onPressed: (mouse) => grabY = mouse.y
+        property real grab: 0
+        onPressed: (mouse) => grab = thumb.horizontal ? mouse.x : mouse.y
         onPositionChanged: (mouse) => {
             const f = thumb.flickable
-            const top = thumb.y + mouse.y - grabY
-            f.contentY = Math.max(0, Math.min(f.contentHeight - f.height, top / thumb.track * f.contentHeight))
+            const start = thumb.horizontal ? thumb.x + mouse.x - grab : thumb.y + mouse.y - grab
+            const to = Math.max(0, Math.min(thumb.contentExtent - thumb.extent, start / thumb.track * thumb.contentExtent))
+            if (thumb.horizontal) f.contentX = to
+            else f.contentY = to
         }
     }
 }

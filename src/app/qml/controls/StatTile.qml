@@ -10,8 +10,9 @@ Rectangle {
     property int valueSize: 26
     property bool muted: false
     property int enterDelay: 0
+    property int minWidth: 132
 
-    implicitWidth: Math.max(132, column.implicitWidth + 32)
+    implicitWidth: Math.max(minWidth, column.implicitWidth + 32)
     implicitHeight: column.implicitHeight + 24
     radius: Style.radius
     color: Style.bgElev

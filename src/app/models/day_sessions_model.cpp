@@ -1,0 +1,30 @@
+#include "models/day_sessions_model.hpp"
+
+#include "history/history.hpp"
+#include "models/relative_time.hpp"
+
+namespace quillow {
+
+DaySessionsModel::DaySessionsModel(QObject* parent)
+    : ResultTableModel({{"Time", 0.16, "dim"},
+                        {"Source", 0.36, "label"},
+                        {"Speed (wpm)", 0.18, "figure"},
+                        {"Accuracy", 0.15, "text"},
+                        {"Duration", 0.15, "text"}},
+                       2, parent) {}
+
+void DaySessionsModel::reset(const std::vector<TestResult>& results, const std::vector<std::size_t>& positions,
+                             const QLocale& locale) {
+  std::vector<TableRow> rows;
+  rows.reserve(positions.size());
+  for (std::size_t i : positions) {
+    const TestResult& r = results[i];
+    rows.push_back({{clockTime(r.timestamp, locale), QString::fromStdString(sourceText(r)), QString::number(r.wpm),
+                     QString::number(r.accuracy) + '%', QString::number(wholeSeconds(r)) + 's'},
+                    r.invalid,
+                    false});
+  }
+  setRows(std::move(rows));
+}
+
+}  // namespace quillow

@@ -1,0 +1,48 @@
+import QtQuick
+import Quillow
+
+// Eight tiles (days active, the streaks, exercises, time, speeds, accuracy) and the note on the
+// most-typed source and the busiest day.
+Column {
+    id: summary
+    required property ProgressOverview overview
+    spacing: 14
+
+    Flow {
+        id: tiles
+        objectName: "progressTiles"
+        // One row of equal tiles where they fit.
+        readonly property real share: Math.floor((width - 7 * spacing) / 8)
+        width: summary.width
+        spacing: 8
+        Repeater {
+            model: 8
+            StatTile {
+                required property int index
+                minWidth: 0
+                width: Math.max(implicitWidth, tiles.share)
+                valueSize: 24
+                enterDelay: 50 * index
+                label: ["days active", "current streak", "longest streak", "exercises", "time typing", "best wpm",
+                        "avg wpm", "avg acc"][index]
+                value: [summary.overview.activeDays, summary.overview.currentStreak + "d",
+                        summary.overview.longestStreak + "d", summary.overview.totalTests,
+                        summary.overview.timeTyping, summary.overview.bestWpm, summary.overview.avgWpm,
+                        summary.overview.avgAccuracy + "%"][index]
+                muted: [false, false, false, true, true, false, true, true][index]
+            }
+        }
+    }
+
+    Text {
+        objectName: "progressNote"
+        visible: text !== ""
+        width: summary.width
+        wrapMode: Text.Wrap
+        textFormat: Text.StyledText
+        text: summary.overview.note
+        font.family: Style.uiFont
+        font.pixelSize: 13
+        color: Style.dim
+    }
+}

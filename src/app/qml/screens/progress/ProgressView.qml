@@ -1,0 +1,63 @@
+import QtQuick
+import Quillow
+
+// The stored tests by local calendar day: summary tiles with the streaks, the year of activity,
+// a month calendar and the chosen day's figures, sources and sessions.
+Column {
+    id: view
+    objectName: "progressView"
+    spacing: 20
+    readonly property bool fromTop: true
+
+    ProgressOverview { id: progressOverview; objectName: "progressOverview" }
+
+    ScreenHeader {
+        width: view.width
+        title: "progress"
+    }
+
+    Text {
+        objectName: "progressEmpty"
+        visible: progressOverview.count === 0
+        width: view.width
+        topPadding: 40
+        bottomPadding: 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: "No sessions yet \u2014 finish a typing test and your daily progress will start filling in here."
+        font.family: Style.uiFont
+        font.pixelSize: 14
+        color: Style.dim
+    }
+
+    // Built when the rows arrive, so everything comes in then.
+    Loader {
+        width: view.width
+        active: progressOverview.count > 0
+        sourceComponent: Column {
+            spacing: 20
+
+            ProgressSummary { width: parent.width; overview: progressOverview }
+
+            ActivityCard { width: parent.width; overview: progressOverview }
+
+            // The month beside the day's details, one above the other in a narrow window.
+            Flow {
+                id: cards
+                readonly property bool stacked: (view.Window.width > 0 ? view.Window.width : 1180) < 860
+                width: parent.width
+                spacing: 16
+                MonthCard {
+                    id: monthCard
+                    overview: progressOverview
+                    width: cards.stacked ? Math.min(cards.width, 360)
+                                         : Math.max(280, Math.min(360, (cards.width - cards.spacing) * 0.32))
+                }
+                DayDetail {
+                    overview: progressOverview
+                    width: cards.stacked ? cards.width : cards.width - cards.spacing - monthCard.width
+                }
+            }
+        }
+    }
+}
