@@ -1,7 +1,8 @@
 // The progress screen over 5,000 stored tests spread over two years, with 60-second timelines:
 // the time from a click on "progress" to the first frame that shows the year grid, and the work
 // of each frame while the pointer moves from cell to cell of the grid and while cells are
-// clicked (CPU time of the window's thread between two swapped frames, software rendering).
+// clicked (CPU time of the window's thread between two swapped frames, software rendering); and
+// what the screen costs at rest.
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -9,80 +10,16 @@
 #include <cstdio>
 #include <vector>
 
-#include "bench_window.hpp"
-#include "navigation/screens.hpp"
-#include "results_database.hpp"
+#include "screen_bench.hpp"
 
 using namespace quillow;
 using quillow::bench::findItem;
-using quillow::bench::percentile;
 using quillow::bench::threadCpuMs;
 using quillow::bench::waitForFrame;
 
 namespace {
 
 constexpr int kRows = 5000;
-
-void seed(const QTemporaryDir& data) {
-  storage::ResultsDatabase db(data.path().toStdString(), storage::Durability::Normal);
-  const qint64 now = QDateTime::currentMSecsSinceEpoch();
-  const qint64 apart = 2 * 365 * 86'400'000LL / kRows;  // about three and a half hours
-  for (int i = 0; i < kRows; ++i) {
-    TestResult r;
-    r.timestamp = now - 60'000 - i * apart;
-    r.mode = "time";
-    r.modeLabel = i % 3 == 0 ? "words 25" : "time 60";
-    r.language = "english";
-    r.wpm = 40 + (i * 13) % 60;
-    r.rawWpm = r.wpm + 5;
-    r.accuracy = 88 + i % 12;
-    r.consistency = 70 + i % 20;
-    r.durationMs = 60000;
-    r.chars = {300, i % 9, 0, 0};
-    r.invalid = i % 50 == 0;
-    for (int s = 1; s <= 60; ++s) r.timeline.push_back({s, r.wpm + s % 7, r.wpm, s % 5 == 0 ? 1 : 0});
-    r.errorsByChar.at("e") = i % 4;
-    db.addResult(r);
-  }
-  db.flush();
-}
-
-// Opening the database and reading the rows the progress reads, as its first operation.
-double readMs(const QTemporaryDir& data) {
-  storage::ResultsDatabase db(data.path().toStdString());
-  QElapsedTimer t;
-  t.start();
-  db.allResults(screenInfo(ScreenId::Progress).resultRows, [](std::vector<TestResult>) {});
-  db.flush();
-  return t.nsecsElapsed() / 1e6;
-}
-
-// Opens the progress as a click on its navigation entry does and waits for the first frame that
-// shows the year grid; prints when the view appeared and when its content did.
-QQuickItem* openProgress(QuillowApp& quillow, const char* label) {
-  QQuickWindow* window = quillow.window();
-  QElapsedTimer timer;
-  timer.start();
-  quillow.core().store().openScreen(ScreenId::Progress);
-  double viewMs = -1, gridMs = -1;
-  QQuickItem* grid = nullptr;
-  while (gridMs < 0 && timer.elapsed() < 5000) {
-    waitForFrame(window, 100);
-    if (viewMs < 0 && findItem(window->contentItem(), "progressView")) viewMs = timer.nsecsElapsed() / 1e6;
-    grid = findItem(window->contentItem(), "activityGrid");
-    if (grid && grid->isVisible() && grid->property("levels").value<QList<int>>().size() > 0)
-      gridMs = timer.nsecsElapsed() / 1e6;
-  }
-  if (gridMs < 0) {
-    std::printf("the year grid did not appear\n");
-    return nullptr;
-  }
-  std::printf("%s: click on progress -> first frame with the year grid over %d rows: %.1f ms; the view appeared "
-              "after %.1f ms (the leaving screen's transition takes 160 ms), its content %.1f ms later "
-              "(target <= 150 ms)\n",
-              label, kRows, gridMs, viewMs, gridMs - viewMs);
-  return grid;
-}
 
 void send(QQuickWindow* window, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
   QMouseEvent event(type, at, at, window->mapToGlobal(at.toPoint()),
@@ -96,29 +33,28 @@ QPointF centreOf(QQuickItem* grid, int cell) {
   return grid->mapToScene(rect.center());
 }
 
-void report(const char* what, const std::vector<double>& work) {
-  std::printf("%s: %zu frames, frame work p50 %.2f ms p99 %.2f ms max %.2f ms (target p99 <= 8 ms)\n", what,
-              work.size(), percentile(work, 0.5), percentile(work, 0.99), percentile(work, 1.0));
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
   bench::prepareProcess();
   QGuiApplication app(argc, argv);
   QTemporaryDir data;
-  seed(data);
-  std::printf("opening the database and reading %d rows: %.1f ms\n", kRows, readMs(data));
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const qint64 apart = 2 * 365 * 86'400'000LL / kRows;  // about three and a half hours
+  bench::storeResults(data, kRows, [&](int i) { return now - 60'000 - i * apart; });
+  std::printf("opening the database and reading %d rows: %.1f ms\n", kRows,
+              bench::firstReadMs(data, screenInfo(ScreenId::Progress).resultRows));
   const auto quillow = bench::startApp(data, "quillow-progress-bench");
   if (!quillow) return 1;
   QQuickWindow* window = quillow->window();
   waitForFrame(window);
 
-  QQuickItem* grid = openProgress(*quillow, "first opening");
-  if (!grid) return 1;
-  quillow->core().store().openScreen(ScreenId::Typing);
-  for (int k = 0; k < 40; ++k) waitForFrame(window, 100);
-  grid = openProgress(*quillow, "second opening");
+  auto yearGrid = [](QQuickItem* root) -> QQuickItem* {
+    QQuickItem* grid = findItem(root, "activityGrid");
+    return grid && grid->isVisible() ? grid : nullptr;
+  };
+  QQuickItem* grid = bench::openTwice(*quillow, ScreenId::Progress, "progressView", "the year grid over 5000 rows", 150,
+                                      yearGrid);
   if (!grid) return 1;
 
   // Let the entrances end, then move over the cells of every past day, one cell a frame (each
@@ -126,13 +62,24 @@ int main(int argc, char* argv[]) {
   QElapsedTimer rest;
   rest.start();
   while (rest.elapsed() < 1500) waitForFrame(window, 100);
+  // At rest nothing moves but the decorative clock's steps.
+  int frames = 0;
+  const QMetaObject::Connection counting =
+      QObject::connect(window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+  double cpu = threadCpuMs();
+  QEventLoop idle;
+  QTimer::singleShot(3000, &idle, &QEventLoop::quit);
+  idle.exec();
+  QObject::disconnect(counting);
+  std::printf("at rest for 3 s: %d frames, the window's thread busy %.1f ms\n", frames, threadCpuMs() - cpu);
+
   const QList<int> levels = grid->property("levels").value<QList<int>>();
   std::vector<int> cells;
   for (int row = 0; row < 7; ++row)
     for (int column = 0; column < 53; ++column)
       if (levels.value(column * 7 + row, -1) >= 0) cells.push_back(column * 7 + row);
   std::vector<double> hover;
-  double cpu = threadCpuMs();
+  cpu = threadCpuMs();
   for (int cell : cells) {
     send(window, QEvent::MouseMove, centreOf(grid, cell), Qt::NoButton);
     waitForFrame(window, 100);
@@ -140,12 +87,17 @@ int main(int argc, char* argv[]) {
     hover.push_back(now - cpu);
     cpu = now;
   }
-  report("moving over the year grid's cells", hover);
+  if (grid->property("hoveredCell").toInt() != cells.back()) {
+    std::printf("the pointer did not reach the grid's cells\n");
+    return 1;
+  }
+  bench::reportFrameWork("moving over the year grid's cells", hover);
 
   // Clicking a cell every eight frames: the day's tiles, sources and sessions follow.
   std::vector<double> click;
+  int chosen = -1;
   for (std::size_t i = 0; i < cells.size(); i += 9) {
-    const QPointF at = centreOf(grid, cells[i]);
+    const QPointF at = centreOf(grid, chosen = cells[i]);
     cpu = threadCpuMs();
     send(window, QEvent::MouseButtonPress, at, Qt::LeftButton);
     send(window, QEvent::MouseButtonRelease, at, Qt::NoButton);
@@ -156,6 +108,10 @@ int main(int argc, char* argv[]) {
       cpu = now;
     }
   }
-  report("clicking cells (eight frames after each click)", click);
+  if (grid->property("selectedCell").toInt() != chosen) {
+    std::printf("the clicks did not choose the cells' days\n");
+    return 1;
+  }
+  bench::reportFrameWork("clicking cells (eight frames after each click)", click);
   return 0;
 }

@@ -60,5 +60,16 @@ TEST(Springs, TheStandardSpringOvershootsSlightlyAndSettles) {
   EXPECT_LT(peak, 1.01);
 }
 
+TEST(Springs, StaggeredMembersStartAGapApartAndComeToRestTogether) {
+  EXPECT_EQ(staggeredEntrance(36, 3, 12), 0);  // the fourth member's turn comes at 36 ms
+  EXPECT_DOUBLE_EQ(staggeredEntrance(100, 3, 12), springAt(kStandardSpring, 1, {0, 0}, 0.064).position);
+  EXPECT_LT(staggeredEntrance(100, 4, 12), staggeredEntrance(100, 3, 12));
+  const double end = staggerEndMs(53, 12);
+  for (int member : {0, 26, 52}) {
+    EXPECT_EQ(staggeredEntrance(end, member, 12), 1) << member;
+    EXPECT_NEAR(staggeredEntrance(end - 1, member, 12), 1, 1e-3) << member;  // no jump at the end
+  }
+}
+
 }  // namespace
 }  // namespace quillow

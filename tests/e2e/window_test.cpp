@@ -974,6 +974,10 @@ class WindowTest : public QObject {
     QTRY_VERIFY(item("dayEmpty")->isVisible());
     QCOMPARE(item("dayEmpty")->property("text").toString(),
              "No sessions on " + QLocale().toString(fifteenth, QLocale::LongFormat) + ".");
+    QQuickItem* fifteenthCell = item("monthDay15");
+    QTest::mouseMove(window_, fifteenthCell->mapToScene(fifteenthCell->boundingRect().center()).toPoint());
+    QTRY_COMPARE(findItem(item("monthTip"), "cellTip")->property("text").toString(), QString("no activity"));
+    QCOMPARE(grid->property("hoveredCell").toInt(), -1);  // the pointer left the grid
     shot("progress-next-month");
     click("previousMonth");
     click("previousMonth");

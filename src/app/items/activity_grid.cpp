@@ -140,11 +140,7 @@ QColor ActivityGrid::levelColor(int level) const {
   return mixed(style_->bgInput(), style_->primary(), kShares[std::clamp(level, 0, 4)]);
 }
 
-qreal ActivityGrid::columnEntrance(int column) const {
-  if (enterMs_ >= enterEndMs()) return 1;
-  const qreal t = (enterMs_ - column * kColumnDelayMs) / 1000.0;
-  return t <= 0 ? 0 : springAt(kStandardSpring, 1, {0, 0}, t).position;
-}
+qreal ActivityGrid::enterEndMs() { return staggerEndMs(kColumns, kColumnDelayMs); }
 
 void ActivityGrid::paint(QPainter* p) {
   ++paintCount_;
@@ -175,7 +171,7 @@ void ActivityGrid::paint(QPainter* p) {
 
   auto raised = [&](int cell) { return cell >= 0 && (cell == hovered_ || cell == shrinking_) && growthOf(cell) > 0; };
   for (int column = 0; column < kColumns; ++column) {
-    const qreal entrance = columnEntrance(column);
+    const qreal entrance = staggeredEntrance(enterMs_, column, kColumnDelayMs);
     if (entrance <= 0) break;  // later columns have not started either
     for (int row = 0; row < kRows; ++row) {
       const int cell = column * kRows + row;
@@ -185,7 +181,7 @@ void ActivityGrid::paint(QPainter* p) {
   // A square that is grown or shrinking lies over its neighbours, the hovered one on top.
   for (int cell : {shrinking_ == hovered_ ? -1 : shrinking_, hovered_}) {
     if (!raised(cell) || levelAt(cell) < 0) continue;
-    const qreal entrance = columnEntrance(cell / kRows);
+    const qreal entrance = staggeredEntrance(enterMs_, cell / kRows, kColumnDelayMs);
     if (entrance > 0) drawCell(cell, entrance);
   }
 }

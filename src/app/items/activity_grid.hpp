@@ -18,9 +18,12 @@ class ActivityGrid : public QQuickPaintedItem {
   Q_PROPERTY(int todayCell READ todayCell WRITE setTodayCell NOTIFY marksChanged)
   Q_PROPERTY(int selectedCell READ selectedCell WRITE setSelectedCell NOTIFY marksChanged)
   Q_PROPERTY(int hoveredCell READ hoveredCell NOTIFY hoveredCellChanged)
-  // How long the entrance has run, in ms; it ends at `enterEndMs` (where it rests by default).
+  // How long the entrance of the columns (kColumnDelayMs apart) has run, in ms; they are all at
+  // rest from `enterEndMs` on (where it stands by default).
   Q_PROPERTY(qreal enterMs READ enterMs WRITE setEnterMs NOTIFY enterMsChanged)
   Q_PROPERTY(qreal enterEndMs READ enterEndMs CONSTANT)
+  Q_PROPERTY(int columns READ columns CONSTANT)
+  Q_PROPERTY(qreal columnGapMs READ columnGapMs CONSTANT)
   // The room below the squares where the columns rise from.
   Q_PROPERTY(qreal enterDrop READ enterDrop CONSTANT)
   // Where column c begins: inset + c × step (the same for rows).
@@ -47,7 +50,9 @@ class ActivityGrid : public QQuickPaintedItem {
   int hoveredCell() const { return hovered_; }
   qreal enterMs() const { return enterMs_; }
   void setEnterMs(qreal ms);
-  static qreal enterEndMs() { return (kColumns - 1) * kColumnDelayMs + 700; }
+  static qreal enterEndMs();
+  static int columns() { return kColumns; }
+  static qreal columnGapMs() { return kColumnDelayMs; }
   static qreal enterDrop() { return kEnterDrop; }
   static qreal inset() { return kInset; }
   static qreal step() { return kStep; }
@@ -77,7 +82,6 @@ class ActivityGrid : public QQuickPaintedItem {
  private:
   int levelAt(int cell) const { return cell >= 0 && cell < levels_.size() ? levels_[cell] : -1; }
   QColor levelColor(int level) const;
-  qreal columnEntrance(int column) const;  // 0 before it starts, about 1 at rest
 
   StyleFacade* style_ = nullptr;
   QList<int> levels_;

@@ -38,4 +38,16 @@ bool springAtRest(double target, SpringState s, double positionTolerance, double
   return std::abs(s.position - target) < positionTolerance && std::abs(s.velocity) < velocityTolerance;
 }
 
+namespace {
+constexpr double kEntranceSettleMs = 700;  // the standard spring from 0 to 1 is at rest by then
+}
+
+double staggeredEntrance(double elapsedMs, int index, double gapMs) {
+  const double t = elapsedMs - index * gapMs;
+  if (t >= kEntranceSettleMs) return 1;
+  return t <= 0 ? 0 : springAt(kStandardSpring, 1, {0, 0}, t / 1000).position;
+}
+
+double staggerEndMs(int count, double gapMs) { return (count > 0 ? (count - 1) * gapMs : 0) + kEntranceSettleMs; }
+
 }  // namespace quillow

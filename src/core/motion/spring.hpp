@@ -25,4 +25,11 @@ SpringState springAt(const SpringParams& p, double target, SpringState start, do
 bool springAtRest(double target, SpringState state, double positionTolerance = 0.01,
                   double velocityTolerance = 0.01);
 
+// The shared entrance of a group whose members come in one after another, `gapMs` apart: how far
+// member `index` has come (0 before its turn, then towards 1 with the standard spring)
+// `elapsedMs` after the group began.
+double staggeredEntrance(double elapsedMs, int index, double gapMs);
+// When a group of `count` members has come to rest: from then on every member is at 1.
+double staggerEndMs(int count, double gapMs);
+
 }  // namespace quillow

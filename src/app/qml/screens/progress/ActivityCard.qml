@@ -131,12 +131,8 @@ Item {
                         todayCell: card.overview.todayCell
                         selectedCell: card.overview.selectedCell
                         onCellClicked: (cell) => card.overview.selectCell(cell)
-                        NumberAnimation on enterMs {
-                            running: !Motion.reduced
-                            from: 0
-                            to: grid.enterEndMs
-                            duration: grid.enterEndMs
-                        }
+                        enterMs: weeks.elapsedMs
+                        StaggerClock { id: weeks; count: grid.columns; gapMs: grid.columnGapMs }
                     }
                 }
 

@@ -63,6 +63,13 @@ Item {
             columns: 7
             spacing: 5
 
+            // The days come in one after another, again for each month shown.
+            StaggerClock { id: entrance; count: dayCells.count; gapMs: 12 }
+            Connections {
+                target: card.overview.month
+                function onModelReset() { entrance.restart() }
+            }
+
             Repeater {
                 model: ["S", "M", "T", "W", "T", "F", "S"]
                 Text {
@@ -77,6 +84,7 @@ Item {
             }
 
             Repeater {
+                id: dayCells
                 model: card.overview.month
                 delegate: Item {
                     id: cell
@@ -91,8 +99,9 @@ Item {
                     width: card.cellSize
                     height: card.cellSize
 
-                    EnterMotion { id: enter; delay: 12 * cell.index }
-                    opacity: enter.progress
+                    readonly property real entered: entrance.progressAt(index, entrance.elapsedMs)
+                    opacity: Math.min(1, entered)
+                    scale: 0.98 + 0.02 * entered
                     property real lift: mouse.containsMouse ? 2 : 0
                     Behavior on lift { NumberAnimation { duration: Motion.speed; easing: Motion.easeOut } }
 
@@ -100,7 +109,7 @@ Item {
                         visible: cell.day > 0
                         width: cell.width
                         height: cell.height
-                        y: (1 - enter.progress) * 12 - cell.lift
+                        y: (1 - cell.entered) * 12 - cell.lift
                         radius: Math.min(Style.radius, 8)
                         color: Qt.tint(Style.bgInput, Style.withAlpha(Style.primary, [0, 0.22, 0.44, 0.66, 1][cell.level]))
                         border.width: cell.today ? 1 : 0
