@@ -1,6 +1,5 @@
 #include "quillow_app.hpp"
 
-#include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPointer>
@@ -199,6 +198,9 @@ QuillowApp::Start QuillowApp::start() {
     failure_ = "the main view could not be loaded: " + viewTypes.errorString();
     return Start::Failed;
   }
+  // The window's own icon, for window systems that do not take it from the launcher entry: a small
+  // one, read as the window is created (set later, a large one stalls the first animations).
+  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/window.png")));
   engine_->setInitialProperties(openingProperties());
   engine_->load(mainView);
   if (engine_->rootObjects().isEmpty()) {
@@ -225,8 +227,8 @@ QuillowApp::Start QuillowApp::start() {
 void QuillowApp::afterFirstFrame() {
   // The built-in quotes and code and the code-sample document (only code tests need it) are read
   // on other cores, the desktop is asked about reduced motion, the results database is opened on
-  // its thread, the other screens' views are compiled, the window gets its icon and its moves start
-  // to be kept, and the heap's later growth takes ordinary pages.
+  // its thread, the other screens' views are compiled, the window's moves start to be kept, and
+  // the heap's later growth takes ordinary pages.
   textsPreload_ = std::thread([] {
     QuoteCollection::preload();
     CodeCollection::preload();
@@ -241,10 +243,6 @@ void QuillowApp::afterFirstFrame() {
     if (screen.id != ScreenId::Typing && !screen.view.empty()) views.push_back(screen.view);
   for (std::string_view view : views)
     new QQmlComponent(engine_.get(), StoreFacade::viewUrl(view), QQmlComponent::Asynchronous, engine_.get());
-  QIcon icon;  // one file per size, in a folder named after the size
-  const QDir icons(QStringLiteral(":/icons"));
-  for (const QString& size : icons.entryList(QDir::Dirs)) icon.addFile(icons.filePath(size + '/' + kAppId + ".png"));
-  QGuiApplication::setWindowIcon(icon);
   followPlacement();
   settleHeap();
 }
