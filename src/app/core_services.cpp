@@ -59,32 +59,26 @@ void CoreServices::readResults(int limit, QObject* receiver, RowsHandler onReady
     ahead->onReady = std::move(onReady);
     return;
   }
-  QPointer<QObject> guard = receiver;
+  postTo(QPointer<QObject>(receiver),
+         [onReady = std::move(onReady), rows = std::move(ahead->rows)]() mutable { onReady(std::move(rows)); });
+}
+
+void CoreServices::postTo(const QPointer<QObject>& receiver, std::function<void()> work) {
   QMetaObject::invokeMethod(
-      this, [guard, onReady = std::move(onReady), rows = std::move(ahead->rows)]() mutable {
-        if (guard) onReady(std::move(rows));
-      },
+      QCoreApplication::instance(), [receiver, work = std::move(work)] { if (receiver) work(); },
       Qt::QueuedConnection);
 }
 
 void CoreServices::readNow(int limit, QObject* receiver, RowsHandler onReady) {
-  QPointer<QObject> guard = receiver;
-  auto deliver = [guard, onReady = std::move(onReady)](std::vector<TestResult> rows) {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [guard, onReady, rows = std::move(rows)]() mutable { if (guard) onReady(std::move(rows)); },
-        Qt::QueuedConnection);
+  auto deliver = [receiver = QPointer<QObject>(receiver), onReady = std::move(onReady)](std::vector<TestResult> rows) {
+    postTo(receiver, [onReady, rows = std::move(rows)]() mutable { onReady(std::move(rows)); });
   };
   if (results_) results_->allResults(limit, std::move(deliver));
   else deliver({});
 }
 
 void CoreServices::clearResults(QObject* receiver, std::function<void()> onDone) {
-  QPointer<QObject> guard = receiver;
-  auto deliver = [guard, onDone = std::move(onDone)] {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [guard, onDone] { if (guard) onDone(); },
-                              Qt::QueuedConnection);
-  };
+  auto deliver = [receiver = QPointer<QObject>(receiver), onDone = std::move(onDone)] { postTo(receiver, onDone); };
   if (results_) results_->clearResults(std::move(deliver));
   else deliver();
 }

@@ -2,6 +2,7 @@
 // The core of one window: clock, random source, text sources and the central store, with the
 // session's 100 ms tick and the code-sample document loaded on a worker thread.
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -59,6 +60,9 @@ class CoreServices : public QObject {
   struct ReadAhead;
   void readAhead(int limit);
   void readNow(int limit, QObject* receiver, RowsHandler onReady);
+  // Runs `work` on the application's thread unless `receiver` is gone by then; callable from any
+  // thread (the pointer is guarded where it was taken).
+  static void postTo(const QPointer<QObject>& receiver, std::function<void()> work);
 
   ResultArchive* results_;
   std::shared_ptr<ReadAhead> readAhead_;

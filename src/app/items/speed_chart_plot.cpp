@@ -11,13 +11,6 @@
 
 namespace quillow {
 
-namespace {
-QColor withAlpha(QColor c, double a) {
-  c.setAlphaF(float(c.alphaF() * a));
-  return c;
-}
-}  // namespace
-
 SpeedSeries SpeedSeries::fromNewestFirst(const std::vector<TestResult>& results, std::size_t limit) {
   auto points = std::make_shared<std::vector<SpeedPoint>>();
   const std::size_t n = std::min(limit, results.size());
@@ -104,7 +97,7 @@ void SpeedChartPlot::paint(QPainter* p) {
   const QFontMetricsF metrics(mono);
   for (const SpeedChart::GridLine& line : c.grid) {
     if (line.value != 0) {
-      p->setPen(QPen(withAlpha(style_->faint(), 0.4), 1));
+      p->setPen(QPen(StyleFacade::withAlpha(style_->faint(), 0.4), 1));
       p->drawLine(QPointF(c.left, line.y), QPointF(c.right, line.y));
     }
     p->setPen(style_->dim());
@@ -126,7 +119,7 @@ void SpeedChartPlot::paint(QPainter* p) {
     area.lineTo(c.points.back().x, c.bottom);
     area.lineTo(c.points.front().x, c.bottom);
     area.closeSubpath();
-    p->fillPath(area, withAlpha(style_->primary(), 0.08));
+    p->fillPath(area, StyleFacade::withAlpha(style_->primary(), 0.08));
   }
   QBrush stroke(style_->primary());
   if (style_->accentGradient()) {

@@ -17,9 +17,10 @@ void DaySessionsModel::reset(const std::vector<TestResult>& results, const std::
                              const QLocale& locale) {
   std::vector<TableRow> rows;
   rows.reserve(positions.size());
+  const TimeFormats times(locale);
   for (std::size_t i : positions) {
     const TestResult& r = results[i];
-    rows.push_back({{clockTime(r.timestamp, locale), QString::fromStdString(sourceText(r)), QString::number(r.wpm),
+    rows.push_back({{times.clockTime(r.timestamp), QString::fromStdString(sourceText(r)), QString::number(r.wpm),
                      QString::number(r.accuracy) + '%', QString::number(wholeSeconds(r)) + 's'},
                     r.invalid,
                     false});

@@ -17,8 +17,9 @@ HistoryTableModel::HistoryTableModel(QObject* parent)
 void HistoryTableModel::reset(const std::vector<TestResult>& results, qint64 nowMs, const QLocale& locale) {
   std::vector<TableRow> rows;
   rows.reserve(results.size());
+  const TimeFormats times(locale);
   for (const TestResult& r : results) {
-    rows.push_back({{relativeTime(r.timestamp, nowMs, locale), QString::fromStdString(sourceText(r)),
+    rows.push_back({{times.relativeTime(r.timestamp, nowMs), QString::fromStdString(sourceText(r)),
                      QString::number(r.wpm), QString::number(r.accuracy) + '%', QString::number(r.chars.incorrect),
                      QString::number(wholeSeconds(r)) + 's'},
                     r.invalid,

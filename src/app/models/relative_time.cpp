@@ -28,17 +28,26 @@ QString twoDigitTimeFormat(const QLocale& locale) {
 
 }  // namespace
 
-QString relativeTime(qint64 timestampMs, qint64 nowMs, const QLocale& locale) {
+TimeFormats::TimeFormats(const QLocale& locale)
+    : locale_(locale), monthDay_(monthDayFormat(locale)), time_(twoDigitTimeFormat(locale)) {}
+
+QString TimeFormats::relativeTime(qint64 timestampMs, qint64 nowMs) const {
   if (const auto recent = recentAgeText(nowMs, timestampMs)) return QString::fromStdString(*recent);
-  const QDate date = QDateTime::fromMSecsSinceEpoch(timestampMs).date();
-  return locale.toString(date, monthDayFormat(locale)) + ' ' + clockTime(timestampMs, locale);
+  const QDateTime when = QDateTime::fromMSecsSinceEpoch(timestampMs);
+  return locale_.toString(when.date(), monthDay_) + ' ' + locale_.toString(when.time(), time_);
+}
+
+QString TimeFormats::clockTime(qint64 timestampMs) const {
+  return locale_.toString(QDateTime::fromMSecsSinceEpoch(timestampMs).time(), time_);
+}
+
+QString relativeTime(qint64 timestampMs, qint64 nowMs, const QLocale& locale) {
+  return TimeFormats(locale).relativeTime(timestampMs, nowMs);
 }
 
 QString longDate(LocalDay day, const QLocale& locale) { return locale.toString(toQDate(day), QLocale::LongFormat); }
 
-QString clockTime(qint64 timestampMs, const QLocale& locale) {
-  return locale.toString(QDateTime::fromMSecsSinceEpoch(timestampMs).time(), twoDigitTimeFormat(locale));
-}
+QString clockTime(qint64 timestampMs, const QLocale& locale) { return TimeFormats(locale).clockTime(timestampMs); }
 
 QDate toQDate(LocalDay day) {
   const std::chrono::year_month_day date{day};

@@ -11,6 +11,19 @@
 
 namespace quillow {
 
+// The locale's formats, derived once and used for every row of a table.
+class TimeFormats {
+ public:
+  explicit TimeFormats(const QLocale& locale = QLocale());
+  QString relativeTime(qint64 timestampMs, qint64 nowMs) const;
+  QString clockTime(qint64 timestampMs) const;
+
+ private:
+  QLocale locale_;
+  QString monthDay_;  // abbreviated month and day, in the order of the locale's short date
+  QString time_;      // the short time with a two-digit hour, without seconds
+};
+
 QString relativeTime(qint64 timestampMs, qint64 nowMs, const QLocale& locale = QLocale());
 
 // The locale's long date, with the full weekday and month names ("Wednesday, January 29, 2025").
