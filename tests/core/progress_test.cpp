@@ -212,7 +212,8 @@ TEST(DayStats, SourcesMostFirstTiesInTheOrderMetNewestFirst) {
       from(16, "words", "words 25", "english"), from(15, "bible", "bible John 4", "bible"),
       from(14, "custom", "custom", "custom code"),
   };
-  const DayStats& d = progressOf(rows, dayOf(date)).days.at(0);
+  const Progress progress = progressOf(rows, dayOf(date));
+  const DayStats& d = progress.days.at(0);
   EXPECT_EQ(d.sources, (std::vector<SourceCount>{
                            {"words 25", 2}, {"code lab", 2}, {"bible", 2}, {"custom \u00b7 custom code", 1}}));
 }
