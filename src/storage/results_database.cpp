@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "formats/json_forms.hpp"
+#include "formats/data_export.hpp"
 #include "formats/keystroke_codec.hpp"
 #include "text/unicode.hpp"
 #include "sqlite_handle.hpp"
@@ -145,25 +146,7 @@ class ResultsDatabase::Connection {
     if (!query.bind(1, std::int64_t{limit})) return rows;
     rows.reserve(static_cast<std::size_t>(std::min(limit, 1024)));
     int rc;
-    while ((rc = query.step()) == SQLITE_ROW) {
-      TestResult& r = rows.emplace_back();
-      r.id = query.int64(0);
-      r.timestamp = query.int64(1);
-      r.mode = query.text(2);
-      r.modeLabel = query.text(3);
-      r.language = query.text(4);
-      r.wpm = static_cast<int>(query.int64(5));
-      r.rawWpm = static_cast<int>(query.int64(6));
-      r.accuracy = static_cast<int>(query.int64(7));
-      r.consistency = static_cast<int>(query.int64(8));
-      r.durationMs = query.real(9);
-      r.chars = {static_cast<int>(query.int64(10)), static_cast<int>(query.int64(11)),
-                 static_cast<int>(query.int64(12)), static_cast<int>(query.int64(13))};
-      r.timeline = unpackTimeline(query.blob(14));
-      r.errorsByChar = errorsFromText(query.text(15));
-      r.invalid = query.int64(16) != 0;
-      r.repeated = query.int64(17) != 0;
-    }
+    while ((rc = query.step()) == SQLITE_ROW) rows.push_back(rowOf(query));
     if (rc != SQLITE_DONE) rows.clear();  // a read that broke off gives nothing rather than part
     return rows;
   }
@@ -176,7 +159,97 @@ class ResultsDatabase::Connection {
       execSql(handle, "ROLLBACK");
   }
 
+  std::vector<StoredTest> everything() {
+    std::vector<StoredTest> tests;
+    Statement query(db(), std::string("SELECT r.id, ") + prefixed("r.") +
+                              ", k.text, k.keystrokes FROM results r LEFT JOIN recordings k ON k.resultId = r.id "
+                              "ORDER BY r.timestamp DESC, r.id DESC");
+    int rc;
+    while ((rc = query.step()) == SQLITE_ROW) {
+      StoredTest& test = tests.emplace_back(StoredTest{rowOf(query), std::nullopt});
+      if (sqlite3_column_type(query.get(), 18) == SQLITE_NULL) continue;
+      TestRecording rec{fromUtf8(query.text(18)), {}};
+      if (auto keys = unpackKeystrokes(query.blob(19), rec.text)) {
+        rec.keystrokes = std::move(*keys);
+        test.recording = std::move(rec);
+      }
+    }
+    if (rc != SQLITE_DONE) tests.clear();
+    return tests;
+  }
+
+  // Oldest first, each unless an equal test is stored; all or nothing.
+  int import(const std::vector<StoredTest>& tests) {
+    sqlite3* handle = db();
+    if (!handle || !execSql(handle, "BEGIN IMMEDIATE")) return -1;
+    int added = 0;
+    for (auto it = tests.rbegin(); it != tests.rend(); ++it) {
+      const auto stored = storedAt(it->result.timestamp);
+      if (!stored) break;
+      if (std::any_of(stored->begin(), stored->end(), [&](const TestResult& r) { return sameTest(r, it->result); }))
+        continue;
+      const std::int64_t id = insertRow(it->result);
+      if (id < 0 || (it->recording && !it->recording->keystrokes.empty() && !insertRecording(id, *it->recording))) {
+        added = -1;
+        break;
+      }
+      ++added;
+    }
+    if (added < 0 || !execSql(handle, "COMMIT")) {
+      execSql(handle, "ROLLBACK");
+      return -1;
+    }
+    return added;
+  }
+
  private:
+  static std::string prefixed(std::string_view prefix) {
+    std::string out;
+    std::string_view rest = kColumns;
+    while (!rest.empty()) {
+      const std::size_t comma = rest.find(", ");
+      out += prefix;
+      out += rest.substr(0, comma);
+      if (comma == std::string_view::npos) break;
+      out += ", ";
+      rest.remove_prefix(comma + 2);
+    }
+    return out;
+  }
+
+  // The rows stored at `timestamp`; null when they cannot be read.
+  std::optional<std::vector<TestResult>> storedAt(std::int64_t timestamp) {
+    Statement query(db_.get(), std::string("SELECT id, ") + kColumns + " FROM results WHERE timestamp = ?1");
+    if (!query.bind(1, timestamp)) return std::nullopt;
+    std::vector<TestResult> rows;
+    int rc;
+    while ((rc = query.step()) == SQLITE_ROW) rows.push_back(rowOf(query));
+    if (rc != SQLITE_DONE) return std::nullopt;
+    return rows;
+  }
+
+  // The row under `query`, whose columns are the id and then kColumns.
+  static TestResult rowOf(const Statement& query) {
+    TestResult r;
+    r.id = query.int64(0);
+    r.timestamp = query.int64(1);
+    r.mode = query.text(2);
+    r.modeLabel = query.text(3);
+    r.language = query.text(4);
+    r.wpm = static_cast<int>(query.int64(5));
+    r.rawWpm = static_cast<int>(query.int64(6));
+    r.accuracy = static_cast<int>(query.int64(7));
+    r.consistency = static_cast<int>(query.int64(8));
+    r.durationMs = query.real(9);
+    r.chars = {static_cast<int>(query.int64(10)), static_cast<int>(query.int64(11)),
+               static_cast<int>(query.int64(12)), static_cast<int>(query.int64(13))};
+    r.timeline = unpackTimeline(query.blob(14));
+    r.errorsByChar = errorsFromText(query.text(15));
+    r.invalid = query.int64(16) != 0;
+    r.repeated = query.int64(17) != 0;
+    return r;
+  }
+
   std::int64_t insertRow(const TestResult& r) {
     Statement put(db_.get(), std::string("INSERT INTO results(") + kColumns +
                                  ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)");
@@ -269,6 +342,29 @@ void ResultsDatabase::recording(std::int64_t id, RecordingCallback done) {
       found.reset();
     }
     if (done) done(std::move(found));
+  });
+}
+
+void ResultsDatabase::allTests(TestsCallback done) {
+  worker_.post([db = db_.get(), done = std::move(done)] {
+    std::vector<StoredTest> tests;
+    try {
+      tests = db->everything();
+    } catch (...) {
+      tests.clear();
+    }
+    if (done) done(std::move(tests));
+  });
+}
+
+void ResultsDatabase::importTests(std::vector<StoredTest> tests, std::function<void(int)> done) {
+  worker_.post([db = db_.get(), tests = std::move(tests), done = std::move(done)] {
+    int added = -1;
+    try {
+      added = db->import(tests);
+    } catch (...) {
+    }
+    if (done) done(added);
   });
 }
 

@@ -39,6 +39,15 @@ class MemoryArchive final : public ResultArchive {
   void recording(std::int64_t, RecordingCallback done) override {
     std::thread([done] { done(std::nullopt); }).detach();
   }
+  void allTests(TestsCallback done) override {
+    std::vector<StoredTest> out;
+    for (const TestResult& r : rows) out.push_back({r, std::nullopt});
+    std::thread([done, out] { done(out); }).detach();
+  }
+  void importTests(std::vector<StoredTest> tests, std::function<void(int)> done) override {
+    for (const StoredTest& t : tests) rows.insert(rows.begin(), t.result);
+    std::thread([done, n = int(tests.size())] { done(n); }).detach();
+  }
   void allResults(int limit, RowsCallback done) override {
     ++reads;
     std::vector<TestResult> out(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(limit, std::ptrdiff_t(rows.size())));

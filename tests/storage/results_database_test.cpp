@@ -139,6 +139,47 @@ TEST(ResultsDatabase, RecordingsReadBackExactlyBesideTheirRows) {
   EXPECT_EQ(sqlValue(tmp.path(), "SELECT count(*) FROM recordings"), "0");
 }
 
+std::vector<StoredTest> everything(ResultsDatabase& db) {
+  std::promise<std::vector<StoredTest>> tests;
+  db.allTests([&](std::vector<StoredTest> v) { tests.set_value(std::move(v)); });
+  return tests.get_future().get();
+}
+
+int import(ResultsDatabase& db, std::vector<StoredTest> tests) {
+  std::promise<int> added;
+  db.importTests(std::move(tests), [&](int n) { added.set_value(n); });
+  return added.get_future().get();
+}
+
+std::vector<StoredTest> withoutIds(std::vector<StoredTest> tests) {
+  for (StoredTest& t : tests) t.result.id.reset();
+  return tests;
+}
+
+// Everything read out of one folder goes into an empty one unchanged, and only once into either.
+TEST(ResultsDatabase, ImportedTestsArriveOnceWithTheirRecordings) {
+  TempDir tmp;
+  ResultsDatabase source(tmp / "a");
+  add(source, makeResult(1, 500), makeRecording(40));
+  add(source, makeResult(2, 500), makeRecording(41));  // the same moment, other figures
+  add(source, makeResult(3, 900));
+  const std::vector<StoredTest> out = everything(source);
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0].recording, std::nullopt);
+  EXPECT_EQ(out[1].recording, makeRecording(41));
+
+  ResultsDatabase target(tmp / "b");
+  EXPECT_EQ(import(target, out), 3);
+  EXPECT_EQ(withoutIds(everything(target)), withoutIds(out));
+  EXPECT_EQ(import(target, out), 0) << "the same file again";
+  EXPECT_EQ(import(source, out), 0) << "back into the folder it came from";
+  std::vector<StoredTest> twice = {out[2], out[2]};
+  twice[0].result.timestamp = 1'000;
+  twice[1].result.timestamp = 1'000;
+  EXPECT_EQ(import(target, twice), 1) << "a test listed twice in one file";
+  EXPECT_EQ(everything(target).size(), 4u);
+}
+
 // A file written before recordings were kept: its rows stay as they were and new rows gain recordings.
 TEST(ResultsDatabase, AFirstVersionFileIsUpgradedInPlace) {
   TempDir tmp;

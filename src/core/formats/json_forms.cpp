@@ -186,6 +186,8 @@ class MemberReader {
   bool ok_ = true;
 };
 
+}  // namespace
+
 // Keystrokes as parallel columns: far fewer JSON values than one array per key.
 Json keystrokesToJson(const std::vector<Keystroke>& keys) {
   Json::array_t t, index;
@@ -237,6 +239,8 @@ std::optional<std::vector<Keystroke>> keystrokesFromJson(const Json& v) {
   }
   return keys;
 }
+
+namespace {
 
 std::optional<SessionSnapshot> readResumeSnap(const Json& value) {
   if (!value.is_object()) return std::nullopt;

@@ -28,6 +28,12 @@ struct ResumeRecord {
   bool operator==(const ResumeRecord&) const = default;
 };
 
+// Keystrokes as columns: { t: [ms…], index: [n…], expected: "…", typed: "…", correct: "1101…" },
+// one code point (or flag) per keystroke; U+0000 in expected marks a key typed past the end.
+Json keystrokesToJson(const std::vector<Keystroke>& keys);
+// Null unless every column is present, of its type and of the same length.
+std::optional<std::vector<Keystroke>> keystrokesFromJson(const Json& value);
+
 // Texts are UTF-8 strings; `typed` is the accepted text itself. Keystrokes are stored as columns:
 // { t: [ms…], index: [n…], expected: "…", typed: "…", correct: "1101…" }, one code point (or flag)
 // per keystroke; U+0000 in expected marks a key typed past the end of the target.
