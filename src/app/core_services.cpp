@@ -83,6 +83,19 @@ void CoreServices::clearResults(QObject* receiver, std::function<void()> onDone)
   else deliver();
 }
 
+void CoreServices::readAllTests(std::function<void(std::vector<StoredTest>)> onReady) {
+  if (results_) results_->allTests(std::move(onReady));
+  else onReady({});
+}
+
+void CoreServices::importTests(std::vector<StoredTest> tests, QObject* receiver, std::function<void(int)> onDone) {
+  auto deliver = [receiver = QPointer<QObject>(receiver), onDone = std::move(onDone)](int added) {
+    postTo(receiver, [onDone, added] { onDone(added); });
+  };
+  if (results_) results_->importTests(std::move(tests), std::move(deliver));
+  else deliver(-1);
+}
+
 void CoreServices::loadCodeSamples() {
   if (samplesRequested_) return;
   samplesRequested_ = true;

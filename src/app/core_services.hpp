@@ -40,6 +40,16 @@ class CoreServices : public QObject {
   // Erases the stored results, then calls `onDone` on the application's thread (unless
   // `receiver` is gone), whether or not that worked.
   void clearResults(QObject* receiver, std::function<void()> onDone);
+  // Every stored test with its recording, newest first, to `onReady` on the database thread (the
+  // export continues off the window's thread); empty without a database.
+  void readAllTests(std::function<void(std::vector<StoredTest>)> onReady);
+  // Stores the tests not stored yet; `onDone` gets how many were added (-1: none could be) on the
+  // application's thread unless `receiver` is gone by then.
+  void importTests(std::vector<StoredTest> tests, QObject* receiver, std::function<void(int)> onDone);
+
+  // Runs `work` on the application's thread unless `receiver` is gone by then; callable from any
+  // thread (the pointer is guarded where it was taken).
+  static void postTo(const QPointer<QObject>& receiver, std::function<void()> work);
 
   // Starts decompressing and parsing the code-sample document on a worker thread (once).
   void loadCodeSamples();
@@ -60,9 +70,6 @@ class CoreServices : public QObject {
   struct ReadAhead;
   void readAhead(int limit);
   void readNow(int limit, QObject* receiver, RowsHandler onReady);
-  // Runs `work` on the application's thread unless `receiver` is gone by then; callable from any
-  // thread (the pointer is guarded where it was taken).
-  static void postTo(const QPointer<QObject>& receiver, std::function<void()> work);
 
   ResultArchive* results_;
   std::shared_ptr<ReadAhead> readAhead_;

@@ -22,6 +22,7 @@
 #include "facades/store_facade.hpp"
 #include "facades/style_facade.hpp"
 #include "analysis/key_stats.hpp"
+#include "formats/data_export.hpp"
 #include "items/speed_chart_plot.hpp"
 #include "items/timeline_chart_layer.hpp"
 #include "models/result_table_model.hpp"
@@ -814,6 +815,92 @@ class WindowTest : public QObject {
     QCOMPARE(s().personalBest, best);
     shot("history-empty");
 
+    key(Qt::Key_Return, "\r", Qt::AltModifier);
+    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+  }
+
+  // Export writes every test with its keystrokes (JSON) or two tables (CSV); importing that JSON
+  // after the history was cleared brings back the same tests and replays, and only once; a file
+  // from elsewhere is refused with its reason and changes nothing.
+  void historyExportsAndImportsEverything() {
+    store().updateSettings({{"mode", "words"}, {"wordsOption", 10}});
+    store().newTest();
+    typeTarget(3);
+    typeChar(U'#');
+    key(Qt::Key_Backspace, "\b");
+    for (int i = 0; i < 400 && s().status != Status::Finished; ++i) typeChar(s().target[s().typedLength]);
+    QCOMPARE(QString(statusName(s().status)), QString("finished"));
+    const std::u32string typedText = s().target;
+    const std::vector<Keystroke> typedKeys = s().keystrokes;
+    waitForResultsScreen();
+    click("nav-history");
+    QTRY_VERIFY(findItem(window_->contentItem(), "historyView") != nullptr);
+    QObject* overview = item("historyView")->findChild<QObject*>("historyOverview");
+    QObject* transfer = item("historyView")->findChild<QObject*>("dataTransfer");
+    QVERIFY(overview && transfer);
+    QTRY_VERIFY(overview->property("count").toInt() >= 1);
+    const int stored = overview->property("count").toInt();
+    const QString tests = stored == 1 ? QString("1 test") : QString("%1 tests").arg(stored);
+    QTemporaryDir out;
+    auto run = [&](const char* method, const QString& file) {
+      QVERIFY(QMetaObject::invokeMethod(transfer, method, Q_ARG(QUrl, QUrl::fromLocalFile(file))));
+      QTRY_VERIFY(!transfer->property("busy").toBool());
+    };
+    auto exported = [](const QString& file) {
+      QFile f(file);
+      f.open(QIODevice::ReadOnly);
+      const QByteArray bytes = f.readAll();
+      return readExportJson(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    };
+
+    run("exportTo", out.filePath("all.json"));
+    QCOMPARE(transfer->property("message").toString(), QString("exported %1 to all.json").arg(tests));
+    shot("history-exported");
+    const ImportReading first = exported(out.filePath("all.json"));
+    QVERIFY(first.contents.has_value());
+    QCOMPARE(int(first.contents->tests.size()), stored);
+    const StoredTest& newest = first.contents->tests.front();
+    QVERIFY(newest.recording.has_value());
+    QVERIFY(newest.recording->text == typedText);
+    QCOMPARE(newest.recording->keystrokes.size(), typedKeys.size());
+    for (std::size_t i = 0; i < typedKeys.size(); ++i) {  // times are kept to the microsecond
+      QCOMPARE(newest.recording->keystrokes[i].typed, typedKeys[i].typed);
+      QCOMPARE(newest.recording->keystrokes[i].correct, typedKeys[i].correct);
+      QVERIFY(std::abs(newest.recording->keystrokes[i].t - typedKeys[i].t) <= 0.0005);
+    }
+
+    run("exportTo", out.filePath("all.csv"));
+    QCOMPARE(transfer->property("message").toString(),
+             QString("exported %1 to all.csv and all-keystrokes.csv").arg(tests));
+    QFile keysCsv(out.filePath("all-keystrokes.csv"));
+    QVERIFY(keysCsv.open(QIODevice::ReadOnly));
+    QCOMPARE(keysCsv.readAll().count("\r\n"), qsizetype(typedKeys.size() + 1));
+
+    QVERIFY(QMetaObject::invokeMethod(overview, "clearAll"));
+    QTRY_COMPARE(overview->property("count").toInt(), 0);
+    run("importFrom", out.filePath("all.json"));
+    QCOMPARE(transfer->property("message").toString(), QString("imported %1 from all.json").arg(tests));
+    QTRY_COMPARE(overview->property("count").toInt(), stored);
+    run("exportTo", out.filePath("again.json"));
+    const ImportReading again = exported(out.filePath("again.json"));
+    QVERIFY(again.contents.has_value());
+    QVERIFY(again.contents->tests == first.contents->tests);
+    QVERIFY(again.contents->keyStats == first.contents->keyStats);
+
+    run("importFrom", out.filePath("all.json"));
+    QCOMPARE(transfer->property("message").toString(),
+             QString("nothing new in all.json: every test in it is stored already"));
+    {
+      QFile foreign(out.filePath("other.json"));
+      QVERIFY(foreign.open(QIODevice::WriteOnly));
+      foreign.write(R"({"results": [{"wpm": 500}]})");
+    }
+    run("importFrom", out.filePath("other.json"));
+    QCOMPARE(transfer->property("message").toString(), QString("This file is not a Quillow export."));
+    QVERIFY(transfer->property("failed").toBool());
+    shot("history-import-refused");
+    settle(200);
+    QCOMPARE(overview->property("count").toInt(), stored);
     key(Qt::Key_Return, "\r", Qt::AltModifier);
     QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
   }

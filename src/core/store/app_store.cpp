@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "metrics/metrics.hpp"
+#include "formats/data_export.hpp"
 #include "formats/json_forms.hpp"
 #include "settings/modes.hpp"
 #include "text/unicode.hpp"
@@ -124,6 +125,24 @@ void AppStore::toggleFavorite(const FavoriteQuote& quote) {
   else next.push_back(quote);
   set(Field::Favorites, s_.favorites, std::move(next));
   persist("favorites", favoritesToJson(s_.favorites));
+}
+
+void AppStore::mergeImported(const KeyStatsMap& keyStats, const std::vector<FavoriteQuote>& favorites) {
+  Batch batch(*this);
+  KeyStatsMap stats = mergedKeyStats(s_.keyStats, keyStats);
+  if (stats != s_.keyStats) {
+    set(Field::TrainingChars, s_.trainingChars, pickTrainingChars(stats));
+    set(Field::KeyStats, s_.keyStats, std::move(stats));
+    persist("keyStats", keyStatsToJson(s_.keyStats));
+  }
+  std::vector<FavoriteQuote> next = s_.favorites;
+  for (const FavoriteQuote& quote : favorites)
+    if (std::none_of(next.begin(), next.end(), [&](const FavoriteQuote& f) { return f.text == quote.text; }))
+      next.push_back(quote);
+  if (next != s_.favorites) {
+    set(Field::Favorites, s_.favorites, std::move(next));
+    persist("favorites", favoritesToJson(s_.favorites));
+  }
 }
 
 // --- installing texts ---

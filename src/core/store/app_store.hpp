@@ -114,6 +114,9 @@ class AppStore {
   void setBibleTab(const std::string& tab);
   void startAdaptive(const std::vector<char32_t>& chars);
   void toggleFavorite(const FavoriteQuote& quote);
+  // Key statistics and favourites from an imported export: per key the fuller record, favourites
+  // not kept yet appended; taking the same in twice changes nothing.
+  void mergeImported(const KeyStatsMap& keyStats, const std::vector<FavoriteQuote>& favorites);
 
   void newTest();
   void restartTest();

@@ -2,7 +2,8 @@ import QtQuick
 import Quillow
 
 // Every stored test, newest first: summary tiles, the speed chart of the newest 100 and the
-// table; "clear history" erases them all after a confirmation.
+// table; "export…" and "import…" take everything out and in; "clear history" erases it all after
+// a confirmation.
 Column {
     id: view
     objectName: "historyView"
@@ -10,10 +11,39 @@ Column {
     readonly property bool fromTop: true
 
     HistoryOverview { id: overview; objectName: "historyOverview" }
+    DataTransfer {
+        id: transfer
+        objectName: "dataTransfer"
+        onImported: overview.reload()
+    }
 
     ScreenHeader {
         width: view.width
         title: "history"
+        Pill {
+            objectName: "exportHistory"
+            visible: overview.count > 0
+            enabled: !transfer.busy
+            anchors.verticalCenter: parent.verticalCenter
+            text: "export\u2026"
+            fontSize: 12
+            onClicked: {
+                exportDialog.active = true
+                exportDialog.item.selectedFile = exportDialog.item.currentFolder + "/" + transfer.suggestedName
+                exportDialog.item.open()
+            }
+        }
+        Pill {
+            objectName: "importHistory"
+            enabled: !transfer.busy
+            anchors.verticalCenter: parent.verticalCenter
+            text: "import\u2026"
+            fontSize: 12
+            onClicked: {
+                importDialog.active = true
+                importDialog.item.open()
+            }
+        }
         Pill {
             objectName: "clearHistory"
             visible: overview.count > 0
@@ -23,6 +53,46 @@ Column {
             onClicked: {
                 confirmClear.active = true
                 confirmClear.item.open()
+            }
+        }
+    }
+
+    // What an export or import is doing, then what came of it.
+    Column {
+        objectName: "transferStatus"
+        visible: transfer.message !== ""
+        width: view.width
+        spacing: 6
+        Text {
+            objectName: "transferMessage"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: transfer.message
+            font.family: Style.uiFont
+            font.pixelSize: 13
+            color: transfer.failed ? Style.error : Style.dim
+        }
+        // An indeterminate bar, moving only while the work runs.
+        Rectangle {
+            visible: transfer.busy
+            width: parent.width
+            height: 2
+            radius: 1
+            color: Style.faint
+            clip: true
+            Rectangle {
+                id: runner
+                width: parent.width / 4
+                height: parent.height
+                radius: 1
+                color: Style.primary
+                NumberAnimation on x {
+                    running: transfer.busy
+                    loops: Animation.Infinite
+                    from: -runner.width
+                    to: runner.parent.width
+                    duration: 1200
+                }
             }
         }
     }
@@ -78,7 +148,18 @@ Column {
         rowHeight: 34
     }
 
-    // The confirmation's module loads when it is first asked for.
+    // The dialogs' module loads when one is first asked for.
+    Loader {
+        id: exportDialog
+        active: false
+        sourceComponent: ExportDialog { onAccepted: transfer.exportTo(selectedFile) }
+    }
+    Loader {
+        id: importDialog
+        active: false
+        sourceComponent: ImportDialog { onAccepted: transfer.importFrom(selectedFile) }
+    }
+
     Loader {
         id: confirmClear
         active: false

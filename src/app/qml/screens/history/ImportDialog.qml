@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick.Dialogs
+
+// The JSON export to take in.
+FileDialog {
+    objectName: "importDialog"
+    title: "Import test history"
+    fileMode: FileDialog.OpenFile
+    nameFilters: ["Quillow export (*.json)", "All files (*)"]
+}
