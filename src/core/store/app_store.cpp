@@ -92,7 +92,15 @@ void AppStore::setScreen(const std::string& screen) {
 }
 
 void AppStore::openScreen(ScreenId screen) {
-  // Entries that enter a section are plain screen changes while typing is the only section.
+  switch (screen) {
+    case ScreenId::Practice: return enterPractice();
+    case ScreenId::Typing: return exitToTyping();
+    case ScreenId::Source: return enterCodeLab();
+    case ScreenId::Bible: return enterBible();
+    case ScreenId::Analysis:
+    case ScreenId::History:
+    case ScreenId::Progress: break;
+  }
   setScreen(std::string(screenInfo(screen).key));
 }
 
@@ -173,17 +181,8 @@ void AppStore::newTest() {
     mark(Field::SessionResults);
   }
   const std::string& mode = s_.settings.mode;
-  if (mode == "bible") {
-    if (services_.sections) {
-      const BibleRef ref = s_.currentBible.value_or(BibleRef{s_.settings.bibleBook, s_.settings.bibleChapter});
-      services_.sections->openBibleChapter(ref.book, ref.chapter);
-    }
-    return;
-  }
-  if (mode == "practice") {
-    if (services_.sections) services_.sections->startPractice(s_.settings.practiceLesson, s_.settings.practiceKind);
-    return;
-  }
+  if (mode == "bible") return openStoredBibleChapter();
+  if (mode == "practice") return startStoredPractice();
   if (mode == "source") {
     const bool anyFile = std::any_of(s_.projects.begin(), s_.projects.end(),
                                      [](const ProjectEntry& p) { return !p.files.empty(); });
