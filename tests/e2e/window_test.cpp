@@ -1085,6 +1085,29 @@ class WindowTest : public QObject {
     QCOMPARE(s().modeLabel, std::string("practice L4 keys"));
     QVERIFY(s().target != lessonText);
 
+    // A second run (long enough to count): the verdict names the best, and the chart of the
+    // practice runs appears.
+    typeTarget(5);
+    core_->skipClock(2500);
+    typeTarget(s().target.size() - s().typedLength);
+    QCOMPARE(s().status, Status::Finished);
+    QTRY_VERIFY(item("practiceProgress")->isVisible());
+    const QString verdict = item("practiceLineText")->property("text").toString();
+    QVERIFY2(verdict.contains("★ new best") || verdict.contains("best "), qPrintable(verdict));
+    QCOMPARE(item("practiceProgressLabel")->property("text").toString(), QString("progress — last 2 practice runs"));
+    item("screenScroller")->setProperty("contentY", 0);
+    shot("practice-second-run");
+    scrollIntoView(item("practiceChart"));
+    shot("practice-chart");
+    // Leaving the section before 2.2 s cancels the automatic next text.
+    click("nav-history");
+    QTest::qWait(2600);
+    QCOMPARE(s().status, Status::Finished);
+    click("nav-practice");
+    QTRY_VERIFY(findItem(window_->contentItem(), "practiceView") != nullptr);
+    overview = item("practiceView")->findChild<QObject*>("practiceOverview");
+    store().newTest();
+
     // Ctrl+Enter starts the stored lesson and kind; the kind switch restarts it in words.
     click("kind-words");
     QCOMPARE(s().modeLabel, std::string("practice L4 words"));
@@ -1093,16 +1116,26 @@ class WindowTest : public QObject {
     key(Qt::Key_Return, "\r", Qt::ControlModifier);
     QCOMPARE(s().modeLabel, std::string("practice L9 words"));
 
-    if (overview->property("problemKeyCount").toInt() > 0) {
-      click("drillProblemKeys");
-      QCOMPARE(s().modeLabel, std::string("practice weak keys"));
-    }
+    // The drill of the problem keys; the text that follows it by itself is the stored lesson's.
+    QCOMPARE(overview->property("problemKeyCount").toInt(), 6);
+    click("drillProblemKeys");
+    QCOMPARE(s().modeLabel, std::string("practice weak keys"));
+    QCOMPARE(s().settings.practiceLesson, 8);
+    typeTarget(5);
+    core_->skipClock(2500);
+    typeTarget(s().target.size() - s().typedLength);
+    QCOMPARE(s().status, Status::Finished);
+    QVERIFY(!item("practiceNextLesson")->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(s().status, Status::Idle, 4000);
+    QCOMPARE(s().modeLabel, std::string("practice L9 words"));
     store().updateSettings({{"layout", "terminal"}});
+    item("screenScroller")->setProperty("contentY", 0);
     shot("practice-terminal");
     store().updateSettings({{"layout", "soft"}});
     window_->resize(720, 540);
     settle();
     QCOMPARE(item("practiceGrid")->property("columns").toInt(), 1);
+    item("screenScroller")->setProperty("contentY", 0);
     shot("practice-minimum-size");
     scrollIntoView(item("practiceButtons"));
     shot("practice-minimum-size-scrolled");
