@@ -240,6 +240,15 @@ TEST(ResumeSaver, ASessionSavedWhileRunningContinuesInTheNextRunFromItsSavedCloc
   next.clock.now += 1000;
   next.store.tick();
   EXPECT_DOUBLE_EQ(next.s().elapsedMs, 2600);
+
+  // A record stored running (not by this saver) stops at its last keystroke.
+  stored.resumeSource->snap.status = Status::Running;
+  stored.resumeSource->snap.pauseStart.reset();
+  StoreRig other;
+  other.clock.now = 5'000'000;
+  other.store.hydrate(stored);
+  EXPECT_EQ(other.s().savedSource->status, Status::Paused);
+  EXPECT_EQ(other.s().savedSource->pauseStart, 1400);
 }
 
 }  // namespace

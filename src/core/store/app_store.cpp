@@ -52,13 +52,16 @@ void AppStore::hydrate(const StoredPreferences& stored) {
   set(Field::Favorites, s_.favorites, stored.favorites);
   set(Field::PersonalBest, s_.personalBest, stored.personalBest);
   set(Field::TreeExpanded, s_.treeExpanded, stored.treeExpanded);
-  // A resume record parks its test in the section's slot, so the first entry restores it.
+  // A resume record parks its test in the section's slot, so the first entry restores it; one
+  // stored running (the saver stores them paused) stops at its last keystroke.
   if (stored.resumeSource && std::holds_alternative<SourceRef>(stored.resumeSource->ref)) {
-    set(Field::SavedSource, s_.savedSource, std::optional<SessionSnapshot>(stored.resumeSource->snap));
+    const SessionSnapshot& snap = stored.resumeSource->snap;
+    set(Field::SavedSource, s_.savedSource, std::optional<SessionSnapshot>(pausedForLater(snap, snap.lastInputMs)));
     set(Field::CurrentSource, s_.currentSource, std::optional<SourceRef>(std::get<SourceRef>(stored.resumeSource->ref)));
   }
   if (stored.resumeBible && std::holds_alternative<BibleRef>(stored.resumeBible->ref)) {
-    set(Field::SavedBible, s_.savedBible, std::optional<SessionSnapshot>(stored.resumeBible->snap));
+    const SessionSnapshot& snap = stored.resumeBible->snap;
+    set(Field::SavedBible, s_.savedBible, std::optional<SessionSnapshot>(pausedForLater(snap, snap.lastInputMs)));
     set(Field::CurrentBible, s_.currentBible, std::optional<BibleRef>(std::get<BibleRef>(stored.resumeBible->ref)));
   }
   set(Field::Hydrated, s_.hydrated, true);
