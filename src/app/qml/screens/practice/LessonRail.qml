@@ -6,7 +6,12 @@ import Quillow
 Item {
     id: rail
     property var model
+    property int current: 0
     signal chosen(int index)
+
+    // The current lesson is scrolled into view.
+    onCurrentChanged: list.positionViewAtIndex(current, ListView.Contain)
+    onHeightChanged: list.positionViewAtIndex(current, ListView.Contain)
 
     implicitHeight: Math.min(460, list.contentHeight)
 
@@ -19,6 +24,7 @@ Item {
         spacing: 4
         boundsBehavior: Flickable.StopAtBounds
         model: rail.model
+        Component.onCompleted: positionViewAtIndex(rail.current, ListView.Contain)
         delegate: Rectangle {
             id: button
             required property int index

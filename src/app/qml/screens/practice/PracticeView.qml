@@ -53,6 +53,7 @@ Column {
             width: view.wide ? 250 : grid.width
             height: view.wide ? Math.min(460, Math.max(implicitHeight, main.height)) : Math.min(implicitHeight, 220)
             model: overview.lessons
+            current: overview.lesson
             onChosen: index => overview.startLesson(index)
         }
 
