@@ -1142,7 +1142,10 @@ class WindowTest : public QObject {
     window_->resize(1180, 760);
     click("nav-typing");
     QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QCOMPARE(s().status, Status::Finished);  // the timed test finished before
+    store().newTest();
   }
+
   void secondStartHandsOverAndExits() {
     // This process plays the running instance; the real program is the second start.
     const QString name = "quillow-handover-" + QString::number(QCoreApplication::applicationPid());
