@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "formats/json_forms.hpp"
+#include "formats/keystroke_codec.hpp"
+#include "text/unicode.hpp"
 #include "sqlite_handle.hpp"
 
 namespace quillow::storage {
@@ -12,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS results (
@@ -38,6 +40,11 @@ CREATE TABLE IF NOT EXISTS results (
 CREATE INDEX IF NOT EXISTS results_timestamp ON results(timestamp);
 CREATE INDEX IF NOT EXISTS results_mode ON results(mode);
 CREATE INDEX IF NOT EXISTS results_wpm ON results(wpm);
+CREATE TABLE IF NOT EXISTS recordings (
+  resultId INTEGER PRIMARY KEY,
+  text TEXT NOT NULL,
+  keystrokes BLOB NOT NULL
+);
 )sql";
 
 constexpr const char* kColumns =
@@ -107,21 +114,27 @@ class ResultsDatabase::Connection {
     return db_.get();
   }
 
-  std::int64_t insert(const TestResult& r) {
-    Statement put(db(), std::string("INSERT INTO results(") + kColumns +
-                            ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)");
-    const std::string timeline = packTimeline(r.timeline);
-    const bool bound = put.bind(1, r.timestamp) && put.bind(2, r.mode) && put.bind(3, r.modeLabel) &&
-                       put.bind(4, r.language) && put.bind(5, std::int64_t{r.wpm}) &&
-                       put.bind(6, std::int64_t{r.rawWpm}) && put.bind(7, std::int64_t{r.accuracy}) &&
-                       put.bind(8, std::int64_t{r.consistency}) && put.bind(9, r.durationMs) &&
-                       put.bind(10, std::int64_t{r.chars.correct}) && put.bind(11, std::int64_t{r.chars.incorrect}) &&
-                       put.bind(12, std::int64_t{r.chars.extra}) && put.bind(13, std::int64_t{r.chars.missed}) &&
-                       put.bindBlob(14, timeline.data(), timeline.size()) &&
-                       put.bind(15, errorsToText(r.errorsByChar)) && put.bind(16, std::int64_t{r.invalid}) &&
-                       put.bind(17, std::int64_t{r.repeated});
-    if (!bound || put.step() != SQLITE_DONE) return -1;
-    return sqlite3_last_insert_rowid(db_.get());
+  // The result and its recording go in together, or neither does.
+  std::int64_t insert(const TestResult& r, const TestRecording& recording) {
+    sqlite3* handle = db();
+    if (!handle || !execSql(handle, "BEGIN IMMEDIATE")) return -1;
+    const std::int64_t id = insertRow(r);
+    if (id < 0 || (!recording.keystrokes.empty() && !insertRecording(id, recording)) || !execSql(handle, "COMMIT")) {
+      execSql(handle, "ROLLBACK");
+      return -1;
+    }
+    return id;
+  }
+
+  std::optional<TestRecording> recording(std::int64_t id) {
+    Statement query(db(), "SELECT text, keystrokes FROM recordings WHERE resultId = ?1");
+    if (!query.bind(1, id) || query.step() != SQLITE_ROW) return std::nullopt;
+    TestRecording out;
+    out.text = fromUtf8(query.text(0));
+    auto keys = unpackKeystrokes(query.blob(1), out.text);
+    if (!keys) return std::nullopt;
+    out.keystrokes = std::move(*keys);
+    return out;
   }
 
   std::vector<TestResult> newest(int limit) {
@@ -156,10 +169,38 @@ class ResultsDatabase::Connection {
   }
 
   void clear() {
-    if (sqlite3* handle = db()) execSql(handle, "DELETE FROM results");
+    sqlite3* handle = db();
+    if (!handle || !execSql(handle, "BEGIN IMMEDIATE")) return;
+    if (!execSql(handle, "DELETE FROM recordings") || !execSql(handle, "DELETE FROM results") ||
+        !execSql(handle, "COMMIT"))
+      execSql(handle, "ROLLBACK");
   }
 
  private:
+  std::int64_t insertRow(const TestResult& r) {
+    Statement put(db_.get(), std::string("INSERT INTO results(") + kColumns +
+                                 ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)");
+    const std::string timeline = packTimeline(r.timeline);
+    const bool bound = put.bind(1, r.timestamp) && put.bind(2, r.mode) && put.bind(3, r.modeLabel) &&
+                       put.bind(4, r.language) && put.bind(5, std::int64_t{r.wpm}) &&
+                       put.bind(6, std::int64_t{r.rawWpm}) && put.bind(7, std::int64_t{r.accuracy}) &&
+                       put.bind(8, std::int64_t{r.consistency}) && put.bind(9, r.durationMs) &&
+                       put.bind(10, std::int64_t{r.chars.correct}) && put.bind(11, std::int64_t{r.chars.incorrect}) &&
+                       put.bind(12, std::int64_t{r.chars.extra}) && put.bind(13, std::int64_t{r.chars.missed}) &&
+                       put.bindBlob(14, timeline.data(), timeline.size()) &&
+                       put.bind(15, errorsToText(r.errorsByChar)) && put.bind(16, std::int64_t{r.invalid}) &&
+                       put.bind(17, std::int64_t{r.repeated});
+    if (!bound || put.step() != SQLITE_DONE) return -1;
+    return sqlite3_last_insert_rowid(db_.get());
+  }
+
+  bool insertRecording(std::int64_t id, const TestRecording& recording) {
+    Statement put(db_.get(), "INSERT INTO recordings(resultId, text, keystrokes) VALUES(?1, ?2, ?3)");
+    const std::string keys = packKeystrokes(recording);
+    return put.bind(1, id) && put.bind(2, toUtf8(recording.text)) && put.bindBlob(3, keys.data(), keys.size()) &&
+           put.step() == SQLITE_DONE;
+  }
+
   SqliteDb open() {
     std::error_code ec;
     fs::create_directories(dir_, ec);
@@ -174,7 +215,8 @@ class ResultsDatabase::Connection {
     const std::string version = pragmaText(db.get(), "PRAGMA user_version");
     if (version.empty() || std::strtoll(version.c_str(), nullptr, 10) > kSchemaVersion) return nullptr;  // newer program's file: leave it
     if (!execSql(db.get(), "BEGIN IMMEDIATE")) return nullptr;
-    if (!execSql(db.get(), kSchema) || !execSql(db.get(), "PRAGMA user_version = 1") ||
+    // A file of the first version gains the recordings table; its rows stay, without recordings.
+    if (!execSql(db.get(), kSchema) || !execSql(db.get(), "PRAGMA user_version = 2") ||
         !execSql(db.get(), "COMMIT")) {
       execSql(db.get(), "ROLLBACK");
       return nullptr;
@@ -193,11 +235,11 @@ ResultsDatabase::ResultsDatabase(fs::path dataDir, Durability durability)
 
 ResultsDatabase::~ResultsDatabase() = default;
 
-void ResultsDatabase::addResult(const TestResult& result, IdCallback done) {
-  worker_.post([db = db_.get(), result, done = std::move(done)] {
+void ResultsDatabase::addResult(const TestResult& result, TestRecording recording, IdCallback done) {
+  worker_.post([db = db_.get(), result, recording = std::move(recording), done = std::move(done)] {
     std::int64_t id = -1;
     try {
-      id = db->insert(result);
+      id = db->insert(result, recording);
     } catch (...) {
     }
     if (done) done(id);
@@ -215,6 +257,18 @@ void ResultsDatabase::allResults(int limit, RowsCallback done) {
       rows.clear();
     }
     if (done) done(std::move(rows));
+  });
+}
+
+void ResultsDatabase::recording(std::int64_t id, RecordingCallback done) {
+  worker_.post([db = db_.get(), id, done = std::move(done)] {
+    std::optional<TestRecording> found;
+    try {
+      found = db->recording(id);
+    } catch (...) {
+      found.reset();
+    }
+    if (done) done(std::move(found));
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Every finished test, one row each, in quillow.sqlite; all work runs on one database thread.
+// Every finished test, one row each with its recording beside it, in quillow.sqlite; all work runs
+// on one database thread.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,9 +33,13 @@ class ResultsDatabase final : public ResultArchive {
   ResultsDatabase& operator=(const ResultsDatabase&) = delete;
 
   // Callbacks run on the database thread, in the order the calls were made.
-  void addResult(const TestResult& result) override { addResult(result, {}); }
-  // Gives the new id once the row is durable, or -1.
-  void addResult(const TestResult& result, IdCallback done);
+  void addResult(const TestResult& result, const TestRecording& recording) override {
+    addResult(result, recording, {});
+  }
+  // Gives the new id once the row (and its recording, when there are keystrokes) is durable, or -1.
+  void addResult(const TestResult& result, TestRecording recording, IdCallback done);
+  void addResult(const TestResult& result, IdCallback done) { addResult(result, {}, std::move(done)); }
+  void addResult(const TestResult& result) { addResult(result, {}, {}); }
   // Up to `limit` rows, newest first (equal timestamps: higher id first); empty on any failure.
   void recentResults(int limit, RowsCallback done);
   void recentResults(RowsCallback done) { recentResults(kRecentLimit, std::move(done)); }
@@ -43,6 +48,7 @@ class ResultsDatabase final : public ResultArchive {
   // Deletes every row; `done` runs afterwards whether or not that worked.
   void clearResults(std::function<void()> done) override;
   void clearResults() { clearResults({}); }
+  void recording(std::int64_t id, RecordingCallback done) override;
   // Waits until all queued work is done.
   void flush();
 

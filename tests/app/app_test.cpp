@@ -34,7 +34,11 @@ class MemoryArchive final : public ResultArchive {
   std::vector<TestResult> rows;  // newest first
   bool clearFails = false;
   int reads = 0;
-  void addResult(const TestResult& r) override { rows.insert(rows.begin(), r); }
+  void addResult(const TestResult& r, const TestRecording&) override { rows.insert(rows.begin(), r); }
+  void addResult(const TestResult& r) { addResult(r, {}); }
+  void recording(std::int64_t, RecordingCallback done) override {
+    std::thread([done] { done(std::nullopt); }).detach();
+  }
   void allResults(int limit, RowsCallback done) override {
     ++reads;
     std::vector<TestResult> out(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(limit, std::ptrdiff_t(rows.size())));

@@ -114,6 +114,9 @@ TEST(StoreActions, FinishRecordsTheResultAndRaisesTheBestOnlyWhenValid) {
   EXPECT_EQ(r.language, "custom");
   EXPECT_EQ(rig.s().personalBest, 53);
   EXPECT_EQ(rig.results.added.size(), 1u);
+  ASSERT_EQ(rig.results.recordings.size(), 1u);  // the text and every key go with it, for the replay
+  EXPECT_EQ(rig.results.recordings[0].text, U"abcdefghij");
+  EXPECT_EQ(rig.results.recordings[0].keystrokes, rig.s().keystrokes);
   EXPECT_EQ(rig.prefs.count("keyStats"), 1);
   EXPECT_EQ(rig.prefs.count("personalBest"), 1);
   EXPECT_EQ(rig.s().keyStats.size(), 10u);

@@ -91,7 +91,11 @@ struct RecordingPrefs final : PreferenceWriter {
 
 struct RecordingResults final : ResultRecorder {
   std::vector<TestResult> added;
-  void addResult(const TestResult& r) override { added.push_back(r); }
+  std::vector<TestRecording> recordings;
+  void addResult(const TestResult& r, const TestRecording& recording) override {
+    added.push_back(r);
+    recordings.push_back(recording);
+  }
 };
 
 struct RecordingSections final : SectionDriver {

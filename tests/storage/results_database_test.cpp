@@ -1,4 +1,5 @@
-// The results database: exact rows, newest-first walks, limits, clearing, failures and a killed writer.
+// The results database: exact rows and recordings, newest-first walks, limits, clearing, the upgrade of
+// first-version files, failures and a killed writer.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -45,6 +46,44 @@ std::int64_t add(ResultsDatabase& db, const TestResult& r) {
   return id.get_future().get();
 }
 
+// What a test of `n` keys was typed with; one key in seven wrong.
+TestRecording makeRecording(int n) {
+  TestRecording rec;
+  for (int i = 0; i < n; ++i) rec.text += char32_t(U'a' + (i * 5 + n) % 26);
+  double t = 0;
+  for (std::size_t i = 0; i < rec.text.size(); ++i) {
+    t += 80 + (i * 13) % 90 + 0.25;
+    if (i % 7 == 3) rec.keystrokes.push_back({t, i, rec.text[i], U'é', false});
+    rec.keystrokes.push_back({t + 40, i, rec.text[i], rec.text[i], true});
+  }
+  return rec;
+}
+
+std::int64_t add(ResultsDatabase& db, const TestResult& r, const TestRecording& rec) {
+  std::promise<std::int64_t> id;
+  db.addResult(r, rec, [&](std::int64_t v) { id.set_value(v); });
+  return id.get_future().get();
+}
+
+std::optional<TestRecording> recordingOf(ResultsDatabase& db, std::int64_t id) {
+  std::promise<std::optional<TestRecording>> found;
+  db.recording(id, [&](std::optional<TestRecording> r) { found.set_value(std::move(r)); });
+  return found.get_future().get();
+}
+
+// The first value of the first row of `sql` on the file in `dir`, opened directly.
+std::string sqlValue(const fs::path& dir, const char* sql) {
+  sqlite3* raw = nullptr;
+  sqlite3_open((dir / kResultsFile).c_str(), &raw);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(raw, sql, -1, &stmt, nullptr);
+  const auto* text = stmt && sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_text(stmt, 0) : nullptr;
+  std::string out = text ? reinterpret_cast<const char*>(text) : "";
+  sqlite3_finalize(stmt);
+  sqlite3_close(raw);
+  return out;
+}
+
 std::vector<TestResult> all(ResultsDatabase& db, int limit = kAllLimit) {
   std::promise<std::vector<TestResult>> rows;
   db.allResults(limit, [&](std::vector<TestResult> v) { rows.set_value(std::move(v)); });
@@ -74,6 +113,59 @@ TEST(ResultsDatabase, RowsReadBackExactlyInALaterRun) {
   }
   ResultsDatabase db(tmp.path());
   EXPECT_EQ(all(db), (std::vector<TestResult>{shortTest, full}));
+}
+
+TEST(ResultsDatabase, RecordingsReadBackExactlyBesideTheirRows) {
+  TempDir tmp;
+  TestRecording manyKeys = makeRecording(400);
+  manyKeys.text += U"\n𝄞 Ἐξοδος";
+  const TestRecording fewKeys = makeRecording(3);
+  std::int64_t withLong = 0, withShort = 0, without = 0;
+  {
+    ResultsDatabase db(tmp.path());
+    withLong = add(db, makeResult(1, 10), manyKeys);
+    withShort = add(db, makeResult(2, 20), fewKeys);
+    without = add(db, makeResult(3, 30));
+  }
+  ResultsDatabase db(tmp.path());
+  EXPECT_EQ(recordingOf(db, withLong), manyKeys);
+  EXPECT_EQ(recordingOf(db, withShort), fewKeys);
+  EXPECT_EQ(recordingOf(db, without), std::nullopt) << "a row stored without keystrokes";
+  EXPECT_EQ(recordingOf(db, without + 1), std::nullopt) << "no such row";
+  std::promise<void> cleared;
+  db.clearResults([&] { cleared.set_value(); });
+  cleared.get_future().get();
+  EXPECT_EQ(recordingOf(db, withLong), std::nullopt) << "clearing takes the recordings too";
+  EXPECT_EQ(sqlValue(tmp.path(), "SELECT count(*) FROM recordings"), "0");
+}
+
+// A file written before recordings were kept: its rows stay as they were and new rows gain recordings.
+TEST(ResultsDatabase, AFirstVersionFileIsUpgradedInPlace) {
+  TempDir tmp;
+  std::vector<TestResult> old;
+  {
+    ResultsDatabase db(tmp.path());
+    for (int n = 0; n < 3; ++n) {
+      TestResult r = makeResult(n, 100 + n);
+      r.id = add(db, r);
+      old.insert(old.begin(), r);
+    }
+  }
+  // Exactly what the first version left: the results table and its indices, version 1.
+  ASSERT_EQ(sqlValue(tmp.path(), "DROP TABLE recordings"), "");
+  ASSERT_EQ(sqlValue(tmp.path(), "PRAGMA user_version = 1"), "");
+  ASSERT_EQ(sqlValue(tmp.path(), "SELECT count(*) FROM sqlite_master WHERE name = 'recordings'"), "0");
+
+  ResultsDatabase db(tmp.path());
+  EXPECT_EQ(all(db), old);
+  for (const TestResult& r : old) EXPECT_EQ(recordingOf(db, *r.id), std::nullopt);
+  TestResult fresh = makeResult(9, 200);
+  const TestRecording rec = makeRecording(50);
+  fresh.id = add(db, fresh, rec);
+  EXPECT_GT(*fresh.id, *old.front().id);
+  EXPECT_EQ(recordingOf(db, *fresh.id), rec);
+  db.flush();
+  EXPECT_EQ(sqlValue(tmp.path(), "PRAGMA user_version"), "2");
 }
 
 TEST(ResultsDatabase, NewestFirstAndHigherIdFirstOnEqualTimestamps) {
@@ -134,7 +226,7 @@ TEST(ResultsDatabase, FileCarriesSchemaVersionWalAndIndices) {
     sqlite3_finalize(stmt);
     return out;
   };
-  EXPECT_EQ(single("PRAGMA user_version"), "1");
+  EXPECT_EQ(single("PRAGMA user_version"), "2");
   EXPECT_EQ(single("PRAGMA journal_mode"), "wal");
   for (const char* column : {"timestamp", "mode", "wpm"}) {
     const std::string sql = std::string("SELECT count(*) FROM pragma_index_list('results') l, pragma_index_info(l.name) i "
@@ -201,7 +293,7 @@ TEST(ResultsDatabase, UnusableDatabasesGiveEmptyAnswersAndStayUntouched) {
   {
     sqlite3* raw = nullptr;
     sqlite3_open((tmp / "newer" / kResultsFile).c_str(), &raw);
-    sqlite3_exec(raw, "PRAGMA user_version = 2", nullptr, nullptr, nullptr);
+    sqlite3_exec(raw, "PRAGMA user_version = 3", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
   }
   cases.push_back({"a schema from a newer program", tmp / "newer"});
@@ -226,7 +318,8 @@ TEST(ResultsDatabase, UnusableDatabasesGiveEmptyAnswersAndStayUntouched) {
   chmod((tmp / "readonly").c_str(), 0700);
 }
 
-// A writer killed right after acknowledgements keeps every acknowledged row and a sound file.
+// A writer killed right after acknowledgements keeps every acknowledged row with its recording, and
+// a sound file.
 TEST(ResultsDatabase, AKilledProcessKeepsEveryAcknowledgedRow) {
   TempDir tmp;
   int pipeFds[2];
@@ -237,7 +330,7 @@ TEST(ResultsDatabase, AKilledProcessKeepsEveryAcknowledgedRow) {
     close(pipeFds[0]);
     ResultsDatabase db(tmp.path());
     for (int n = 0;; ++n) {
-      db.addResult(makeResult(n, 1'000'000 + n, 60), [fd = pipeFds[1]](std::int64_t id) {
+      db.addResult(makeResult(n, 1'000'000 + n, 60), makeRecording(300 + n), [fd = pipeFds[1]](std::int64_t id) {
         if (write(fd, &id, sizeof id) != sizeof id) _exit(1);
       });
       if (n % 4 == 3) db.flush();  // a few insertions in flight at any moment
@@ -275,7 +368,12 @@ TEST(ResultsDatabase, AKilledProcessKeepsEveryAcknowledgedRow) {
     TestResult expected = makeResult(static_cast<int>(id - 1), 1'000'000 + id - 1, 60);
     expected.id = id;
     EXPECT_EQ(stored.at(id), expected);
+    EXPECT_EQ(recordingOf(db, id), makeRecording(300 + static_cast<int>(id - 1))) << "row " << id;
   }
+  // Every row stored, acknowledged or not, has its recording: the two are written together.
+  EXPECT_EQ(sqlValue(tmp.path(), "SELECT count(*) FROM results r LEFT JOIN recordings k ON k.resultId = r.id "
+                                 "WHERE k.resultId IS NULL"),
+            "0");
 }
 
 }  // namespace

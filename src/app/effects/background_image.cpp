@@ -1,5 +1,6 @@
 #include "effects/background_image.hpp"
 
+#include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace quillow {
@@ -18,9 +19,11 @@ void BackgroundImage::request(QSizeF size, qreal dpr, std::function<void(QPainte
       QPainter p(&image);
       draw(p);
     }
-    if (latest->load() != generation || !receiver) return;
+    if (latest->load() != generation) return;
+    // Posted to the application, not to the owner: the owner may be deleted on its own thread
+    // meanwhile, and is looked at only there.
     QMetaObject::invokeMethod(
-        receiver.data(),
+        QCoreApplication::instance(),
         [receiver, image = std::move(image), deliver = std::move(deliver), generation, latest] {
           if (receiver && latest->load() == generation) deliver(image);
         },

@@ -1,9 +1,12 @@
 #pragma once
 // What the store reaches outside itself: storage, appearance and the lab sections.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "metrics/recording.hpp"
 #include "metrics/result.hpp"
 #include "text/json.hpp"
 
@@ -16,11 +19,12 @@ class PreferenceWriter {
   virtual void setPreference(const std::string& key, const Json& value) = 0;
 };
 
-// Hands a finished test to the results database without waiting.
+// Hands a finished test, with the text and keys it was typed with, to the results database
+// without waiting.
 class ResultRecorder {
  public:
   virtual ~ResultRecorder() = default;
-  virtual void addResult(const TestResult& result) = 0;
+  virtual void addResult(const TestResult& result, const TestRecording& recording) = 0;
 };
 
 // The stored results read back and erased; answers arrive later, on another thread.
@@ -31,6 +35,9 @@ class ResultArchive : public ResultRecorder {
   virtual void allResults(int limit, RowsCallback done) = 0;
   // Erases every row; `done` runs afterwards whether or not that worked.
   virtual void clearResults(std::function<void()> done) = 0;
+  // The text and keystrokes of the stored test `id`; null when it has none or cannot be read.
+  using RecordingCallback = std::function<void(std::optional<TestRecording>)>;
+  virtual void recording(std::int64_t id, RecordingCallback done) = 0;
 };
 
 class Appearance {

@@ -183,7 +183,7 @@ void AppStore::finish(double durationMs) {
 
   persist("keyStats", keyStatsToJson(s_.keyStats));
   if (bestChanged) persist("personalBest", s_.personalBest);
-  if (!s_.keystrokes.empty() && services_.results) services_.results->addResult(r);
+  if (!s_.keystrokes.empty() && services_.results) services_.results->addResult(r, {s_.target, s_.keystrokes});
   if (r.mode == "source") persist("resume:source", nullptr);
   if (r.mode == "bible") persist("resume:bible", nullptr);
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The compact binary form of a test's keystrokes, as the results database stores them.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "metrics/recording.hpp"
+
+namespace quillow {
+
+// Times are kept to the microsecond. A keystroke meant for the next position takes five bytes at
+// typing speed, six when it is wrong.
+std::string packKeystrokes(const TestRecording& recording);
+// Null when `bytes` is not a whole packed form; `text` is the one given when packing.
+std::optional<std::vector<Keystroke>> unpackKeystrokes(std::string_view bytes, const std::u32string& text);
+
+}  // namespace quillow
