@@ -89,9 +89,9 @@ void PracticeOverview::onSession(const FieldSet& f) {
   const bool status = has(f, Field::Status);
   if (status) {
     setAutoNext(state().status == Status::Finished && state().settings.mode == "practice");
-    // Only a finish adds a stored result; a run starting, pausing or resuming changes none, and
-    // reading then would put the rows' work next to the keystroke that started the run.
-    if (state().status != Status::Running && state().status != Status::Paused) reload();
+    // Only a finish adds a stored result; reading at the other changes would find the same rows
+    // and put their work next to the keystroke that starts a run.
+    if (state().status == Status::Finished) reload();
   }
   if (has(f, Field::Settings)) {
     emit lessonChanged();

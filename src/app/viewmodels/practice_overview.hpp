@@ -1,6 +1,6 @@
 #pragma once
 // The practice section's data: the lessons with their best scores (read again from the stored
-// results when a run finishes or a new text starts), the goals, the live figures of the run, the
+// results when the view opens and when a run finishes), the goals, the live figures of the run, the
 // line under them, the next key, the problem keys and the speed chart of the newest 100 runs.
 // 2,200 ms after a run finishes a new text of the stored lesson and kind starts by itself.
 #include <QObject>
