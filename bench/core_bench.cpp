@@ -22,14 +22,17 @@ class StepClock final : public Clock {
   std::int64_t wallMs() override { return 0; }
 };
 
-// A words test whose target holds at least 13,000 characters and whose session has
-// 15,000 keystrokes: 6,000 accepted and 9,000 wrong ones deleted again.
-struct LongSession {
+// A store on the built-in words whose clock steps 37.5 ms at each reading.
+struct BenchStore {
   StepClock clock;
   SystemRandom random;
   TextBuilder texts{WordList::builtIn(), random};
   AppStore store{StoreServices{clock, texts}};
+};
 
+// A words test whose target holds at least 13,000 characters and whose session has
+// 15,000 keystrokes: 6,000 accepted and 9,000 wrong ones deleted again.
+struct LongSession : BenchStore {
   LongSession() {
     store.updateSettings(Json{{"mode", "words"}, {"wordsOption", 2000}});
     while (store.state().target.size() < 13'000) store.newTest();
@@ -78,12 +81,7 @@ BENCHMARK(BM_FinishFifteenThousandKeystrokes)->Unit(benchmark::kMicrosecond)->Re
 // A custom test of 13,318 characters, half typed with a pending error, as the session of the
 // typing section; the practice section holds a lesson. One switch is timed: leaving the long
 // session for practice (parking it), or coming back to it (restoring it).
-struct ParkedLongSession {
-  StepClock clock;
-  SystemRandom random;
-  TextBuilder texts{WordList::builtIn(), random};
-  AppStore store{StoreServices{clock, texts}};
-
+struct ParkedLongSession : BenchStore {
   ParkedLongSession() {
     std::string text;
     for (std::size_t i = 0; text.size() < 13'318; ++i) {

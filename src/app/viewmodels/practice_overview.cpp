@@ -54,14 +54,17 @@ QString PracticeOverview::lessonKeys() const {
 
 LessonBest PracticeOverview::currentBest() const { return stats_.lessons[std::size_t(lesson())]; }
 
+// Before the first key of a run its figures are neither met nor missed.
+bool PracticeOverview::started() const {
+  return store_ && (state().status != Status::Idle || !state().keystrokes.empty());
+}
+
 PracticeOverview::Look PracticeOverview::wpmLook() const {
-  if (!store_ || (state().status == Status::Idle && state().keystrokes.empty())) return Neutral;
-  return figures_.wpm >= goals().wpm ? Met : Missed;
+  return !started() ? Neutral : figures_.wpm >= goals().wpm ? Met : Missed;
 }
 
 PracticeOverview::Look PracticeOverview::accLook() const {
-  if (!store_ || (state().status == Status::Idle && state().keystrokes.empty())) return Neutral;
-  return figures_.accuracy >= goals().acc ? Met : Missed;
+  return !started() ? Neutral : figures_.accuracy >= goals().acc ? Met : Missed;
 }
 
 PracticeOverview::LineKind PracticeOverview::line() const {

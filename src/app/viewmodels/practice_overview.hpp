@@ -115,6 +115,7 @@ class PracticeOverview : public QObject, public QQmlParserStatus {
   const StoreState& state() const;
   PracticeGoals goals() const;
   LessonBest currentBest() const;
+  bool started() const;
   void onSession(const FieldSet& fields);
   void reload();
   void showRows(std::vector<TestResult> rows);
