@@ -1,5 +1,5 @@
-// Cost of one keystroke deep into a long session, and of finishing it; the progress screen's
-// aggregation of the stored results it reads.
+// Cost of one keystroke deep into a long session, and of finishing it; a section switch with a
+// long session parked; the progress screen's aggregation of the stored results it reads.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 #include "ports/random.hpp"
 #include "progress/progress.hpp"
 #include "store/app_store.hpp"
+#include "text/unicode.hpp"
 
 namespace quillow {
 namespace {
@@ -21,14 +22,17 @@ class StepClock final : public Clock {
   std::int64_t wallMs() override { return 0; }
 };
 
-// A words test whose target holds at least 13,000 characters and whose session has
-// 15,000 keystrokes: 6,000 accepted and 9,000 wrong ones deleted again.
-struct LongSession {
+// A store on the built-in words whose clock steps 37.5 ms at each reading.
+struct BenchStore {
   StepClock clock;
   SystemRandom random;
   TextBuilder texts{WordList::builtIn(), random};
   AppStore store{StoreServices{clock, texts}};
+};
 
+// A words test whose target holds at least 13,000 characters and whose session has
+// 15,000 keystrokes: 6,000 accepted and 9,000 wrong ones deleted again.
+struct LongSession : BenchStore {
   LongSession() {
     store.updateSettings(Json{{"mode", "words"}, {"wordsOption", 2000}});
     while (store.state().target.size() < 13'000) store.newTest();
@@ -73,6 +77,51 @@ void BM_FinishFifteenThousandKeystrokes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FinishFifteenThousandKeystrokes)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// A custom test of 13,318 characters, half typed with a pending error, as the session of the
+// typing section; the practice section holds a lesson. One switch is timed: leaving the long
+// session for practice (parking it), or coming back to it (restoring it).
+struct ParkedLongSession : BenchStore {
+  ParkedLongSession() {
+    std::string text;
+    for (std::size_t i = 0; text.size() < 13'318; ++i) {
+      if (!text.empty()) text += ' ';
+      text += toUtf8(WordList::builtIn().words()[i % WordList::builtIn().words().size()]);
+    }
+    text.resize(13'318);
+    if (text.back() == ' ') text.back() = 'x';
+    store.updateSettings(Json{{"mode", "custom"}, {"customText", text}, {"customIsCode", false}});
+    for (int i = 0; i < 6000; ++i) store.type(store.state().target[store.state().typedLength]);
+    store.type(U'#');
+    store.enterPractice();
+    store.exitToTyping();
+  }
+};
+
+enum class Direction { Park, Restore };
+void switchSections(benchmark::State& state, Direction timed) {
+  ParkedLongSession session;
+  AppStore& store = session.store;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    store.enterPractice();
+    auto end = std::chrono::steady_clock::now();
+    const double park = std::chrono::duration<double>(end - start).count();
+    start = std::chrono::steady_clock::now();
+    store.exitToTyping();
+    end = std::chrono::steady_clock::now();
+    const double restore = std::chrono::duration<double>(end - start).count();
+    state.SetIterationTime(timed == Direction::Park ? park : restore);
+  }
+  state.counters["characters"] = static_cast<double>(store.state().target.size());
+  state.counters["keystrokes"] = static_cast<double>(store.state().keystrokes.size());
+}
+void BM_SectionSwitchParkingALongSession(benchmark::State& state) { switchSections(state, Direction::Park); }
+void BM_SectionSwitchRestoringALongSession(benchmark::State& state) { switchSections(state, Direction::Restore); }
+BENCHMARK(BM_SectionSwitchParkingALongSession)
+    ->Unit(benchmark::kMicrosecond)->Iterations(500)->Repetitions(15)->UseManualTime()->ReportAggregatesOnly(true);
+BENCHMARK(BM_SectionSwitchRestoringALongSession)
+    ->Unit(benchmark::kMicrosecond)->Iterations(500)->Repetitions(15)->UseManualTime()->ReportAggregatesOnly(true);
 
 // The 5,000 results the progress screen reads, spread over two years (a zone with daylight
 // saving): grouped into days with their figures, the summary and streaks, the year grid's levels

@@ -1,5 +1,6 @@
 // Keystroke to displayed frame: from handing a key event to the window until the swap of the
-// frame that shows it, with Qt Quick's software renderer, on a 13,318-character text.
+// frame that shows it, with Qt Quick's software renderer, on a 13,318-character text (and on a
+// lesson of the practice view).
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "bench_window.hpp"
+#include "navigation/screens.hpp"
 
 
 using namespace quillow;
@@ -85,5 +87,10 @@ int main(int argc, char* argv[]) {
   quillow.core().store().updateSettings({{"mode", "words"}, {"wordsOption", 25}});
   waitForFrame(quillow.window());
   report("prose view, 25 words", measure(quillow, 120));
+
+  // The practice view redraws its live figures and the keyboard's lit key with each key.
+  quillow.core().store().openScreen(ScreenId::Practice);
+  for (int i = 0; i < 60; ++i) waitForFrame(quillow.window(), 100);
+  report("practice view, lesson 1", measure(quillow, 80));
   return 0;
 }

@@ -1,6 +1,7 @@
-// The history and key analysis screens over 2,000 stored tests with 60-second timelines: the time
-// from choosing the screen to the first frame that shows its content (key analysis: the heatmap
-// and the chart; history: the table), and the work of each frame while the history table scrolls
+// The history, key analysis and practice screens over 2,000 stored tests with 60-second timelines
+// (300 of them practice runs): the time from choosing the screen to the first frame that shows its
+// content (key analysis: the heatmap and the chart; practice: the lessons and the chart of the
+// practice runs; history: the table), and the work of each frame while the history table scrolls
 // from its first row to its last (CPU time of the window's thread between two swapped frames,
 // software rendering).
 #include <QElapsedTimer>
@@ -19,7 +20,23 @@ int main(int argc, char* argv[]) {
   bench::prepareProcess();
   QGuiApplication app(argc, argv);
   QTemporaryDir data;
-  bench::storeResults(data, 2000, [](int i) { return 1'760'000'000'000LL + i * 600'000LL; });
+  bench::storeResults(data, 1700, [](int i) { return 1'760'000'000'000LL + i * 600'000LL; });
+  {
+    storage::ResultsDatabase db(data.path().toStdString(), storage::Durability::Normal);
+    for (int i = 0; i < 300; ++i) {
+      TestResult r;
+      r.timestamp = 1'761'100'000'000LL + i * 600'000LL;
+      r.mode = "practice";
+      r.modeLabel = "practice L" + std::to_string(1 + i % 23) + (i % 3 ? " keys" : " words");
+      r.language = "practice";
+      r.wpm = 20 + (i * 7) % 50;
+      r.accuracy = 85 + i % 15;
+      r.durationMs = 40000;
+      for (int sec = 1; sec <= 40; ++sec) r.timeline.push_back({sec, r.wpm + sec % 5, r.wpm, sec % 7 == 0 ? 1 : 0});
+      db.addResult(r);
+    }
+    db.flush();
+  }
   std::printf("opening the database and reading 2000 rows: %.1f ms\n",
               bench::firstReadMs(data, screenInfo(ScreenId::History).resultRows));
   const auto quillow = bench::startApp(data, "quillow-screens-bench");
@@ -33,6 +50,14 @@ int main(int argc, char* argv[]) {
   };
   if (!bench::openTwice(*quillow, ScreenId::Analysis, "analysisView", "the heatmap and the chart", 100,
                         analysisShown))
+    return 1;
+  auto practiceShown = [](QQuickItem* root) -> QQuickItem* {
+    QQuickItem* chart = findItem(root, "practiceChart");
+    QQuickItem* plot = chart && chart->isVisible() ? findItem(chart, "speedChartPlot") : nullptr;
+    return findItem(root, "lesson-1") && plot && plot->property("count").toInt() > 1 ? plot : nullptr;
+  };
+  if (!bench::openTwice(*quillow, ScreenId::Practice, "practiceView", "the lessons and the practice runs' chart", 100,
+                        practiceShown))
     return 1;
   auto historyTable = [](QQuickItem* root) -> QQuickItem* {
     QQuickItem* table = findItem(root, "historyTable");

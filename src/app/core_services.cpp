@@ -8,10 +8,11 @@
 namespace quillow {
 
 CoreServices::CoreServices(PreferenceWriter* prefs, ResultArchive* results, Appearance* appearance)
-    : texts_(WordList::builtIn(), random_), results_(results) {
+    : texts_(WordList::builtIn(), random_), results_(results), sections_(clock_, prefs) {
   texts_.setQuoteSource(&quotes_);
   texts_.setCodeSource(&code_);
-  store_ = std::make_unique<AppStore>(StoreServices{clock_, texts_, prefs, results, appearance, nullptr});
+  store_ = std::make_unique<AppStore>(StoreServices{clock_, texts_, prefs, results, appearance, &sections_});
+  sections_.attach(store_.get());
   store_->setListener([this](const FieldSet& fields) {
     if (has(fields, Field::Result)) readAhead_.reset();  // a test recorded since makes it stale
     if (has(fields, Field::Screen)) {

@@ -10,6 +10,7 @@
 
 #include "ports/clock.hpp"
 #include "ports/random.hpp"
+#include "section_host.hpp"
 #include "sources/code_collection.hpp"
 #include "sources/quote_collection.hpp"
 #include "sources/text_builder.hpp"
@@ -28,6 +29,8 @@ class CoreServices : public QObject {
   AppStore& store() { return *store_; }
   const StoreState& state() const { return store_->state(); }
   double nowMs() { return clock_.monotonicMs(); }
+  // The window's one random source (the practice view's drills draw from it).
+  Random& random() { return random_; }
   // Moves the session clock forward as if that much time had passed (benchmarks).
   void skipClock(double ms) { clock_.skip(ms); }
 
@@ -72,6 +75,7 @@ class CoreServices : public QObject {
   void readNow(int limit, QObject* receiver, RowsHandler onReady);
 
   ResultArchive* results_;
+  SectionHost sections_;
   std::shared_ptr<ReadAhead> readAhead_;
   std::unique_ptr<AppStore> store_;
   std::thread samplesLoader_;

@@ -329,6 +329,35 @@ class AdapterTest : public QObject {
     QCOMPARE(relativeTime(at, at - 5'000, QLocale(locale)), QString("just now"));
   }
 
+  // The resume saver of the window writes a code-lab session 1,200 ms after the last key, from
+  // its timer and not from the keystroke, and at once when the section is left.
+  void resumeSaverWritesAfterTheBurstAndAtTheSwitch() {
+    struct Prefs final : PreferenceWriter {
+      QStringList keys;
+      void setPreference(const std::string& key, const Json&) override { keys << QString::fromStdString(key); }
+    } prefs;
+    CoreServices core(&prefs, nullptr, style_.get());
+    SessionSnapshot snap;
+    snap.mode = "source";
+    snap.target = U"fn main() {}";
+    StoredPreferences stored;
+    stored.resumeSource = ResumeRecord{snap, SourceRef{"/p", "main.rs", "main.rs"}};
+    core.store().hydrate(stored);
+    core.store().enterCodeLab();
+    prefs.keys.clear();
+    QElapsedTimer sinceKey;
+    core.store().type(U'f');
+    sinceKey.start();
+    QVERIFY(prefs.keys.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(prefs.keys, QStringList{"resume:source"}, 3000);
+    QVERIFY2(sinceKey.elapsed() >= 1150, qPrintable(QString::number(sinceKey.elapsed())));
+    core.store().type(U'n');
+    core.store().exitToTyping();
+    QCOMPARE(prefs.keys.count("resume:source"), 2);
+    QTest::qWait(1400);
+    QCOMPARE(prefs.keys.count("resume:source"), 2);  // the pending save ran at the switch
+  }
+
   // The history reads the stored rows when created: summary over the valid ones, the chart of
   // the newest 100, every row in the table; a clear that fails leaves the rows and shows them again.
   void historyOverviewLoadsSummarisesAndClears() {

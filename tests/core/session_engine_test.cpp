@@ -231,8 +231,10 @@ TEST(SessionEngine, NewTestInLabModesAsksTheirSection) {
   StoreRig rig;
   rig.store.updateSettings(Json{{"mode", "bible"}, {"bibleBook", "Ps"}, {"bibleChapter", 23}});
   rig.store.updateSettings(Json{{"mode", "practice"}, {"practiceLesson", 4}, {"practiceKind", "words"}});
+  EXPECT_EQ(rig.s().modeLabel, "practice L5 words") << "practice texts are built in the core";
+  EXPECT_EQ(rig.s().screen, "practice");
   rig.store.updateSettings(Json{{"mode", "source"}});
-  const std::vector<std::string> expected{"bible Ps 23", "practice 4 words"};
+  const std::vector<std::string> expected{"bible Ps 23"};
   EXPECT_EQ(rig.sections.calls, expected) << "without a project file the code lab shows its placeholder";
   EXPECT_EQ(rig.s().screen, "source");
   EXPECT_EQ(rig.s().modeLabel, "source");

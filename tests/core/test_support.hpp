@@ -1,6 +1,8 @@
 #pragma once
 // Fakes for the store's clock, randomness and storage.
 #include <deque>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -8,7 +10,9 @@
 
 #include "ports/clock.hpp"
 #include "ports/random.hpp"
+#include "ports/timer.hpp"
 #include "store/app_store.hpp"
+#include "store/resume_saver.hpp"
 #include "text/unicode.hpp"
 
 namespace quillow::testing {
@@ -48,6 +52,33 @@ class ScriptedRandom final : public Random {
   double fallback_;
 };
 
+// Runs its pending call when a test moves the clock past the call's due time.
+class ManualTimer final : public Timer {
+ public:
+  explicit ManualTimer(FakeClock& clock) : clock_(clock) {}
+  void start(double delayMs, std::function<void()> fire) override {
+    due_ = clock_.now + delayMs;
+    fire_ = std::move(fire);
+  }
+  void stop() override { due_.reset(); }
+  bool pending() const { return due_.has_value(); }
+  // Moves the clock to `t`, running the pending call on the way if it falls due by then.
+  void advanceTo(double t) {
+    if (due_ && *due_ <= t) {
+      clock_.now = *due_;
+      due_.reset();
+      auto fire = std::move(fire_);
+      fire();
+    }
+    clock_.now = t;
+  }
+
+ private:
+  FakeClock& clock_;
+  std::optional<double> due_;
+  std::function<void()> fire_;
+};
+
 struct RecordingPrefs final : PreferenceWriter {
   std::vector<std::pair<std::string, Json>> writes;
   void setPreference(const std::string& key, const Json& value) override { writes.emplace_back(key, value); }
@@ -72,15 +103,19 @@ struct RecordingSections final : SectionDriver {
   void openBibleChapter(const std::string& book, int chapter) override {
     calls.push_back("bible " + book + " " + std::to_string(chapter));
   }
-  void startPractice(int lesson, const std::string& kind) override {
-    calls.push_back("practice " + std::to_string(lesson) + " " + kind);
-  }
   void openSourceFile(const std::string& root, const std::string& rel) override {
     calls.push_back("open " + root + " " + rel);
   }
   void shuffleSource() override { calls.push_back("shuffle"); }
-  void scheduleResumeSave() override { calls.push_back("save later"); }
-  void saveResumeNow() override { calls.push_back("save now"); }
+  void scheduleResumeSave() override {
+    calls.push_back("save later");
+    if (saver) saver->saveLater();
+  }
+  void saveResumeNow() override {
+    calls.push_back("save now");
+    if (saver) saver->saveNow();
+  }
+  ResumeSaver* saver = nullptr;
 };
 
 inline const WordList& smallWords() {
@@ -96,7 +131,14 @@ struct StoreRig {
   RecordingPrefs prefs;
   RecordingResults results;
   RecordingSections sections;
+  ManualTimer timer{clock};
+  ResumeSaver saver{clock, timer, &prefs};
   AppStore store{StoreServices{clock, texts, &prefs, &results, nullptr, &sections}};
+
+  StoreRig() {
+    sections.saver = &saver;
+    saver.attach(&store);
+  }
 
   const StoreState& s() const { return store.state(); }
 

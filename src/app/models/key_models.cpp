@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "metrics/metrics.hpp"
+#include "practice/practice_stats.hpp"
 #include "text/unicode.hpp"
 
 namespace quillow {
@@ -70,8 +71,9 @@ void WeakKeysModel::reset(const KeyStatsMap& stats, std::size_t count) {
   const std::vector<WeakKey> ranking = rankWeakKeys(stats);
   for (std::size_t i = 0; i < std::min(count, ranking.size()); ++i) {
     const WeakKey& w = ranking[i];
-    rows_.push_back({text(w.ch), QString::number(roundHalfUp(w.latencyMs)) + "ms", roundHalfUp(w.accuracy * 100),
-                     heatQColor({w.attempts, w.accuracy, w.latencyMs})});
+    rows_.push_back({w.ch == U' ' ? QStringLiteral("\u2423") : text(w.ch),
+                     QString::number(roundHalfUp(w.latencyMs)) + "ms", QString::fromStdString(problemKeyTip(w)),
+                     roundHalfUp(w.accuracy * 100), heatQColor({w.attempts, w.accuracy, w.latencyMs})});
   }
   endResetModel();
 }
@@ -86,12 +88,13 @@ QVariant WeakKeysModel::data(const QModelIndex& index, int role) const {
     case PercentRole: return r.percent;
     case LatencyRole: return r.latency;
     case HeatRole: return r.heat;
+    case TipRole: return r.tip;
     default: return {};
   }
 }
 
 QHash<int, QByteArray> WeakKeysModel::roleNames() const {
-  return {{LabelRole, "label"}, {PercentRole, "percent"}, {LatencyRole, "latency"}, {HeatRole, "heat"}};
+  return {{LabelRole, "label"}, {PercentRole, "percent"}, {LatencyRole, "latency"}, {HeatRole, "heat"}, {TipRole, "tip"}};
 }
 
 }  // namespace quillow

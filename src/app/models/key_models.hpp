@@ -42,13 +42,14 @@ class HeatmapKeysModel : public QAbstractListModel {
   std::vector<Key> keys_;
 };
 
+// The weakest keys, worst first; a blank is shown as "␣".
 class WeakKeysModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("the weak keys come from the key analysis")
 
  public:
-  enum Role { LabelRole = Qt::UserRole + 1, PercentRole, LatencyRole, HeatRole };
+  enum Role { LabelRole = Qt::UserRole + 1, PercentRole, LatencyRole, HeatRole, TipRole };
 
   using QAbstractListModel::QAbstractListModel;
   // The first `count` rows of the ranking.
@@ -60,7 +61,7 @@ class WeakKeysModel : public QAbstractListModel {
 
  private:
   struct Row {
-    QString label, latency;
+    QString label, latency, tip;
     int percent = 0;
     QColor heat;
   };

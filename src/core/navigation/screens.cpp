@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "practice/practice_stats.hpp"
 #include "store/app_store.hpp"
 
 namespace quillow {
@@ -13,7 +14,8 @@ using Action = ScreenInfo::NavAction;
 using Keys = ScreenInfo::TypingKeys;
 
 constexpr std::array kScreens{
-    ScreenInfo{ScreenId::Practice, "practice", "practice", Shown::Always, Action::EnterSection, Keys::Always, ""},
+    ScreenInfo{ScreenId::Practice, "practice", "practice", Shown::Always, Action::EnterSection, Keys::Always,
+               "screens/practice/PracticeView.qml", nullptr, kLessonStatsRows},
     ScreenInfo{ScreenId::Typing, "typing", "type", Shown::Always, Action::EnterSection, Keys::Always,
                "screens/typing/TypingScreen.qml"},
     ScreenInfo{ScreenId::Source, "source", "code lab", Shown::Always, Action::EnterSection, Keys::OnTypeTab, "",

@@ -53,12 +53,11 @@ class Appearance {
   virtual void applyLayout(const std::string& layoutId) = 0;
 };
 
-// The code lab, Bible and practice sections: texts they open and sessions they keep.
+// The code lab and Bible sections: texts read outside the core, and the saver of their sessions.
 class SectionDriver {
  public:
   virtual ~SectionDriver() = default;
   virtual void openBibleChapter(const std::string& book, int chapter) = 0;
-  virtual void startPractice(int lesson, const std::string& kind) = 0;
   virtual void openSourceFile(const std::string& rootPath, const std::string& rel) = 0;
   virtual void shuffleSource() = 0;
   // The resume saver: after its delay following a keystroke, or at once.

@@ -53,13 +53,16 @@ void AppStore::hydrate(const StoredPreferences& stored) {
   set(Field::Favorites, s_.favorites, stored.favorites);
   set(Field::PersonalBest, s_.personalBest, stored.personalBest);
   set(Field::TreeExpanded, s_.treeExpanded, stored.treeExpanded);
-  // A resume record parks its test in the section's slot, so the first entry restores it.
+  // A resume record parks its test in the section's slot, so the first entry restores it; one
+  // stored running (the saver stores them paused) stops at its last keystroke.
   if (stored.resumeSource && std::holds_alternative<SourceRef>(stored.resumeSource->ref)) {
-    set(Field::SavedSource, s_.savedSource, std::optional<SessionSnapshot>(stored.resumeSource->snap));
+    const SessionSnapshot& snap = stored.resumeSource->snap;
+    set(Field::SavedSource, s_.savedSource, std::optional<SessionSnapshot>(pausedForLater(snap, snap.lastInputMs)));
     set(Field::CurrentSource, s_.currentSource, std::optional<SourceRef>(std::get<SourceRef>(stored.resumeSource->ref)));
   }
   if (stored.resumeBible && std::holds_alternative<BibleRef>(stored.resumeBible->ref)) {
-    set(Field::SavedBible, s_.savedBible, std::optional<SessionSnapshot>(stored.resumeBible->snap));
+    const SessionSnapshot& snap = stored.resumeBible->snap;
+    set(Field::SavedBible, s_.savedBible, std::optional<SessionSnapshot>(pausedForLater(snap, snap.lastInputMs)));
     set(Field::CurrentBible, s_.currentBible, std::optional<BibleRef>(std::get<BibleRef>(stored.resumeBible->ref)));
   }
   set(Field::Hydrated, s_.hydrated, true);
@@ -93,7 +96,15 @@ void AppStore::setScreen(const std::string& screen) {
 }
 
 void AppStore::openScreen(ScreenId screen) {
-  // Entries that enter a section are plain screen changes while typing is the only section.
+  switch (screen) {
+    case ScreenId::Practice: return enterPractice();
+    case ScreenId::Typing: return exitToTyping();
+    case ScreenId::Source: return enterCodeLab();
+    case ScreenId::Bible: return enterBible();
+    case ScreenId::Analysis:
+    case ScreenId::History:
+    case ScreenId::Progress: break;
+  }
   setScreen(std::string(screenInfo(screen).key));
 }
 
@@ -192,17 +203,8 @@ void AppStore::newTest() {
     mark(Field::SessionResults);
   }
   const std::string& mode = s_.settings.mode;
-  if (mode == "bible") {
-    if (services_.sections) {
-      const BibleRef ref = s_.currentBible.value_or(BibleRef{s_.settings.bibleBook, s_.settings.bibleChapter});
-      services_.sections->openBibleChapter(ref.book, ref.chapter);
-    }
-    return;
-  }
-  if (mode == "practice") {
-    if (services_.sections) services_.sections->startPractice(s_.settings.practiceLesson, s_.settings.practiceKind);
-    return;
-  }
+  if (mode == "bible") return openStoredBibleChapter();
+  if (mode == "practice") return startStoredPractice();
   if (mode == "source") {
     const bool anyFile = std::any_of(s_.projects.begin(), s_.projects.end(),
                                      [](const ProjectEntry& p) { return !p.files.empty(); });

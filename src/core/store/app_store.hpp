@@ -1,10 +1,13 @@
 #pragma once
 // The central store: settings, the live session and every action that changes them.
+#include <array>
 #include <bitset>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/key_stats.hpp"
@@ -118,6 +121,16 @@ class AppStore {
   // not kept yet appended; taking the same in twice changes nothing.
   void mergeImported(const KeyStatsMap& keyStats, const std::vector<FavoriteQuote>& favorites);
 
+  // The section entries: each parks the session being left in its section's slot and restores
+  // the entered section's parked session, or starts a fresh one there.
+  void enterPractice();
+  void exitToTyping();
+  void enterCodeLab();
+  void enterBible();
+  // A lesson's text of a kind ("keys" or "words"), or a ready practice text with its label.
+  void startPractice(int lesson, const std::string& kind);
+  void startPracticeText(const std::u32string& text, const std::string& label);
+
   void newTest();
   void restartTest();
   void type(char32_t ch);
@@ -152,12 +165,36 @@ class AppStore {
   bool deleteGuard() const;
   std::string sectionScreen() const;
 
+  // What a slot keeps beside its snapshot while the program runs.
+  struct ParkedExtras {
+    int backspaces = 0;
+    double paceRewindMs = 0;
+    std::vector<TestResult> sessionResults;
+  };
+  enum class Slot { Typing, Practice, Source, Bible };
+  static Slot slotOf(std::string_view mode);
+  std::optional<SessionSnapshot>& slot(Slot slot);
+  void switchSection(const char* mode, const char* screen, void (AppStore::*freshStart)());
+  void restore(const SessionSnapshot& snap, const ParkedExtras& extras);
+  void startStoredPractice();
+  void openStoredBibleChapter();
+
   StoreServices services_;
   StoreState s_;
   Listener listener_;
   FieldSet changed_;
   int batchDepth_ = 0;
+  std::array<ParkedExtras, 4> parkedExtras_;
 };
+
+// The session as it stands, to be parked or saved.
+SessionSnapshot snapshotOf(const StoreState& state);
+// A snapshot to be resumed in a later run: a running session is stored paused as of `pausedAt`,
+// since clock readings of one run mean nothing in the next.
+SessionSnapshot pausedForLater(SessionSnapshot snap, double pausedAt);
+// The resume record a save writes now: its key and value, or nothing (other modes, a finished
+// session, no file or chapter).
+std::optional<std::pair<std::string, Json>> resumeWrite(const StoreState& state, double now);
 
 // Groups the writes of one action (and the actions it calls) into one notification.
 class AppStore::Batch {

@@ -9,7 +9,6 @@
 namespace quillow {
 
 namespace {
-constexpr double kIdlePauseMs = 3000;
 constexpr double kPaceRewindMs = 3000;
 constexpr std::size_t kTimeModeReserve = 40;
 }  // namespace

@@ -11,6 +11,9 @@
 namespace quillow {
 
 enum class Status { Idle, Running, Paused, Finished };
+
+// A code-lab, Bible or practice session pauses after this long without input.
+inline constexpr double kIdlePauseMs = 3000;
 const char* statusName(Status status);
 
 // One file of a project folder as the host lists it.

@@ -11,6 +11,7 @@ Item {
     property real pressedScale: 0.96
     property string accessibleName: text
     property string icon: ""
+    property bool iconAfter: false  // the icon after the label ("next lesson →")
     property int iconSize: 14
     property int fontSize: 13
     property int padX: 10
@@ -50,6 +51,7 @@ Item {
         id: row
         anchors.centerIn: parent
         spacing: 6
+        layoutDirection: pill.iconAfter ? Qt.RightToLeft : Qt.LeftToRight
         Icon {
             visible: pill.icon !== ""
             name: pill.icon

@@ -2,10 +2,11 @@ import QtQuick
 import Quillow
 
 // The head of a screen reached from the navigation: its title on the left; on the right the
-// screen's own buttons (the children given) and "back to typing".
+// screen's own buttons (the children given) and "back to typing" unless `backToTyping` is off.
 Item {
     id: header
     property string title: ""
+    property bool backToTyping: true
     default property alias actions: extra.data
 
     implicitHeight: Math.max(heading.implicitHeight, buttons.implicitHeight)
@@ -36,6 +37,7 @@ Item {
         }
         Pill {
             objectName: "backToTyping"
+            visible: header.backToTyping
             anchors.verticalCenter: parent.verticalCenter
             icon: "arrow-left"
             text: "back to typing"

@@ -1,12 +1,16 @@
 import QtQuick
 import Quillow
 
-// A label over a large figure; a muted tile shows its figure in the text colour. Comes in with
-// the shared entrance after `enterDelay` ms.
+// A label over a large figure; a muted tile shows its figure in the text colour, a `detail`
+// follows the figure in the faint colour and `edge` colours the border. Comes in with the shared
+// entrance after `enterDelay` ms.
 Rectangle {
     id: tile
     property string label: ""
     property string value: ""
+    property string detail: ""
+    property color edge: Style.border
+    property int labelSize: 13
     property int valueSize: 26
     property bool muted: false
     property int enterDelay: 0
@@ -17,9 +21,10 @@ Rectangle {
     radius: Style.radius
     color: Style.bgElev
     border.width: 1
-    border.color: Style.border
+    border.color: edge
+    Behavior on border.color { ColorAnimation { duration: Motion.speed } }
     Accessible.role: Accessible.StaticText
-    Accessible.name: label + " " + value
+    Accessible.name: label + " " + value + detail
 
     EnterMotion { id: enter; delay: tile.enterDelay }
     opacity: enter.progress
@@ -34,15 +39,27 @@ Rectangle {
         Text {
             text: tile.label
             font.family: Style.uiFont
-            font.pixelSize: 13
+            font.pixelSize: tile.labelSize
             color: Style.dim
         }
-        Text {
-            objectName: "statValue"
-            text: tile.value
-            font.family: Style.monoFont
-            font.pixelSize: tile.valueSize
-            color: tile.muted ? Style.text : Style.primary
+        Row {
+            Text {
+                id: valueText
+                objectName: "statValue"
+                text: tile.value
+                font.family: Style.monoFont
+                font.pixelSize: tile.valueSize
+                color: tile.muted ? Style.text : Style.primary
+            }
+            Text {
+                objectName: "statDetail"
+                visible: tile.detail !== ""
+                anchors.baseline: valueText.baseline
+                text: tile.detail
+                font.family: Style.monoFont
+                font.pixelSize: Math.round(tile.valueSize * 0.55)
+                color: Style.faint
+            }
         }
     }
 }

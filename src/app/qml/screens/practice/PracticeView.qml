@@ -1,0 +1,233 @@
+import QtQuick
+import Quillow
+
+// The practice course: goals, the lesson rail, the current lesson's bar, the live figures and
+// the line under them, the typing area over the on-screen keyboard, the run's buttons, the
+// problem keys with their drill and the speed of the last practice runs.
+Column {
+    id: view
+    objectName: "practiceView"
+    readonly property bool fromTop: true
+    readonly property bool wide: (view.Window.width > 0 ? view.Window.width : 1180) > 820
+    spacing: 20
+
+    PracticeOverview { id: overview; objectName: "practiceOverview" }
+
+    ScreenHeader {
+        width: view.width
+        title: "practice"
+        backToTyping: false
+        Row {
+            objectName: "practiceGoals"
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            Text { text: "goal"; font.family: Style.uiFont; font.pixelSize: 12; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
+            GoalField {
+                objectName: "wpmGoal"
+                anchors.verticalCenter: parent.verticalCenter
+                value: overview.wpmGoal
+                onEdited: text => overview.setWpmGoal(text)
+            }
+            Text { text: "wpm"; font.family: Style.uiFont; font.pixelSize: 12; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
+            Item { width: 6; height: 1 }
+            GoalField {
+                objectName: "accGoal"
+                anchors.verticalCenter: parent.verticalCenter
+                value: overview.accGoal
+                onEdited: text => overview.setAccGoal(text)
+            }
+            Text { text: "% acc"; font.family: Style.uiFont; font.pixelSize: 12; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
+        }
+    }
+
+    Grid {
+        id: grid
+        objectName: "practiceGrid"
+        width: view.width
+        columns: view.wide ? 2 : 1
+        columnSpacing: 18
+        rowSpacing: 18
+        readonly property real mainWidth: view.wide ? width - 250 - columnSpacing : width
+
+        LessonRail {
+            width: view.wide ? 250 : grid.width
+            height: view.wide ? Math.min(460, Math.max(implicitHeight, main.height)) : Math.min(implicitHeight, 220)
+            model: overview.lessons
+            current: overview.lesson
+            onChosen: index => overview.startLesson(index)
+        }
+
+        Column {
+            id: main
+            width: grid.mainWidth
+            spacing: 16
+
+            // The lesson's title and keys, and the switch of kind.
+            Item {
+                width: main.width
+                height: Math.max(lessonName.implicitHeight, kinds.implicitHeight)
+                Row {
+                    id: lessonName
+                    anchors.left: parent.left
+                    anchors.right: kinds.left
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 12
+                    clip: true
+                    Text {
+                        objectName: "lessonTitle"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: overview.lessonTitle
+                        font.family: Style.uiFont
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                        color: Style.text
+                    }
+                    Text {
+                        objectName: "lessonKeys"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: overview.lessonKeys
+                        font.family: Style.monoFont
+                        font.pixelSize: 12
+                        font.letterSpacing: 12 * 0.12
+                        font.capitalization: Font.AllUppercase
+                        color: Style.primary
+                    }
+                }
+                Row {
+                    id: kinds
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    Repeater {
+                        model: [["characters", "keys"], ["words", "words"]]
+                        Pill {
+                            required property var modelData
+                            objectName: "kind-" + modelData[1]
+                            text: modelData[0]
+                            fontSize: 12
+                            filled: overview.kind === modelData[1]
+                            Rectangle {
+                                z: -1
+                                anchors.fill: parent
+                                radius: Style.radius
+                                visible: !parent.filled
+                                color: Style.bgInput
+                            }
+                            onClicked: overview.setKind(modelData[1])
+                        }
+                    }
+                }
+            }
+
+            Flow {
+                objectName: "practiceFigures"
+                width: main.width
+                spacing: 10
+                readonly property color missEdge: Qt.tint(Style.border, Style.withAlpha(Style.error, 0.55))
+                function edge(look: int): color {
+                    return look === PracticeOverview.Met ? Style.primary
+                         : look === PracticeOverview.Missed ? missEdge : Style.border
+                }
+                StatTile {
+                    objectName: "figureWpm"
+                    minWidth: 90
+                    valueSize: 24
+                    labelSize: 11
+                    label: "wpm"
+                    value: overview.wpm
+                    detail: " / " + overview.wpmGoal
+                    edge: parent.edge(overview.wpmLook)
+                }
+                StatTile {
+                    objectName: "figureAccuracy"
+                    minWidth: 90
+                    valueSize: 24
+                    labelSize: 11
+                    enterDelay: 40
+                    label: "accuracy"
+                    value: overview.accuracy + "%"
+                    detail: " / " + overview.accGoal + "%"
+                    edge: parent.edge(overview.accLook)
+                }
+                StatTile {
+                    objectName: "figureProgress"
+                    minWidth: 90
+                    valueSize: 24
+                    labelSize: 11
+                    enterDelay: 80
+                    label: "progress"
+                    value: overview.progress + "%"
+                }
+                StatTile {
+                    objectName: "figureBest"
+                    visible: overview.hasBest
+                    minWidth: 90
+                    valueSize: 24
+                    labelSize: 11
+                    enterDelay: 120
+                    label: "your best"
+                    value: overview.bestWpm
+                }
+            }
+
+            PracticeLine {
+                objectName: "practiceLine"
+                width: main.width
+                kind: overview.line
+                text: overview.lineText
+                best: overview.lineBest
+                passed: overview.passed
+            }
+
+            TypingView {
+                objectName: "practiceTyping"
+                width: main.width
+            }
+
+            KeyboardBoard {
+                objectName: "practiceKeyboard"
+                width: main.width
+                active: overview.nextKey
+            }
+
+            Row {
+                objectName: "practiceButtons"
+                spacing: 8
+                Pill { objectName: "practiceRestart"; icon: "rotate-ccw"; text: " restart"; onClicked: overview.restart() }
+                Pill { objectName: "practiceNewText"; icon: "play"; text: " new text"; onClicked: overview.newText() }
+                Pill {
+                    objectName: "practiceNextLesson"
+                    visible: overview.canGoNext
+                    filled: true
+                    icon: "arrow-right"
+                    iconAfter: true
+                    text: "next lesson "
+                    onClicked: overview.nextLesson()
+                }
+            }
+
+            ProblemKeys {
+                width: main.width
+                model: overview.problemKeys
+                count: overview.problemKeyCount
+                onDrill: overview.drillProblemKeys()
+            }
+
+            Column {
+                objectName: "practiceProgress"
+                visible: overview.runCount > 1
+                width: main.width
+                SectionLabel {
+                    objectName: "practiceProgressLabel"
+                    text: "progress \u2014 last " + Math.min(overview.runCount, 100) + " practice runs"
+                }
+                HistoryChart {
+                    objectName: "practiceChart"
+                    width: parent.width
+                    series: overview.chart
+                }
+            }
+        }
+    }
+}
