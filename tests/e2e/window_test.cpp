@@ -454,6 +454,36 @@ class WindowTest : public QObject {
     store().updateSettings({{"mode", "time"}});
   }
 
+  // The top bar casts the layout's shade: a dark shadow below it in soft, a primary glow around it
+  // in terminal, nothing in minimal. Each is measured against the same window without it.
+  void theTopBarCastsItsLayoutsShade() {
+    struct Case {
+      const char* layout;
+      const char* theme;
+      qreal dy;  // from the bar's bottom edge (positive) or top edge (negative)
+      int darker, greener;  // at least this much, in 8-bit units (both 0: no shade at all)
+    };
+    const Case cases[] = {{"soft", "aurora", 6, 3, -255}, {"terminal", "matrix", -2, -255, 12}, {"minimal", "light", 6, 0, 0}};
+    for (const Case& c : cases) {
+      store().updateSettings({{"layout", c.layout}, {"theme", c.theme}, {"mode", "time"}});
+      settle(800);
+      QQuickItem* bar = item("topBarPanel");
+      QQuickItem* shade = findItem(bar, "surfaceShadow");
+      QCOMPARE(shade != nullptr && shade->property("active").toBool(), c.darker > 0 || c.greener > 0);
+      const QPointF at = bar->mapToScene(QPointF(bar->width() / 2 + 7, c.dy > 0 ? bar->height() + c.dy : c.dy));
+      const QColor with = window_->grabWindow().pixelColor((at * window_->devicePixelRatio()).toPoint());
+      if (shade) shade->setVisible(false);
+      const QColor without = window_->grabWindow().pixelColor((at * window_->devicePixelRatio()).toPoint());
+      if (shade) shade->setVisible(true);
+      const int darker = (without.red() + without.green() + without.blue() - with.red() - with.green() - with.blue()) / 3;
+      const int greener = with.green() - without.green();
+      const bool none = c.darker == 0 && c.greener == 0;
+      QVERIFY2(none ? with == without : darker >= c.darker && greener >= c.greener,
+               qPrintable(QString("%1: %2 darker, %3 greener").arg(c.layout).arg(darker).arg(greener)));
+    }
+    store().updateSettings({{"layout", "soft"}, {"theme", "aurora"}});
+  }
+
   void looksInEveryLayout() {
     const std::pair<const char*, const char*> looks[] = {
         {"soft", "aurora"}, {"terminal", "matrix"}, {"editorial", "parchment"}, {"minimal", "light"}};

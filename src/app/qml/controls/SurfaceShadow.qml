@@ -4,6 +4,7 @@ import Quillow
 // The shadow or glow of its parent, a rounded surface, drawn beneath it from one cached image.
 Loader {
     id: shadow
+    objectName: "surfaceShadow"
     property surfaceShade shade
     z: -1
     active: shadow.shade.color.a > 0

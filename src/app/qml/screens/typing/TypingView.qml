@@ -37,7 +37,8 @@ Column {
         TypingSurface {
             id: surface
             objectName: "typingSurface"
-            width: parent.width
+            // The scroll thumb's gutter stays free, so the thumb never covers a character.
+            width: parent.width - thumb.width - 2
             height: parent.height
             contentY: scroll.value
             Spring { id: scroll; to: surface.scrollTarget; preset: "snappy" }
@@ -68,6 +69,7 @@ Column {
 
         // A thin thumb at the right edge while the text is longer than the area.
         Rectangle {
+            id: thumb
             objectName: "typingScrollThumb"
             readonly property real contentHeight: surface.lineCount * surface.lineHeight
             visible: contentHeight > viewport.height + 0.5
