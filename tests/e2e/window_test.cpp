@@ -216,7 +216,15 @@ class WindowTest : public QObject {
     QQuickItem* surface = item("typingSurface");
     QTRY_VERIFY(fullyShown(surface));
     settle(500);  // the top bar's options have swapped
-    const qreal idleY = surface->mapToScene(QPointF(0, 0)).y();
+    // The screen's entrance at start-up can still be under way (first frames are slow under X11):
+    // the text is measured once it holds still.
+    const auto sceneY = [surface] { return surface->mapToScene(QPointF(0, 0)).y(); };
+    qreal idleY = sceneY();
+    for (int i = 0; i < 30; ++i) {
+      settle(100);
+      if (sceneY() == idleY) break;
+      idleY = sceneY();
+    }
     typeTarget(1);
     QCOMPARE(QString(statusName(s().status)), QString("running"));
     QTRY_VERIFY(item("counter")->opacity() == 1);
