@@ -68,7 +68,6 @@ Item {
     // under it; the press is never taken here.
     MouseArea {
         id: outside
-        objectName: "dropdownOutside"
         visible: dropdown.open
         parent: dropdown.Window.contentItem
         anchors.fill: parent

@@ -6,7 +6,6 @@ Item {
     id: panel
 
     Rectangle {
-        id: surface
         anchors.fill: parent
         radius: Style.radius
         color: Style.panelColor
