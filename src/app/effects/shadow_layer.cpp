@@ -2,12 +2,19 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
 #include <algorithm>
 #include <cmath>
 
 #include "effects/backdrop_blur.hpp"
 
 namespace quillow {
+
+ShadowLayer::ShadowLayer(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents, true);
+  setEnabled(false);
+}
 
 void ShadowLayer::setRadius(qreal radius) {
   if (radius == radius_) return;
@@ -29,33 +36,78 @@ qreal ShadowLayer::reach() const {
   return std::ceil(shade_.blur * 1.5) + std::max(0, shade_.spread) + std::abs(shade_.dy);
 }
 
-std::function<void(QPainter&, QSizeF)> ShadowLayer::drawing() const {
-  return [radius = radius_, shade = shade_, reach = reach()](QPainter& p, QSizeF size) {
-    if (shade.none()) return;
-    const QRectF surface(reach, reach, size.width() - 2 * reach, size.height() - 2 * reach);
-    if (surface.isEmpty()) return;
-    const qreal dpr = p.device()->devicePixelRatioF();
-    QImage shape((size * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    shape.fill(Qt::transparent);
-    {
-      QPainter s(&shape);
-      s.setRenderHint(QPainter::Antialiasing);
-      s.scale(dpr, dpr);
-      const qreal grow = shade.spread;
-      const QRectF cast = surface.translated(0, shade.dy).adjusted(-grow, -grow, grow, grow);
-      const qreal corner = std::max<qreal>(0, radius + grow);
-      s.setPen(Qt::NoPen);
-      s.setBrush(shade.color);
-      s.drawRoundedRect(cast, corner, corner);
+void ShadowLayer::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.size() != oldGeometry.size()) repaint();
+}
+
+void ShadowLayer::repaint() {
+  const QSizeF size(width(), height());
+  const qreal reach = this->reach();
+  if (shade_.none() || size.width() <= 2 * reach || size.height() <= 2 * reach) {
+    render_.cancel();
+    if (!image_.isNull()) {
+      image_ = QImage();
+      imageChanged_ = true;
+      update();
     }
-    p.drawImage(QRectF(QPointF(0, 0), size), gaussianBlurred(shape, shade.blur / 2.0 * dpr));
-    // Nothing under the surface itself.
-    QPainterPath inside;
-    inside.addRoundedRect(surface, radius, radius);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setCompositionMode(QPainter::CompositionMode_Clear);
-    p.fillPath(inside, Qt::black);
-  };
+    return;
+  }
+  // A wide blur keeps no detail finer than a few pixels: painted at up to a quarter of the size
+  // (in pixels of its own, scaled here, not through a device pixel ratio below 1).
+  const qreal coarse = std::clamp(std::floor(shade_.blur / 6.0), 1.0, 4.0);
+  const qreal scale = (window() ? window()->effectiveDevicePixelRatio() : 1.0) / coarse;
+  render_.request(
+      size * scale, 1.0,
+      [size, reach, radius = radius_, shade = shade_, scale](QPainter& p) {
+        p.scale(scale, scale);
+        const QRectF surface(reach, reach, size.width() - 2 * reach, size.height() - 2 * reach);
+        QImage shape((size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        shape.fill(Qt::transparent);
+        {
+          QPainter s(&shape);
+          s.setRenderHint(QPainter::Antialiasing);
+          s.scale(scale, scale);
+          const qreal grow = shade.spread;
+          const qreal corner = std::max<qreal>(0, radius + grow);
+          s.setPen(Qt::NoPen);
+          s.setBrush(shade.color);
+          s.drawRoundedRect(surface.translated(0, shade.dy).adjusted(-grow, -grow, grow, grow), corner, corner);
+        }
+        p.drawImage(QRectF(QPointF(0, 0), size), gaussianBlurred(shape, shade.blur / 2.0 * scale));
+        // Nothing under the surface itself.
+        QPainterPath inside;
+        inside.addRoundedRect(surface, radius, radius);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillPath(inside, Qt::black);
+      },
+      this,
+      [this](QImage image) {
+        image_ = std::move(image);
+        imageChanged_ = true;
+        update();
+      });
+}
+
+QSGNode* ShadowLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  auto* node = static_cast<QSGImageNode*>(old);
+  if (image_.isNull()) {
+    delete node;
+    return nullptr;
+  }
+  if (!node) {
+    node = window()->createImageNode();
+    node->setOwnsTexture(true);
+    imageChanged_ = true;
+  }
+  if (imageChanged_) {
+    node->setTexture(window()->createTextureFromImage(image_));
+    imageChanged_ = false;
+  }
+  node->setRect(boundingRect());  // until a new image is in, the last one stretches
+  node->setFiltering(QSGTexture::Linear);
+  return node;
 }
 
 }  // namespace quillow
