@@ -1,6 +1,9 @@
 // The Qt facades and adapters: change signals, typed settings, looks, key translation, springs,
 // the backdrop blur.
+#include <QGlyphRun>
 #include <QKeyEvent>
+#include <QRawFont>
+#include <QTextLayout>
 #include <thread>
 #include <QWindow>
 #include <QSignalSpy>
@@ -22,6 +25,8 @@
 #include "facades/style_facade.hpp"
 #include "input/key_input.hpp"
 #include "items/spring_value.hpp"
+#include "items/char_advances.hpp"
+#include "items/typing_surface.hpp"
 #include "settings/modes.hpp"
 
 using namespace quillow;
@@ -197,7 +202,9 @@ class AdapterTest : public QObject {
     QCOMPARE(style_->radius(), 2);
     QCOMPARE(style_->uiFont(), style_->monoFont());
     QCOMPARE(style_->panelEdge(), style_->primary());
-    QVERIFY(style_->panelGlow() && style_->backgroundGrid() && !style_->brandShimmer());
+    QVERIFY(style_->backgroundGrid() && !style_->brandShimmer());
+    QCOMPARE(style_->panelShade().color, StyleFacade::withAlpha(style_->primary(), 0.55));  // a glow
+    QCOMPARE(style_->topBarShade(), style_->panelShade());
 
     settings_->setLayout("soft");
     QCOMPARE(style_->panelColor().alphaF(), 0.88f);
@@ -548,6 +555,40 @@ class AdapterTest : public QObject {
     for (int i = 0; i < 14; ++i) progress->previousMonth();
     const MonthCalendar back = monthCalendar(monthOf(progress->today()) - std::chrono::months{13});
     QCOMPARE(progress->monthTitle(), QString::fromStdString(back.title));
+  }
+
+  // Every text kind draws one plain glyph per character: the monospaced face's ligatures and
+  // contextual alternates ("->" as an arrow, ">=" as one sign) would join cells that are typed one
+  // by one.
+  void typedTextIsDrawnOneGlyphPerCharacter_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("prose") << int(TextKind::Prose);
+    QTest::newRow("code") << int(TextKind::Code);
+    QTest::newRow("source") << int(TextKind::Source);
+  }
+  void typedTextIsDrawnOneGlyphPerCharacter() {
+    QFETCH(int, kind);
+    const QFont font = TypingSurface::textFont(style_->monoFont(), 30, TextKind(kind));
+    const QRawFont raw = QRawFont::fromFont(font);
+    CharAdvances cells;  // the widths the surface lays its cells out with
+    cells.setFont(font);
+    for (const QString pair : {"->", "=>", ">=", "!=", "?.", "==", "<=", "::"}) {
+      QTextLayout layout(pair, font);
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      QVector<quint32> glyphs;
+      QVector<QPointF> positions;
+      for (const QGlyphRun& run : layout.glyphRuns()) {
+        glyphs += run.glyphIndexes();
+        positions += run.positions();
+      }
+      QCOMPARE(glyphs, raw.glyphIndexesForString(pair));
+      QCOMPARE(positions.size(), 2);
+      const qreal first = cells.of(pair[0].unicode()), second = cells.of(pair[1].unicode());
+      QCOMPARE(positions[1].x() - positions[0].x(), first);
+      QVERIFY(std::abs(layout.lineAt(0).naturalTextWidth() - (first + second)) < 0.01);
+    }
   }
 
   // A blur radius is a standard deviation: a one-pixel line spreads into a profile with that

@@ -1,8 +1,9 @@
-// What the typing view derives from the session: sizes, counter, pace caret, keyboard lights.
+// What the views derive: typing sizes, counter, pace caret, keyboard lights, the top bar's rows.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "view/centred_rows.hpp"
 #include "view/icons.hpp"
 #include "view/keyboard.hpp"
 #include "view/line_layout.hpp"
@@ -210,6 +211,45 @@ TEST(Keyboard, LightsTheKeysThatProduceACharacter) {
   EXPECT_DOUBLE_EQ(widths[2], 14.75);
   EXPECT_DOUBLE_EQ(widths[3], 15);
   EXPECT_DOUBLE_EQ(widths[4], 13);
+}
+
+// Groups of 100, 200 and 150 px with 17 px separators between them, 6 px apart.
+TEST(CentredRows, WrapCentredAndDropSeparatorsAtRowEnds) {
+  constexpr RowPiece sep{17, true};
+  const std::vector<RowPiece> bar{{100}, sep, {200}, sep, {150}};
+  struct Case {
+    const char* name;
+    std::vector<RowPiece> pieces;
+    double maxWidth;
+    int rows;
+    double width;
+    std::vector<PiecePlace> places;
+  };
+  const Case cases[] = {
+      {"one row", bar, 1000, 1, 508, {{0, 0, true}, {106, 0, true}, {129, 0, true}, {335, 0, true}, {358, 0, true}}},
+      {"exactly as wide", bar, 508, 1, 508, {{0, 0, true}, {106, 0, true}, {129, 0, true}, {335, 0, true}, {358, 0, true}}},
+      {"last group wraps, centred", bar, 507, 2, 329,
+       {{0, 0, true}, {106, 0, true}, {129, 0, true}, {0, 0, false}, {89.5, 1, true}}},
+      {"one group a row", bar, 210, 3, 200,
+       {{50, 0, true}, {0, 0, false}, {0, 1, true}, {0, 0, false}, {25, 2, true}}},
+      {"leading and doubled separators", {sep, {100}, sep, sep, {50}}, 1000, 1, 179,
+       {{0, 0, false}, {0, 0, true}, {0, 0, false}, {106, 0, true}, {129, 0, true}}},
+      {"trailing separator", {{100}, sep}, 1000, 1, 100, {{0, 0, true}, {0, 0, false}}},
+      {"a group wider than the bar", {{300}, sep, {40}}, 200, 2, 300, {{0, 0, true}, {0, 0, false}, {130, 1, true}}},
+      {"nothing", {}, 100, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    const CentredRows out = centredRows(c.pieces, c.maxWidth, 6);
+    EXPECT_EQ(out.rows, c.rows) << c.name;
+    EXPECT_DOUBLE_EQ(out.width, c.width) << c.name;
+    ASSERT_EQ(out.places.size(), c.places.size()) << c.name;
+    for (std::size_t i = 0; i < c.places.size(); ++i) {
+      EXPECT_EQ(out.places[i].shown, c.places[i].shown) << c.name << " piece " << i;
+      if (!c.places[i].shown) continue;
+      EXPECT_DOUBLE_EQ(out.places[i].x, c.places[i].x) << c.name << " piece " << i;
+      EXPECT_EQ(out.places[i].row, c.places[i].row) << c.name << " piece " << i;
+    }
+  }
 }
 
 }  // namespace

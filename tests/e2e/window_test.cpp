@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 
+#include <QAccessible>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
@@ -216,7 +217,15 @@ class WindowTest : public QObject {
     QQuickItem* surface = item("typingSurface");
     QTRY_VERIFY(fullyShown(surface));
     settle(500);  // the top bar's options have swapped
-    const qreal idleY = surface->mapToScene(QPointF(0, 0)).y();
+    // The screen's entrance at start-up can still be under way (first frames are slow under X11):
+    // the text is measured once it holds still.
+    const auto sceneY = [surface] { return surface->mapToScene(QPointF(0, 0)).y(); };
+    qreal idleY = sceneY();
+    for (int i = 0; i < 30; ++i) {
+      settle(100);
+      if (sceneY() == idleY) break;
+      idleY = sceneY();
+    }
     typeTarget(1);
     QCOMPARE(QString(statusName(s().status)), QString("running"));
     QTRY_VERIFY(item("counter")->opacity() == 1);
@@ -224,6 +233,33 @@ class WindowTest : public QObject {
     key(Qt::Key_Return, "\r", Qt::AltModifier);  // restart: idle again
     QTRY_VERIFY(item("counter")->opacity() == 0);
     QCOMPARE(surface->mapToScene(QPointF(0, 0)).y(), idleY);
+  }
+
+  // Over the text the pointer is a text cursor; a thin thumb shows where a long text stands.
+  void theTypingAreaShowsATextCursorAndAScrollThumb() {
+    store().updateSettings({{"mode", "words"}, {"wordsOption", 100}});
+    settle();
+    QQuickItem* surface = item("typingSurface");
+    QQuickItem* thumb = item("typingScrollThumb");
+    QVERIFY(surface->property("lineCount").toInt() > 3);
+    QVERIFY(thumb->isVisible());
+    QCOMPARE(thumb->width(), 8.0);
+    const qreal top = thumb->y();
+    QTest::mouseMove(window_, surface->mapToScene(QPointF(surface->width() / 2, 10)).toPoint());
+    QTRY_COMPARE(window_->cursor().shape(), Qt::IBeamCursor);
+    QTest::mouseMove(window_, QPoint(5, window_->height() - 5));
+    // Down the text the thumb moves down.
+    while (surface->property("scrollTarget").toReal() < 2 * surface->property("lineHeight").toReal())
+      typeTarget(10);
+    QTRY_VERIFY(thumb->y() > top);
+    store().updateSettings({{"mode", "words"}, {"wordsOption", 2}});
+    QTRY_VERIFY(!thumb->isVisible());
+    // Code with ligature pairs is drawn one plain glyph per character.
+    store().updateSettings({{"mode", "custom"}, {"customIsCode", true},
+                            {"customText", "if (a->b >= c && d != e) { f => g?.h; x == y; }"}});
+    typeTarget(4);
+    shot("typing-code-pairs");
+    store().restartTest();
   }
 
   void finishesATestAndRestartsWithEnter() {
@@ -288,6 +324,18 @@ class WindowTest : public QObject {
 
   // The navigation lists the screens of the screen table whose views exist, and an entry
   // opens its screen.
+  // Assistive technology hears the navigation entries as page tabs, the current one selected.
+  void navigationEntriesArePageTabs() {
+    store().setScreen("typing");
+    settle();
+    QAccessibleInterface* typing = QAccessible::queryAccessibleInterface(item("nav-typing"));
+    QAccessibleInterface* history = QAccessible::queryAccessibleInterface(item("nav-history"));
+    QVERIFY(typing && history);
+    QCOMPARE(typing->role(), QAccessible::PageTab);
+    QVERIFY(typing->state().selected);
+    QVERIFY(!history->state().selected);
+  }
+
   void navigationListsTheScreensThatExist() {
     QQuickItem* root = window_->contentItem();
     for (const ScreenInfo& screen : screens()) {
@@ -301,6 +349,43 @@ class WindowTest : public QObject {
   }
 
   // Every top-bar button writes its own setting; choosing the active mode again gives a fresh text.
+  // At the smallest width the top bar wraps into centred rows, without a separator at a row's end.
+  void theNarrowTopBarWrapsIntoCentredRows() {
+    const std::pair<const char*, const char*> looks[] = {{"soft", "time"}, {"terminal", "code"}};
+    for (auto [layout, mode] : looks) {
+      store().updateSettings({{"layout", layout}, {"mode", mode}});
+      window_->resize(720, 540);
+      settle(700);
+      QQuickItem* rows = item("topBarRows");
+      QVERIFY2(rows->property("rows").toInt() >= 2, layout);
+      // The pieces of each row, by their top edge, from left to right.
+      std::map<int, std::vector<QQuickItem*>> byRow;
+      for (QQuickItem* piece : rows->childItems())
+        if (piece->isVisible() && !piece->property("dropped").toBool())
+          byRow[int(std::lround(piece->y() + piece->height() / 2))].push_back(piece);
+      QCOMPARE(int(byRow.size()), rows->property("rows").toInt());
+      for (auto& [middle, pieces] : byRow) {
+        std::sort(pieces.begin(), pieces.end(), [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
+        QVERIFY2(!pieces.front()->property("separator").toBool(), layout);
+        QVERIFY2(!pieces.back()->property("separator").toBool(), layout);
+        const qreal left = pieces.front()->x(), right = rows->width() - (pieces.back()->x() + pieces.back()->width());
+        QVERIFY2(std::abs(left - right) <= 1, qPrintable(QString("%1: %2 vs %3").arg(layout).arg(left).arg(right)));
+      }
+      // The bar itself is centred in the window.
+      QQuickItem* bar = item("topBarPanel");
+      const QRectF box = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+      QVERIFY(std::abs(box.left() - (window_->width() - box.right())) <= 1);
+      shot(QString("topbar-narrow-%1-%2").arg(layout, mode));
+    }
+    window_->resize(1180, 760);
+    store().updateSettings({{"layout", "soft"}, {"mode", "time"}});
+    settle();
+    shot("topbar-wide-soft");
+    store().updateSettings({{"layout", "terminal"}});
+    shot("topbar-wide-terminal");
+    store().updateSettings({{"layout", "soft"}});
+  }
+
   void topBarButtonsWriteTheirSettings() {
     store().updateSettings({{"mode", "time"}, {"modifiers", {{"punctuation", false}, {"numbers", false}, {"capitals", false}}}});
     QTRY_VERIFY(findItem(window_->contentItem(), "timeOption-60") != nullptr);
@@ -340,6 +425,72 @@ class WindowTest : public QObject {
     QTRY_VERIFY(tip->opacity() > 0.9);
     QTest::mouseMove(window_, QPoint(5, window_->height() - 5));
     QTRY_VERIFY(tip->opacity() < 0.1);
+
+    // The settings button turns on hover; its tooltip stays upright.
+    QQuickItem* settings = item("settingsButton");
+    QTest::mouseMove(window_, settings->mapToScene(QPointF(settings->width() / 2, settings->height() / 2)).toPoint());
+    QQuickItem* settingsTip = item("settingsTip");
+    QTRY_VERIFY(settingsTip->opacity() > 0.9);
+    QTRY_COMPARE(settings->rotation(), 45.0);
+    const QPointF left = settingsTip->mapToScene(QPointF(0, 0));
+    const QPointF right = settingsTip->mapToScene(QPointF(settingsTip->width(), 0));
+    QCOMPARE(left.y(), right.y());
+    QVERIFY(right.x() > left.x());
+    QTest::mouseMove(window_, QPoint(5, window_->height() - 5));
+    QTRY_VERIFY(settingsTip->opacity() < 0.1);
+  }
+
+  // A press outside the open language list closes it and still acts on what it lands on.
+  void aPressOutsideTheLanguageListClosesItAndActs() {
+    store().updateSettings({{"mode", "code"}});
+    QTRY_VERIFY(findItem(window_->contentItem(), "codeLanguage") != nullptr);
+    settle();
+    QQuickItem* dropdown = item("codeLanguage");
+    click("codeLanguage");
+    QVERIFY(dropdown->property("open").toBool());
+    shot("dropdown-open");
+    click("mode-words");
+    QCOMPARE(s().settings.mode, std::string("words"));
+    QVERIFY(!dropdown->property("open").toBool());
+    // The button itself opens and closes it.
+    store().updateSettings({{"mode", "code"}});
+    QTRY_VERIFY(findItem(window_->contentItem(), "codeLanguage") != nullptr);
+    settle();
+    click("codeLanguage");
+    QVERIFY(item("codeLanguage")->property("open").toBool());
+    click("codeLanguage");
+    QVERIFY(!item("codeLanguage")->property("open").toBool());
+    store().updateSettings({{"mode", "time"}});
+  }
+
+  // The top bar casts the layout's shade: a dark shadow below it in soft, a primary glow around it
+  // in terminal, nothing in minimal. Each is measured against the same window without it.
+  void theTopBarCastsItsLayoutsShade() {
+    struct Case {
+      const char* layout;
+      const char* theme;
+      qreal dy;  // from the bar's bottom edge (positive) or top edge (negative)
+      int darker, greener;  // at least this much, in 8-bit units (both 0: no shade at all)
+    };
+    const Case cases[] = {{"soft", "aurora", 6, 3, -255}, {"terminal", "matrix", -2, -255, 12}, {"minimal", "light", 6, 0, 0}};
+    for (const Case& c : cases) {
+      store().updateSettings({{"layout", c.layout}, {"theme", c.theme}, {"mode", "time"}});
+      settle(800);
+      QQuickItem* bar = item("topBarPanel");
+      QQuickItem* shade = findItem(bar, "surfaceShadow");
+      QCOMPARE(shade != nullptr && shade->property("active").toBool(), c.darker > 0 || c.greener > 0);
+      const QPointF at = bar->mapToScene(QPointF(bar->width() / 2 + 7, c.dy > 0 ? bar->height() + c.dy : c.dy));
+      const QColor with = window_->grabWindow().pixelColor((at * window_->devicePixelRatio()).toPoint());
+      if (shade) shade->setVisible(false);
+      const QColor without = window_->grabWindow().pixelColor((at * window_->devicePixelRatio()).toPoint());
+      if (shade) shade->setVisible(true);
+      const int darker = (without.red() + without.green() + without.blue() - with.red() - with.green() - with.blue()) / 3;
+      const int greener = with.green() - without.green();
+      const bool none = c.darker == 0 && c.greener == 0;
+      QVERIFY2(none ? with == without : darker >= c.darker && greener >= c.greener,
+               qPrintable(QString("%1: %2 darker, %3 greener").arg(c.layout).arg(darker).arg(greener)));
+    }
+    store().updateSettings({{"layout", "soft"}, {"theme", "aurora"}});
   }
 
   void looksInEveryLayout() {
@@ -443,6 +594,79 @@ class WindowTest : public QObject {
 
 
 
+  // Keys still reach a running test behind the settings dialog, and the blurred backdrop follows it.
+  void theBackdropFollowsARunningTest() {
+    store().updateSettings({{"mode", "time"}, {"timeOption", 30}});
+    settle();
+    typeTarget(2);
+    QCOMPARE(QString(statusName(s().status)), QString("running"));
+    click("settingsButton");
+    settle();
+    auto* backdrop = qobject_cast<BackdropBlur*>(findItem(item("settingsDialog"), "backdropBlur"));
+    QVERIFY(backdrop);
+    QTRY_VERIFY(backdrop->ready());
+    const QImage first = backdrop->image();
+    typeTarget(6);
+    QCOMPARE(s().typedLength, std::size_t(8));
+    QTRY_VERIFY_WITH_TIMEOUT(backdrop->image() != first, 2000);
+    shot("settings-dialog-over-running-test");
+    QTest::mouseClick(window_, Qt::LeftButton, {}, QPoint(8, 8));
+    settle();
+    QVERIFY(!item("settingsDialog")->property("open").toBool());
+    store().restartTest();
+  }
+
+  // The pace caret stands on its line as the caret does: as high, as far down.
+  void thePaceCaretStandsLikeTheCaret() {
+    store().updateSettings({{"mode", "words"}, {"wordsOption", 25}, {"targetWpm", 30}});
+    settle();
+    typeTarget(1);
+    QQuickItem* pace = item("paceCaret");
+    QQuickItem* caret = item("caret");
+    QTRY_VERIFY(pace->opacity() > 0.4);
+    QTRY_COMPARE(pace->height(), caret->height());
+    QTRY_COMPARE(caret->y(), pace->y());
+    QVERIFY(pace->height() < item("typingSurface")->property("lineHeight").toReal());
+    shot("typing-pace-caret");
+    store().updateSettings({{"targetWpm", 0}});
+    store().restartTest();
+  }
+
+  // At 1180 x 760 the dialog scrolls and shows its scroll bar; the cards come in one after another;
+  // a blurb's lines are 1.4 times its 12 px text apart.
+  void settingsDialogScrollsAndItsCardsComeInOneByOne() {
+    store().updateSettings({{"layout", "soft"}, {"theme", "aurora"}});
+    QCOMPARE(window_->size(), QSize(1180, 760));
+    click("settingsButton");
+    QVERIFY(item("settingsDialog")->property("open").toBool());
+    QQuickItem* lastTheme = item("theme-mist");
+    QVERIFY(lastTheme->opacity() < 1);
+    QTRY_COMPARE(item("layout-terminal")->opacity(), 1.0);
+    QVERIFY(lastTheme->opacity() < 1);  // the themes come 25 ms apart, after the layouts' start
+    QTRY_COMPARE(lastTheme->opacity(), 1.0);
+    QTRY_COMPARE(lastTheme->scale(), 1.0);
+
+    QQuickItem* blurb = item("layoutBlurb-soft");
+    const int lines = blurb->property("lineCount").toInt();
+    QVERIFY(lines >= 1);
+    QVERIFY2(std::abs(blurb->height() / lines - 16.8) < 0.6, qPrintable(QString::number(blurb->height() / lines)));
+
+    QQuickItem* scroller = item("settingsScroller");
+    QQuickItem* thumb = item("settingsScrollThumb");
+    QVERIFY(scroller->property("contentHeight").toReal() > scroller->height());
+    QVERIFY(thumb->isVisible());
+    QCOMPARE(thumb->width(), 8.0);
+    const QRectF thumbBox = thumb->mapRectToScene(QRectF(0, 0, thumb->width(), thumb->height()));
+    const QRectF contentBox = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
+    QVERIFY(thumbBox.left() >= contentBox.right() + 4);  // beside the content, not over it
+    shot("settings-dialog-top");
+    scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+    QVERIFY(thumb->y() + thumb->height() > scroller->height() - 2);
+    shot("settings-dialog-scrolled");
+    QTest::mouseClick(window_, Qt::LeftButton, {}, QPoint(8, 8));
+    settle();
+  }
+
   void customNumberEntryTakesAWholeNumberOfAtLeastOne() {
     store().updateSettings({{"mode", "time"}, {"timeOption", 30}});
     settle();
@@ -488,6 +712,22 @@ class WindowTest : public QObject {
     QQuickItem* field = item("customTextField");
     QVERIFY(field->hasActiveFocus());
     const std::size_t keysBefore = s().keystrokes.size();
+    // The check box is a control of its own: Tab reaches it, Space flips it, and it is announced
+    // as a check box.
+    QQuickItem* codeSwitch = item("codeSwitch");
+    QTest::keyClick(window_, Qt::Key_Tab);
+    QVERIFY(codeSwitch->hasActiveFocus());
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(codeSwitch);
+    QVERIFY(box);
+    QCOMPARE(box->role(), QAccessible::CheckBox);
+    QVERIFY(box->state().focusable && !box->state().checked);
+    QTest::keyClick(window_, Qt::Key_Space);
+    QVERIFY(dialog->property("isCode").toBool());
+    QVERIFY(box->state().checked);
+    QTest::keyClick(window_, Qt::Key_Space);
+    QVERIFY(!dialog->property("isCode").toBool());
+    QCOMPARE(s().keystrokes.size(), keysBefore);
+    field->forceActiveFocus();
     QTest::keyClick(window_, Qt::Key_A, Qt::ControlModifier);  // select all in the field
     keyText("def  f():");
     QTest::keyClick(window_, Qt::Key_Return);

@@ -1,8 +1,20 @@
 #include "effects/shadow_layer.hpp"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <algorithm>
+#include <cmath>
+
+#include "effects/backdrop_blur.hpp"
 
 namespace quillow {
+
+ShadowLayer::ShadowLayer(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents, true);
+  setEnabled(false);
+}
 
 void ShadowLayer::setRadius(qreal radius) {
   if (radius == radius_) return;
@@ -11,29 +23,91 @@ void ShadowLayer::setRadius(qreal radius) {
   emit changed();
 }
 
-void ShadowLayer::setColor(const QColor& color) {
-  if (color == color_) return;
-  color_ = color;
+void ShadowLayer::setShade(const SurfaceShade& shade) {
+  if (shade == shade_) return;
+  shade_ = shade;
   repaint();
   emit changed();
 }
 
-// Layer i is the panel, moved down by the drop, grown by i steps on every side with its corners
-// grown as much; the panel sits `spread` px inside the item's sides and top, `spread` + `drop`
-// inside its bottom.
-std::function<void(QPainter&, QSizeF)> ShadowLayer::drawing() const {
-  return [radius = radius_, spread = qreal(spread_), drop = qreal(drop_), steps = steps_,
-          color = color_](QPainter& p, QSizeF size) {
-    const QRectF dropped(spread, spread + drop, size.width() - 2 * spread, size.height() - 2 * spread - drop);
-    const qreal step = spread / steps;
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    for (int i = 1; i <= steps; ++i) {
-      const qreal grow = i * step;
-      p.drawRoundedRect(dropped.adjusted(-grow, -grow, grow, grow), radius + grow, radius + grow);
+// A blur of b px is a Gaussian with a deviation of b / 2, which has faded out by three deviations.
+qreal ShadowLayer::reach() const {
+  if (shade_.none()) return 0;
+  return std::ceil(shade_.blur * 1.5) + std::max(0, shade_.spread) + std::abs(shade_.dy);
+}
+
+void ShadowLayer::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.size() != oldGeometry.size()) repaint();
+}
+
+void ShadowLayer::repaint() {
+  const QSizeF size(width(), height());
+  const qreal reach = this->reach();
+  if (shade_.none() || size.width() <= 2 * reach || size.height() <= 2 * reach) {
+    render_.cancel();
+    if (!image_.isNull()) {
+      image_ = QImage();
+      imageChanged_ = true;
+      update();
     }
-  };
+    return;
+  }
+  // A wide blur keeps no detail finer than a few pixels: painted at up to a quarter of the size
+  // (in pixels of its own, scaled here, not through a device pixel ratio below 1).
+  const qreal coarse = std::clamp(std::floor(shade_.blur / 6.0), 1.0, 4.0);
+  const qreal scale = (window() ? window()->effectiveDevicePixelRatio() : 1.0) / coarse;
+  render_.request(
+      size * scale, 1.0,
+      [size, reach, radius = radius_, shade = shade_, scale](QPainter& p) {
+        p.scale(scale, scale);
+        const QRectF surface(reach, reach, size.width() - 2 * reach, size.height() - 2 * reach);
+        QImage shape((size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        shape.fill(Qt::transparent);
+        {
+          QPainter s(&shape);
+          s.setRenderHint(QPainter::Antialiasing);
+          s.scale(scale, scale);
+          const qreal grow = shade.spread;
+          const qreal corner = std::max<qreal>(0, radius + grow);
+          s.setPen(Qt::NoPen);
+          s.setBrush(shade.color);
+          s.drawRoundedRect(surface.translated(0, shade.dy).adjusted(-grow, -grow, grow, grow), corner, corner);
+        }
+        p.drawImage(QRectF(QPointF(0, 0), size), gaussianBlurred(shape, shade.blur / 2.0 * scale));
+        // Nothing under the surface itself.
+        QPainterPath inside;
+        inside.addRoundedRect(surface, radius, radius);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillPath(inside, Qt::black);
+      },
+      this,
+      [this](QImage image) {
+        image_ = std::move(image);
+        imageChanged_ = true;
+        update();
+      });
+}
+
+QSGNode* ShadowLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  auto* node = static_cast<QSGImageNode*>(old);
+  if (image_.isNull()) {
+    delete node;
+    return nullptr;
+  }
+  if (!node) {
+    node = window()->createImageNode();
+    node->setOwnsTexture(true);
+    imageChanged_ = true;
+  }
+  if (imageChanged_) {
+    node->setTexture(window()->createTextureFromImage(image_));
+    imageChanged_ = false;
+  }
+  node->setRect(boundingRect());  // until a new image is in, the last one stretches
+  node->setFiltering(QSGTexture::Linear);
+  return node;
 }
 
 }  // namespace quillow

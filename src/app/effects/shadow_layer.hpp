@@ -1,41 +1,48 @@
 #pragma once
-// A soft drop shadow under a rounded panel, painted on a worker once per size, radius or colour
-// change and shown as one image (five stacked translucent layers drawn per frame cost five
-// blends of the panel's whole area).
-#include <QColor>
+// The soft shadow or glow around a rounded surface, blurred on a worker once per size, radius or
+// shade change and shown as one texture: nothing is drawn per frame beyond that image. A wide,
+// soft shade is painted at a fraction of the resolution and stretched (it has no edges to betray
+// it). It lies outside the surface only: what the surface covers is left clear, so translucent
+// surfaces do not darken.
+#include <QImage>
+#include <QQuickItem>
 
-#include "effects/worker_painted_item.hpp"
+#include "effects/background_image.hpp"
+#include "facades/style_facade.hpp"
 
 namespace quillow {
 
-class ShadowLayer : public WorkerPaintedItem {
+class ShadowLayer : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
-  // The panel's corner radius; the shadow spreads `spread` px around the panel in five layers
-  // and falls `drop` px below it. The item covers the panel grown by `spread` on every side and
-  // by `spread` + `drop` below.
+  // The surface's corner radius.
   Q_PROPERTY(qreal radius MEMBER radius_ WRITE setRadius NOTIFY changed)
-  Q_PROPERTY(int spread MEMBER spread_ CONSTANT)
-  Q_PROPERTY(int drop MEMBER drop_ CONSTANT)
-  Q_PROPERTY(QColor color MEMBER color_ WRITE setColor NOTIFY changed)
+  Q_PROPERTY(quillow::SurfaceShade shade MEMBER shade_ WRITE setShade NOTIFY changed)
+  // How far the shade reaches beyond the surface on every side: the item covers the surface
+  // grown by this much.
+  Q_PROPERTY(qreal reach READ reach NOTIFY changed)
 
  public:
-  using WorkerPaintedItem::WorkerPaintedItem;
+  explicit ShadowLayer(QQuickItem* parent = nullptr);
   void setRadius(qreal radius);
-  void setColor(const QColor& color);
+  void setShade(const SurfaceShade& shade);
+  qreal reach() const;
 
  signals:
   void changed();
 
  protected:
-  std::function<void(QPainter&, QSizeF)> drawing() const override;
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
  private:
+  void repaint();
+
   qreal radius_ = 0;
-  int spread_ = 25;
-  int drop_ = 10;
-  int steps_ = 5;
-  QColor color_ = QColor(0, 0, 0, 10);
+  SurfaceShade shade_;
+  QImage image_;
+  bool imageChanged_ = false;
+  BackgroundImage render_;
 };
 
 }  // namespace quillow

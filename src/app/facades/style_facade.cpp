@@ -120,6 +120,11 @@ QColor StyleFacade::fillOf(const Surface& surface) const {
   return c;
 }
 
+SurfaceShade StyleFacade::shadeOf(const Shade& shade) const {
+  if (shade.none()) return {};
+  return {shade.dy, shade.blur, shade.spread, withAlpha(shade.primary ? primary() : QColor(Qt::black), shade.alpha)};
+}
+
 QColor StyleFacade::edgeOf(const Surface& surface) const {
   switch (surface.edge) {
     case EdgeTone::None: return QColor(Qt::transparent);

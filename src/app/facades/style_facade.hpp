@@ -14,6 +14,21 @@
 
 namespace quillow {
 
+// A surface's shadow or glow with its colour resolved in the current theme.
+struct SurfaceShade {
+  Q_GADGET
+  QML_VALUE_TYPE(surfaceShade)
+  Q_PROPERTY(int dy MEMBER dy CONSTANT)
+  Q_PROPERTY(int blur MEMBER blur CONSTANT)
+  Q_PROPERTY(int spread MEMBER spread CONSTANT)
+  Q_PROPERTY(QColor color MEMBER color CONSTANT)
+ public:
+  int dy = 0, blur = 0, spread = 0;
+  QColor color = Qt::transparent;
+  bool none() const { return color.alpha() == 0; }
+  bool operator==(const SurfaceShade&) const = default;
+};
+
 class StyleFacade : public QObject, public Appearance {
   Q_OBJECT
   QML_NAMED_ELEMENT(Style)
@@ -47,8 +62,10 @@ class StyleFacade : public QObject, public Appearance {
   Q_PROPERTY(QColor panelColor READ panelColor NOTIFY lookChanged)
   Q_PROPERTY(QColor panelEdge READ panelEdge NOTIFY lookChanged)
   Q_PROPERTY(int panelEdgeWidth READ panelEdgeWidth NOTIFY lookChanged)
-  Q_PROPERTY(bool panelShadow READ panelShadow NOTIFY lookChanged)
-  Q_PROPERTY(bool panelGlow READ panelGlow NOTIFY lookChanged)
+  Q_PROPERTY(quillow::SurfaceShade panelShade READ panelShade NOTIFY lookChanged)
+  Q_PROPERTY(quillow::SurfaceShade topBarShade READ topBarShade NOTIFY lookChanged)
+  Q_PROPERTY(quillow::SurfaceShade dialogShade READ dialogShade NOTIFY lookChanged)
+  Q_PROPERTY(quillow::SurfaceShade listShade READ listShade NOTIFY lookChanged)
   Q_PROPERTY(QColor topBarColor READ topBarColor NOTIFY lookChanged)
   Q_PROPERTY(QColor topBarEdge READ topBarEdge NOTIFY lookChanged)
   Q_PROPERTY(int topBarEdgeWidth READ topBarEdgeWidth NOTIFY lookChanged)
@@ -73,6 +90,7 @@ class StyleFacade : public QObject, public Appearance {
   // The pointer over anything clickable. Read from here, the views' bindings need no lookup in
   // Qt's enumerations, whose first use costs about 2 ms of start-up.
   Q_PROPERTY(Qt::CursorShape pointingCursor READ pointingCursor CONSTANT)
+  Q_PROPERTY(Qt::CursorShape textCursor READ textCursor CONSTANT)
   Q_PROPERTY(QVariantList themes READ themes CONSTANT)
   Q_PROPERTY(QVariantList layouts READ layouts CONSTANT)
 
@@ -117,8 +135,10 @@ class StyleFacade : public QObject, public Appearance {
   QColor panelColor() const { return fillOf(look().panel); }
   QColor panelEdge() const { return edgeOf(look().panel); }
   int panelEdgeWidth() const { return look().panel.edge == EdgeTone::None ? 0 : 1; }
-  bool panelShadow() const { return look().panelShadow; }
-  bool panelGlow() const { return look().panelGlow; }
+  SurfaceShade panelShade() const { return shadeOf(look().panelShade); }
+  SurfaceShade topBarShade() const { return shadeOf(look().topBarShade); }
+  SurfaceShade dialogShade() const { return shadeOf(look().dialogShade); }
+  SurfaceShade listShade() const { return shadeOf(look().listShade); }
   QColor topBarColor() const { return fillOf(look().topBar); }
   QColor topBarEdge() const { return edgeOf(look().topBar); }
   int topBarEdgeWidth() const { return look().topBar.edge == EdgeTone::None ? 0 : 1; }
@@ -139,6 +159,7 @@ class StyleFacade : public QObject, public Appearance {
   QColor filledText() const { return look().accentGradient ? QColor(Qt::white) : bg(); }
 
   static Qt::CursorShape pointingCursor() { return Qt::PointingHandCursor; }
+  static Qt::CursorShape textCursor() { return Qt::IBeamCursor; }
 
   QVariantList themes() const;
   QVariantList layouts() const;
@@ -161,6 +182,7 @@ class StyleFacade : public QObject, public Appearance {
   void measureBarButton();
   QColor fillOf(const Surface& surface) const;
   QColor edgeOf(const Surface& surface) const;
+  SurfaceShade shadeOf(const Shade& shade) const;
 
   QString themeId_ = "aurora";
   QString layoutId_ = "soft";

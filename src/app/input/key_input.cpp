@@ -42,7 +42,8 @@ void apply(AppStore& store, KeyAction action, char32_t ch) {
 }  // namespace
 
 bool isTextEntry(const QQuickItem* item) {
-  return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
+  return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit") ||
+                  item->property("keepsKeys").toBool());
 }
 
 KeyPress keyPressOf(const QKeyEvent& e, bool inTextEntry) {

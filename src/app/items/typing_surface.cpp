@@ -18,6 +18,8 @@ namespace {
 
 constexpr qint64 kAcceptFlashMs = 220;
 constexpr qint64 kErrorFlashMs = 200;
+constexpr qint64 kColourFadeMs = 90;  // a cell's colour change (a deleted character dims)
+constexpr qint64 kLongestFlashMs = std::max({kAcceptFlashMs, kErrorFlashMs, kColourFadeMs});
 constexpr char32_t kWrongBlank = U'\u00b7';
 
 
@@ -83,11 +85,9 @@ QFont TypingSurface::textFont(const QString& family, int pixelSize, TextKind kin
   QFont font(family);
   font.setPixelSize(pixelSize);
   font.setStyleHint(QFont::Monospace);
-  if (kind == TextKind::Source) {
-    font.setStyleStrategy(QFont::PreferNoShaping);  // no ligatures or contextual alternates
-  } else {
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
-  }
+  // One glyph per character: no ligatures or contextual alternates ("->" stays two glyphs).
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  if (kind != TextKind::Source) font.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
   return font;
 }
 
@@ -195,9 +195,9 @@ void TypingSurface::refreshCaret() {
   }
 }
 
-void TypingSurface::noteFlash(std::size_t cell, bool error) {
+void TypingSurface::noteFlash(std::size_t cell, FlashKind kind) {
   if (motion_ && motion_->reduced()) return;
-  flashes_.push_back({cell, error, clock_.elapsed()});
+  flashes_.push_back({cell, kind, clock_.elapsed()});
   if (flashes_.size() > 64) flashes_.pop_front();
   if (!flashTimer_.isActive()) flashTimer_.start();
 }
@@ -229,8 +229,12 @@ void TypingSurface::onSession(const FieldSet& f) {
     relayout(layout_.lineOf(s.typedLength));
   }
   if (has(f, Field::Typed) || has(f, Field::Errors)) {
-    if (!textChanged && s.typedLength == lastTyped_ + 1 && s.errors.empty()) noteFlash(s.typedLength - 1, false);
-    if (!textChanged && s.errors.size() == lastErrors_ + 1) noteFlash(s.typedLength + s.errors.size() - 1, true);
+    if (!textChanged && s.typedLength == lastTyped_ + 1 && s.errors.empty())
+      noteFlash(s.typedLength - 1, FlashKind::Accept);
+    if (!textChanged && s.errors.size() == lastErrors_ + 1)
+      noteFlash(s.typedLength + s.errors.size() - 1, FlashKind::Error);
+    if (!textChanged && s.typedLength + 1 == lastTyped_ && s.errors.empty())
+      noteFlash(s.typedLength, FlashKind::Unaccept);
   }
   if (textChanged || has(f, Field::Typed) || has(f, Field::Errors)) {
     lastTyped_ = s.typedLength;
@@ -289,8 +293,7 @@ void TypingSurface::paint(QPainter* p) {
   const QFontMetricsF metrics(font_);
   const qreal baselineOffset = (lh - metrics.height()) / 2 + metrics.ascent();
   const qint64 now = clock_.elapsed();
-  while (!flashes_.empty() && now - flashes_.front().startMs > std::max(kAcceptFlashMs, kErrorFlashMs))
-    flashes_.pop_front();
+  while (!flashes_.empty() && now - flashes_.front().startMs > kLongestFlashMs) flashes_.pop_front();
 
   p->setRenderHint(QPainter::TextAntialiasing, true);
   p->setRenderHint(QPainter::Antialiasing, true);
@@ -329,9 +332,13 @@ void TypingSurface::paint(QPainter* p) {
       if (first) {
         for (const Flash& fl : flashes_) {
           if (fl.cell != i) continue;
-          const double t = std::clamp(double(now - fl.startMs) / (fl.error ? kErrorFlashMs : kAcceptFlashMs), 0.0, 1.0);
-          if (fl.error) errorBgAlpha = 0.62 + (0.30 - 0.62) * easeOut(t);
-          else if (st == CellState::Correct) color = mix(primary, textColor, easeOut(t));
+          const qint64 span = fl.kind == FlashKind::Error    ? kErrorFlashMs
+                              : fl.kind == FlashKind::Accept ? kAcceptFlashMs
+                                                             : kColourFadeMs;
+          const double t = std::clamp(double(now - fl.startMs) / span, 0.0, 1.0);
+          if (fl.kind == FlashKind::Error && st == CellState::Error) errorBgAlpha = 0.62 + (0.30 - 0.62) * easeOut(t);
+          else if (fl.kind == FlashKind::Accept && st == CellState::Correct) color = mix(primary, textColor, easeOut(t));
+          else if (fl.kind == FlashKind::Unaccept && st == CellState::Rest) color = mix(textColor, dimColor, easeOut(t));
         }
       }
       if (st == CellState::Error) {

@@ -100,7 +100,8 @@ class TypingSurface : public QQuickPaintedItem {
   qreal advance(char32_t ch);
   // Width of one digit of a verse number, in the verse font (measured on first use).
   qreal verseDigitWidth();
-  void noteFlash(std::size_t cell, bool error);
+  enum class FlashKind { Accept, Error, Unaccept };
+  void noteFlash(std::size_t cell, FlashKind kind);
 
   StoreFacade* store_ = nullptr;
   StyleFacade* style_ = nullptr;
@@ -125,7 +126,7 @@ class TypingSurface : public QQuickPaintedItem {
 
   struct Flash {
     std::size_t cell;
-    bool error;
+    FlashKind kind;
     qint64 startMs;
   };
   std::deque<Flash> flashes_;

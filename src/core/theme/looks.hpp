@@ -17,6 +17,17 @@ struct Surface {
 
 enum class Face { Sans, Serif, Mono };
 
+// A shadow or glow around a surface: `dy` px down, blurred by `blur` px, grown by `spread` px
+// (negative: pulled in), in black or the primary colour at `alpha` (0: none).
+struct Shade {
+  int dy = 0;
+  int blur = 0;
+  int spread = 0;
+  double alpha = 0;
+  bool primary = false;
+  bool none() const { return alpha <= 0; }
+};
+
 struct Look {
   int radius = 10;                // corners of controls
   int panelRadius = 10;           // corners of boxed panels and result actions
@@ -24,8 +35,10 @@ struct Look {
   Surface topBar{1, EdgeTone::None, 0};
   Surface dialog;
   Surface action;                 // the results screen's action buttons
-  bool panelShadow = false;       // a soft drop shadow under panels
-  bool panelGlow = false;         // a primary glow just outside panels
+  Shade panelShade;               // replay, tips and chart boxes
+  Shade topBarShade{1, 3, 0, 0.12, false};
+  Shade dialogShade;
+  Shade listShade{14, 36, 0, 0.35, false};  // an open dropdown list
   bool topBarUnderline = false;   // a rule under the top bar instead of a box
   Face face = Face::Sans;         // the interface face
   bool italicHeadings = false;    // headings, section labels and the brand in italics

@@ -43,9 +43,9 @@ Look softLook() {
   l.radius = 14;
   l.panel = {0.88, EdgeTone::Tinted, 0.14};
   l.topBar = {0.88, EdgeTone::Tinted, 0.14};
-  l.dialog = {0.96, EdgeTone::Border, 0};
+  l.dialog = {0.88, EdgeTone::Tinted, 0.14};
   l.action = {0.9, EdgeTone::Tinted, 0.10};
-  l.panelShadow = true;
+  l.panelShade = l.topBarShade = l.dialogShade = {10, 34, 0, 0.28, false};
   l.caretGlow = 6;
   l.accentGradient = true;
   return l;
@@ -56,6 +56,7 @@ Look minimalLook() {
   l.radius = 6;
   l.panel = {0, EdgeTone::None, 0};
   l.topBar = {0, EdgeTone::None, 0};
+  l.topBarShade = {};
   l.action = {0, EdgeTone::None, 0};
   return l;
 }
@@ -65,6 +66,7 @@ Look editorialLook() {
   l.radius = 2;
   l.panel = {0, EdgeTone::Faint, 0};
   l.topBar = {0, EdgeTone::None, 0};
+  l.topBarShade = {};
   l.dialog = {1, EdgeTone::Faint, 0};
   l.topBarUnderline = true;
   l.face = Face::Serif;
@@ -81,7 +83,7 @@ Look terminalLook() {
   l.topBar = {1, EdgeTone::Primary, 0};
   l.dialog = {1, EdgeTone::Primary, 0};
   l.action = {1, EdgeTone::Primary, 0};
-  l.panelGlow = true;
+  l.panelShade = l.topBarShade = l.dialogShade = {0, 14, -3, 0.55, true};
   l.face = Face::Mono;
   l.caretGlow = 4;
   l.brandShimmer = false;

@@ -64,7 +64,8 @@ Item {
         }
     }
 
-    // Presses outside the list close it.
+    // A press outside the button and the list closes the list and still reaches what lies
+    // under it; the press is never taken here.
     MouseArea {
         id: outside
         visible: dropdown.open
@@ -72,9 +73,10 @@ Item {
         anchors.fill: parent
         z: 999
         onPressed: (mouse) => {
-            var p = mapToItem(button, mouse.x, mouse.y)
-            if (!button.contains(p)) dropdown.open = false
-            mouse.accepted = !button.contains(p)
+            mouse.accepted = false
+            if (!button.contains(mapToItem(button, mouse.x, mouse.y))
+                    && !list.contains(mapToItem(list, mouse.x, mouse.y)))
+                dropdown.open = false
         }
     }
 
@@ -87,15 +89,22 @@ Item {
         width: Math.max(210, dropdown.width)
         height: Math.min(320, column.implicitHeight + 10)
         x: anchorPoint.x - width
-        y: anchorPoint.y + (dropdown.open ? 0 : -6)
+        // Comes down 6 px from scale 0.96 as it opens, and goes back up as it closes.
+        property real lift: dropdown.open ? 0 : (Motion.reduced ? 0 : -6)
+        y: anchorPoint.y + lift
         opacity: dropdown.open ? 1 : 0
-        scale: dropdown.open ? 1 : 0.96
+        scale: dropdown.open ? 1 : (Motion.reduced ? 1 : 0.96)
         transformOrigin: Item.TopRight
+        Behavior on lift {
+            enabled: !Motion.reduced
+            NumberAnimation { duration: dropdown.open ? Motion.base : Motion.fast; easing: dropdown.open ? Motion.easeSpring : Motion.easeOut }
+        }
         Behavior on opacity { NumberAnimation { duration: Motion.fast } }
-        Behavior on scale { NumberAnimation { duration: Motion.fast; easing.type: Easing.OutBack } }
+        Behavior on scale { NumberAnimation { duration: dropdown.open ? Motion.base : Motion.fast; easing: dropdown.open ? Motion.easeSpring : Motion.easeOut } }
         color: Style.bgElev
         border.color: Style.border
         radius: 10
+        SurfaceShadow { shade: Style.listShade }
 
         Flickable {
             anchors.fill: parent

@@ -25,23 +25,11 @@ DialogFrame {
         dialog.closeRequested()
     }
 
-    headControl: Row {
-        spacing: 7
-        Rectangle {
-            objectName: "codeSwitch"
-            width: 14; height: 14; radius: 3
-            anchors.verticalCenter: parent.verticalCenter
-            color: dialog.isCode ? Style.primary : "transparent"
-            border.color: Style.primary
-            Icon { anchors.centerIn: parent; visible: dialog.isCode; name: "check"; size: 12; color: Style.bg }
-        }
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: "source code (keep indentation)"
-            font.family: Style.uiFont; font.pixelSize: 12
-            color: Style.dim
-        }
-        TapHandler { onTapped: dialog.isCode = !dialog.isCode }
+    headControl: CheckOption {
+        objectName: "codeSwitch"
+        text: "source code (keep indentation)"
+        checked: dialog.isCode
+        onToggled: dialog.isCode = !dialog.isCode
     }
 
     Column {
@@ -91,7 +79,12 @@ DialogFrame {
                     onCursorRectangleChanged: scroller.ensureVisible(cursorRectangle)
                     FontMetrics { id: fontMetrics; font: field.font }
                     Keys.onTabPressed: (event) => {
-                        if (!dialog.isCode) { event.accepted = false; return }
+                        if (!dialog.isCode) {  // Tab moves on, as in any form
+                            const next = field.nextItemInFocusChain(true)
+                            if (next) next.forceActiveFocus(Qt.TabFocusReason)
+                            event.accepted = true
+                            return
+                        }
                         field.remove(field.selectionStart, field.selectionEnd)
                         field.insert(field.cursorPosition, "    ")
                         event.accepted = true

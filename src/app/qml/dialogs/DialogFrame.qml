@@ -34,6 +34,14 @@ Item {
             target: Style
             function onLookChanged() { blur.refresh(Motion.speed + 60) }
         }
+        // Keys still reach a running session behind: what lies behind is captured again a few
+        // times a second while it runs.
+        Timer {
+            interval: 250
+            repeat: true
+            running: dialog.open && Store.status === SessionStatus.Running
+            onTriggered: blur.refresh()
+        }
         Connections {
             target: Settings
             function onFontSizeChanged() { blur.refresh(Motion.speed + 60) }
@@ -66,6 +74,7 @@ Item {
         color: Style.dialogColor
         border.width: 1
         border.color: Style.dialogEdge
+        SurfaceShadow { shade: Style.dialogShade }
         opacity: dialog.open ? 1 : 0
         scale: dialog.open ? 1 : (Motion.reduced ? 1 : 0.94)
         Behavior on opacity { NumberAnimation { duration: dialog.open ? Motion.base : Motion.fast } }

@@ -10,6 +10,11 @@ DialogFrame {
     maxPanelHeight: height * 0.86
     contentHeight: sections.implicitHeight
 
+    // The cards come in one after another each time the dialog opens.
+    onOpenChanged: if (open) { layoutEntrance.restart(); themeEntrance.restart(); scroller.contentY = 0 }
+    StaggerClock { id: layoutEntrance; count: Style.layouts.length; gapMs: 40 }
+    StaggerClock { id: themeEntrance; count: Style.themes.length; gapMs: 25 }
+
     headControl: Pill {
         objectName: "closeSettings"
         icon: "x"
@@ -19,8 +24,11 @@ DialogFrame {
     }
 
     Flickable {
+        id: scroller
+        objectName: "settingsScroller"
         anchors.fill: parent
-        anchors.rightMargin: 4
+        // The scroll bar's gutter and 4 px beside it.
+        anchors.rightMargin: 14
         contentHeight: sections.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -58,8 +66,10 @@ DialogFrame {
                                 border.color: current ? Style.primary : Style.border
                                 onCurrentChanged: if (current) layoutGrid.activeCard = card
                                 Component.onCompleted: if (current) layoutGrid.activeCard = card
-                                transform: Translate { y: cardMouse.containsMouse ? -2 : 0 }
-                                scale: cardMouse.pressed ? 0.97 : 1
+                                readonly property real entered: layoutEntrance.progressAt(index, layoutEntrance.elapsedMs)
+                                opacity: Math.min(1, entered)
+                                transform: Translate { y: (cardMouse.containsMouse ? -2 : 0) + 12 * (1 - card.entered) }
+                                scale: cardMouse.pressed ? 0.97 : 0.98 + 0.02 * entered
                                 Behavior on scale { NumberAnimation { duration: Motion.fast } }
                                 Column {
                                     id: layoutText
@@ -68,9 +78,13 @@ DialogFrame {
                                     anchors.verticalCenter: parent.verticalCenter
                                     Text { text: card.modelData.name; font.family: Style.uiFont; font.pixelSize: 15; font.weight: Font.DemiBold; color: Style.text }
                                     Text {
+                                        objectName: "layoutBlurb-" + card.modelData.id
                                         width: parent.width
                                         text: card.modelData.blurb; wrapMode: Text.WordWrap
-                                        font.family: Style.uiFont; font.pixelSize: 12; lineHeight: 1.4; color: Style.dim
+                                        font.family: Style.uiFont; font.pixelSize: 12; color: Style.dim
+                                        // 1.4 times the text size (a proportional height would
+                                        // multiply the font's own line spacing).
+                                        lineHeightMode: Text.FixedHeight; lineHeight: 12 * 1.4
                                     }
                                 }
                                 MouseArea {
@@ -104,6 +118,7 @@ DialogFrame {
                             Rectangle {
                                 id: themeCard
                                 required property var modelData
+                                required property int index
                                 readonly property bool current: Style.themeId === modelData.id
                                 readonly property var tokens: Style.tokensOf(modelData.id)
                                 objectName: "theme-" + modelData.id
@@ -114,22 +129,16 @@ DialogFrame {
                                 border.color: current ? Style.primary : Style.border
                                 onCurrentChanged: if (current) themeGrid.activeCard = themeCard
                                 Component.onCompleted: if (current) themeGrid.activeCard = themeCard
-                                transform: Translate { y: themeMouse.containsMouse ? -2 : 0 }
-                                scale: themeMouse.pressed ? 0.96 : 1
+                                readonly property real entered: themeEntrance.progressAt(index, themeEntrance.elapsedMs)
+                                opacity: Math.min(1, entered)
+                                transform: Translate { y: (themeMouse.containsMouse ? -2 : 0) + 12 * (1 - themeCard.entered) }
+                                scale: themeMouse.pressed ? 0.96 : 0.98 + 0.02 * entered
                                 Behavior on scale { NumberAnimation { duration: Motion.fast } }
                                 Row {
                                     anchors.left: parent.left; anchors.leftMargin: 10
                                     anchors.verticalCenter: parent.verticalCenter
                                     spacing: 10
-                                    Rectangle {
-                                        width: 34; height: 34; radius: 8
-                                        color: themeCard.tokens.bg
-                                        border.color: Style.border
-                                        clip: true
-                                        Rectangle { x: 1; y: 1; width: 16; height: 32; color: themeCard.tokens.primary }
-                                        Rectangle { x: 17; y: 1; width: 16; height: 16; color: themeCard.tokens.accent2 }
-                                        Rectangle { x: 17; y: 17; width: 16; height: 16; color: themeCard.tokens.text }
-                                    }
+                                    Swatch { tokens: themeCard.tokens }
                                     Text {
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: themeCard.modelData.name
@@ -193,4 +202,6 @@ DialogFrame {
             }
         }
     }
+
+    ScrollThumb { objectName: "settingsScrollThumb"; flickable: scroller }
 }

@@ -39,13 +39,22 @@ Item {
             icon: "settings"
             iconSize: 15
             padX: 6
-            ToolTipText { text: "settings"; shown: settingsButton.hovered }
+            pressedScale: 0.9
             readonly property bool hovered: hover.hovered
-            Accessible.name: "settings"
+            accessibleName: "settings"
             rotation: hovered ? 45 : 0
             Behavior on rotation { NumberAnimation { duration: Motion.base; easing.type: Easing.OutCubic } }
             onClicked: footer.openSettings()
             HoverHandler { id: hover }
+            // Upright while the button turns: a sibling in the button's place.
+            Item {
+                parent: footer
+                x: right.x + settingsButton.x
+                y: right.y + settingsButton.y
+                width: settingsButton.width
+                height: settingsButton.height
+                ToolTipText { objectName: "settingsTip"; text: "settings"; shown: settingsButton.hovered }
+            }
         }
     }
 }

@@ -39,6 +39,8 @@ Item {
                 text: label
                 active: current
                 Accessible.name: label
+                Accessible.role: Accessible.PageTab
+                Accessible.selected: current
                 onCurrentChanged: if (current) nav.activeItem = entry
                 Component.onCompleted: if (current) nav.activeItem = entry
                 onClicked: Store.openScreen(screen)

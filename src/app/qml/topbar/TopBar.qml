@@ -12,7 +12,7 @@ Item {
     readonly property int underline: Style.topBarUnderline ? 12 : 0
 
     implicitWidth: flow.width + 24
-    implicitHeight: flow.implicitHeight + 16 + underline
+    implicitHeight: flow.height + 16 + underline
 
     Rectangle {
         id: panel
@@ -23,6 +23,7 @@ Item {
         color: Style.topBarColor
         border.width: Style.topBarEdgeWidth
         border.color: Style.topBarEdge
+        SurfaceShadow { shade: Style.topBarShade }
         Rectangle {
             visible: Style.topBarUnderline
             anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
@@ -31,14 +32,14 @@ Item {
         }
     }
 
-    Flow {
+    CentredRowsLayout {
         id: flow
+        objectName: "topBarRows"
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -bar.underline / 2
-        // Everything on one row when it fits.
-        readonly property real oneRowWidth: (modifiers.visible ? modifiers.implicitWidth + 17 + 2 * spacing : 0)
-                                            + modeGroup.implicitWidth + 17 + options.implicitWidth + 2 * spacing
-        width: Math.min(oneRowWidth, bar.maxWidth - 24)
+        width: implicitWidth
+        height: implicitHeight
+        maxWidth: bar.maxWidth - 24
         spacing: 6
 
         Row {
@@ -70,7 +71,7 @@ Item {
                 onClicked: Settings.capitals = !Settings.capitals
             }
         }
-        Separator { visible: bar.showModifiers }
+        Separator { objectName: "modifierSeparator"; visible: bar.showModifiers }
 
         Item {
             id: modeGroup
@@ -98,7 +99,7 @@ Item {
             }
         }
 
-        Separator {}
+        Separator { objectName: "modeSeparator" }
 
         OptionGroup {
             id: options

@@ -8,6 +8,8 @@ Column {
 
     readonly property bool source: surface.kind === "source"
     readonly property bool idle: Store.status === SessionStatus.Idle
+    // Carets are at most this high, centred on their line.
+    readonly property real caretLimit: surface.fontPixelSize * 1.25
 
     Text {
         id: counter
@@ -35,24 +37,48 @@ Column {
         TypingSurface {
             id: surface
             objectName: "typingSurface"
-            width: parent.width
+            // The scroll thumb's gutter stays free, so the thumb never covers a character.
+            width: parent.width - thumb.width - 2
             height: parent.height
             contentY: scroll.value
             Spring { id: scroll; to: surface.scrollTarget; preset: "snappy" }
         }
 
+        CaretGlow {
+            target: pace
+            visible: Style.caretGlow > 0
+        }
+
+        // Placed as the caret is: centred on its line, as high as the caret.
         Rectangle {
             id: pace
             objectName: "paceCaret"
             x: surface.paceX
-            y: surface.paceY - surface.contentY
+            y: surface.paceY - surface.contentY + (surface.lineHeight - height) / 2
             width: 3
-            height: surface.paceHeight
+            height: Math.min(surface.paceHeight, view.caretLimit)
             radius: 3
             color: Style.text
             opacity: surface.paceVisible ? 0.45 : 0
             Behavior on x { NumberAnimation { duration: Motion.reduced ? 0 : 130 } }
             Behavior on height { NumberAnimation { duration: Motion.reduced ? 0 : 100 } }
+        }
+
+        // Over the text the pointer is a text cursor.
+        HoverHandler { cursorShape: Style.textCursor }
+
+        // A thin thumb at the right edge while the text is longer than the area.
+        Rectangle {
+            id: thumb
+            objectName: "typingScrollThumb"
+            readonly property real contentHeight: surface.lineCount * surface.lineHeight
+            visible: contentHeight > viewport.height + 0.5
+            x: viewport.width - width
+            y: visible ? Math.min(viewport.height - height, surface.contentY / contentHeight * viewport.height) : 0
+            width: 8
+            height: visible ? Math.max(24, viewport.height * viewport.height / contentHeight) : 0
+            radius: 4
+            color: Style.faint
         }
 
         FrameAnimation {
@@ -73,7 +99,7 @@ Column {
             x: surface.caretX
             y: surface.caretY - surface.contentY + (surface.lineHeight - height) / 2
             width: Style.caretWidth
-            height: Math.min(surface.caretHeight, surface.fontPixelSize * 1.25)
+            height: Math.min(surface.caretHeight, view.caretLimit)
             radius: width / 2
             color: Style.primary
             Behavior on x { enabled: caret.smooth; NumberAnimation { duration: 140; easing: Motion.caretEase } }

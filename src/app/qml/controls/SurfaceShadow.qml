@@ -1,0 +1,17 @@
+import QtQuick
+import Quillow
+
+// The shadow or glow of its parent, a rounded surface, drawn beneath it from one cached image.
+Loader {
+    id: shadow
+    objectName: "surfaceShadow"
+    property surfaceShade shade
+    z: -1
+    active: shadow.shade.color.a > 0
+    anchors.fill: parent
+    anchors.margins: item ? -item.reach : 0
+    sourceComponent: ShadowLayer {
+        radius: shadow.parent.radius
+        shade: shadow.shade
+    }
+}
