@@ -84,6 +84,16 @@ void CoreServices::clearResults(QObject* receiver, std::function<void()> onDone)
   else deliver();
 }
 
+void CoreServices::readRecording(std::int64_t id, QObject* receiver,
+                                 std::function<void(std::optional<TestRecording>)> onReady) {
+  auto deliver = [receiver = QPointer<QObject>(receiver), onReady = std::move(onReady)](
+                     std::optional<TestRecording> recording) {
+    postTo(receiver, [onReady, recording = std::move(recording)]() mutable { onReady(std::move(recording)); });
+  };
+  if (results_) results_->recording(id, std::move(deliver));
+  else deliver(std::nullopt);
+}
+
 void CoreServices::readAllTests(std::function<void(std::vector<StoredTest>)> onReady) {
   if (results_) results_->allTests(std::move(onReady));
   else onReady({});

@@ -43,6 +43,9 @@ class CoreServices : public QObject {
   // Erases the stored results, then calls `onDone` on the application's thread (unless
   // `receiver` is gone), whether or not that worked.
   void clearResults(QObject* receiver, std::function<void()> onDone);
+  // The text and keys of stored test `id` (null when not kept), on the application's thread unless
+  // `receiver` is gone by then.
+  void readRecording(std::int64_t id, QObject* receiver, std::function<void(std::optional<TestRecording>)> onReady);
   // Every stored test with its recording, newest first, to `onReady` on the database thread (the
   // export continues off the window's thread); empty without a database.
   void readAllTests(std::function<void(std::vector<StoredTest>)> onReady);

@@ -203,5 +203,62 @@ TEST(StoreActions, HydrateParksResumeRecordsInTheirSlots) {
   EXPECT_FALSE(none.s().currentBible.has_value());
 }
 
+// A stored test opened from the history takes the results screen with its own text and keys; the
+// session waits paused and comes back exactly, whichever way the past test is left.
+TEST(StoreActions, APastTestShowsInPlaceOfTheSessionAndGivesItBack) {
+  StoreRig rig;
+  rig.startCustom("abcdef");
+  rig.clock.now = 1'000;
+  rig.typeText(U"abc", 100);
+  rig.store.type(U'x');  // a pending error
+  ASSERT_EQ(rig.s().status, Status::Running);
+  rig.store.openScreen(ScreenId::History);
+  SessionSnapshot waiting = snapshotOf(rig.s());
+
+  TestResult past;
+  past.id = 7;
+  past.mode = "time";
+  past.modeLabel = "time 15";
+  past.language = "english";
+  past.wpm = 61;
+  past.durationMs = 15'000;
+  const TestRecording keys{U"the cat", {{0, 0, U't', U't', true}, {90, 1, U'h', U'j', false},
+                                        {200, 1, U'h', U'h', true}, {300, 2, U'e', U'e', true}}};
+  rig.store.openPastTest(past, keys, "history");
+  EXPECT_TRUE(rig.s().pastTest);
+  EXPECT_EQ(rig.s().status, Status::Finished);
+  EXPECT_EQ(screenKey(rig.s()), "results");
+  EXPECT_EQ(rig.s().result, past);
+  EXPECT_EQ(rig.s().target, keys.text);
+  EXPECT_EQ(rig.s().keystrokes, keys.keystrokes);
+  EXPECT_EQ(rig.s().typedLength, 3u);
+  EXPECT_EQ(rig.s().settings.mode, "custom") << "the settings stay the person's";
+
+  TestResult older = past;
+  older.id = 3;
+  rig.store.openPastTest(older, std::nullopt, "history");  // another row, kept without keys
+  EXPECT_TRUE(rig.s().keystrokes.empty());
+  EXPECT_EQ(rig.results.added.size(), 0u) << "nothing is stored again";
+
+  rig.clock.now += 60'000;
+  rig.store.restartTest();  // Enter
+  EXPECT_FALSE(rig.s().pastTest);
+  EXPECT_EQ(rig.s().screen, "history");
+  waiting.status = Status::Paused;  // it waited paused from the moment it was parked
+  waiting.pauseStart = rig.clock.now - 60'000;
+  EXPECT_EQ(snapshotOf(rig.s()), waiting);
+
+  rig.store.openPastTest(past, keys, "history");
+  rig.store.openScreen(ScreenId::Analysis);  // any other way out gives the session back too
+  EXPECT_FALSE(rig.s().pastTest);
+  EXPECT_EQ(rig.s().screen, "analysis");
+  EXPECT_EQ(snapshotOf(rig.s()), waiting);
+  rig.store.openPastTest(past, keys, "history");
+  rig.store.newTest();
+  EXPECT_FALSE(rig.s().pastTest);
+  EXPECT_EQ(rig.s().status, Status::Idle);
+  EXPECT_EQ(rig.s().settings.mode, "custom");
+}
+
 }  // namespace
 }  // namespace quillow::testing

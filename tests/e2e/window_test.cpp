@@ -1145,6 +1145,79 @@ class WindowTest : public QObject {
     QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
   }
 
+  // A click on a history row shows that test's results with its replay, marked as past; Enter
+  // leads back to the history and the session that was waiting is as it was. A row stored without
+  // keystrokes opens without the replay.
+  void aHistoryRowOpensItsTestWithTheReplay() {
+    store().updateSettings({{"mode", "words"}, {"wordsOption", 10}});
+    store().newTest();
+    typeTarget(5);
+    const std::u32string waitingText = s().target;
+    const std::size_t waitingTyped = s().typedLength;
+    {
+      storage::ResultsDatabase db(dataDir_.path().toStdString());
+      TestResult r;
+      r.timestamp = QDateTime::currentMSecsSinceEpoch() - 86'400'000LL * 3;
+      r.mode = "time";
+      r.modeLabel = "time 30";
+      r.language = "english";
+      r.wpm = 44;
+      r.accuracy = 93;
+      r.durationMs = 30000;
+      db.addResult(r);
+      db.flush();
+    }
+    // The view on show, which a screen change builds afresh.
+    auto rowCount = [this] {
+      QQuickItem* view = findItem(window_->contentItem(), "historyView");
+      QObject* overview = view ? view->findChild<QObject*>("historyOverview") : nullptr;
+      return overview && view->isVisible() && view->opacity() > 0 ? overview->property("count").toInt() : -1;
+    };
+    auto backShown = [this] {
+      QQuickItem* back = findItem(window_->contentItem(), "actionBackToHistory");
+      return back && back->isVisible() && fullyShown(back);
+    };
+    click("nav-history");
+    QTRY_COMPARE(rowCount(), 2);
+    QQuickItem* list = findItem(item("historyTable"), "resultTableList");
+    auto clickRow = [&](int row) {
+      const QPointF at = list->mapToScene(QPointF(list->width() / 2, 34 * row + 17));
+      QTest::mouseClick(window_, Qt::LeftButton, {}, at.toPoint());
+    };
+
+    clickRow(0);  // the newest: typed in this window, kept with its keys
+    QTRY_COMPARE(screenKey(s()), std::string("results"));
+    QVERIFY(s().pastTest);
+    QVERIFY(!s().keystrokes.empty());
+    QTRY_VERIFY(findItem(window_->contentItem(), "replayPlayer") != nullptr);
+    QTRY_VERIFY(backShown());
+    QVERIFY(item("resultTag")->property("text").toString().startsWith(QString::fromUtf8("past test \u00b7 ")));
+    QVERIFY(item("actionBackToHistory")->isVisible());
+    QVERIFY(!item("actionRepeat")->isVisible());
+    QVERIFY(!item("actionNext")->isVisible());
+    shot("results-past-test");
+    key(Qt::Key_Return, "\r");
+    QTRY_COMPARE(QString::fromStdString(s().screen), QString("history"));
+    QVERIFY(!s().pastTest);
+    QVERIFY(s().target == waitingText);
+    QCOMPARE(s().typedLength, waitingTyped);
+
+    QTRY_COMPARE(rowCount(), 2);
+    settle(300);
+    list = findItem(item("historyTable"), "resultTableList");
+    clickRow(1);  // the older: stored without keys
+    QTRY_VERIFY(s().pastTest);
+    QVERIFY(s().keystrokes.empty());
+    QTRY_VERIFY(backShown());
+    settle(300);
+    QCOMPARE(findItem(window_->contentItem(), "replayPlayer"), nullptr);
+    QCOMPARE(figure("figure-wpm"), QString("44"));
+    click("actionBackToHistory");
+    QTRY_COMPARE(QString::fromStdString(s().screen), QString("history"));
+    key(Qt::Key_Return, "\r", Qt::AltModifier);
+    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+  }
+
   // The key analysis opens from the results screen, keys clicked on the heatmap make the drill
   // set in click order, and the drill types exactly those characters.
   void keyAnalysisBuildsADrillFromClickedKeys() {

@@ -89,6 +89,7 @@ void StoreFacade::refreshCounter() {
 
 void StoreFacade::newTest() { core().newTest(); }
 void StoreFacade::restartTest() { core().restartTest(); }
+void StoreFacade::closePastTest() { core().closePastTest(); }
 void StoreFacade::backspace() { core().backspace(); }
 void StoreFacade::backspaceWord() { core().backspaceWord(); }
 void StoreFacade::typeIndent() { core().typeIndent(); }

@@ -94,6 +94,8 @@ class StoreFacade : public QObject {
 
   Q_INVOKABLE void newTest();
   Q_INVOKABLE void restartTest();
+  // Leaves a stored test shown on the results screen for the list it was opened from.
+  Q_INVOKABLE void closePastTest();
   // A navigation entry was chosen.
   Q_INVOKABLE void openScreen(quillow::qmlenums::ScreenId::Value screen);
   // Shows a screen without the section switch a navigation entry may make ("back to typing").

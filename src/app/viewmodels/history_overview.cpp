@@ -36,10 +36,22 @@ void HistoryOverview::clearAll() {
   core_->clearResults(this, [this] { reload(); });
 }
 
+void HistoryOverview::openRow(int row) {
+  if (!core_ || row < 0 || std::size_t(row) >= rows_.size()) return;
+  const TestResult result = rows_[std::size_t(row)];
+  CoreServices* core = core_;
+  auto open = [core, result](std::optional<TestRecording> recording) {
+    core->store().openPastTest(result, recording, std::string(screenInfo(ScreenId::History).key));
+  };
+  if (result.id) core->readRecording(*result.id, this, std::move(open));
+  else open(std::nullopt);
+}
+
 void HistoryOverview::show(std::vector<TestResult> rows) {
   summary_ = historySummary(rows);
   chart_ = SpeedSeries::fromNewestFirst(rows);
   table_.reset(rows, QDateTime::currentMSecsSinceEpoch());
+  rows_ = std::move(rows);
   setLoading(false);
   emit rowsChanged();
 }

@@ -51,6 +51,8 @@ class HistoryOverview : public QObject, public QQmlParserStatus {
   Q_INVOKABLE void reload();
   // Erases every stored result (the view has asked first), then reads again.
   Q_INVOKABLE void clearAll();
+  // Shows the test of table row `row` on the results screen, with its replay when it was kept.
+  Q_INVOKABLE void openRow(int row);
 
  signals:
   void loadingChanged();
@@ -65,6 +67,7 @@ class HistoryOverview : public QObject, public QQmlParserStatus {
   std::optional<HistorySummary> summary_;
   SpeedSeries chart_;
   HistoryTableModel table_;
+  std::vector<TestResult> rows_;  // as the table shows them
 };
 
 }  // namespace quillow

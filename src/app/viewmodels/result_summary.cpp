@@ -1,11 +1,13 @@
 #include "viewmodels/result_summary.hpp"
 
+#include <QDateTime>
 #include <cmath>
 
 #include "results/result_figures.hpp"
 #include "sources/quote_collection.hpp"
 #include "facades/facade_set.hpp"
 #include "facades/store_facade.hpp"
+#include "models/relative_time.hpp"
 #include "text/unicode.hpp"
 
 namespace quillow {
@@ -25,7 +27,8 @@ const TestResult* ResultSummary::result() const {
 }
 
 void ResultSummary::onSession(const FieldSet& f) {
-  if (has(f, Field::Result) || has(f, Field::Keystrokes) || has(f, Field::Backspaces)) emit changed();
+  if (has(f, Field::Result) || has(f, Field::Keystrokes) || has(f, Field::Backspaces) || has(f, Field::PastTest))
+    emit changed();
   if (has(f, Field::SessionResults)) attempts_.reset(store_->state().sessionResults);
   if (has(f, Field::Favorites) || has(f, Field::Target) || has(f, Field::Settings)) emit favoriteChanged();
 }
@@ -37,11 +40,21 @@ LostTime ResultSummary::lost() const {
   return r ? lostTimeOf(*r, store_->state().keystrokes.size(), store_->state().backspaces) : LostTime{};
 }
 
-bool ResultSummary::lostShown() const { return lost().shown; }
+bool ResultSummary::lostShown() const { return !past() && lost().shown; }
 QString ResultSummary::lostValue() const { return result() ? QString::fromStdString(lostTimeValueText(lost())) : QString(); }
 QString ResultSummary::lostUnit() const { return result() ? QString::fromStdString(lostTimeUnitText(lost())) : QString(); }
 
-QString ResultSummary::tagLine() const { return result() ? QString::fromStdString(resultTagLine(*result())) : QString(); }
+QString ResultSummary::tagLine() const {
+  if (!result()) return {};
+  const QString line = QString::fromStdString(resultTagLine(*result()));
+  if (!past()) return line;
+  return QStringLiteral("past test \u00b7 %1 \u00b7 %2")
+      .arg(relativeTime(result()->timestamp, QDateTime::currentMSecsSinceEpoch()), line);
+}
+
+bool ResultSummary::past() const { return store_ && store_->state().pastTest; }
+
+bool ResultSummary::hasReplay() const { return store_ && !store_->state().keystrokes.empty(); }
 
 bool ResultSummary::favoriteShown() const { return store_ && store_->state().settings.mode == "quotes"; }
 

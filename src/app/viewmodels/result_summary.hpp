@@ -30,6 +30,10 @@ class ResultSummary : public QObject, public QQmlParserStatus {
   Q_PROPERTY(QString lostValue READ lostValue NOTIFY changed)
   Q_PROPERTY(QString lostUnit READ lostUnit NOTIFY changed)
   Q_PROPERTY(QString tagLine READ tagLine NOTIFY changed)
+  // A stored test opened from a list, not the session's own.
+  Q_PROPERTY(bool past READ past NOTIFY changed)
+  // Whether the keys were kept, so the test can be played back.
+  Q_PROPERTY(bool hasReplay READ hasReplay NOTIFY changed)
   // Every attempt on the current text, newest first.
   Q_PROPERTY(quillow::AttemptsModel* attempts READ attempts CONSTANT)
   Q_PROPERTY(bool favoriteShown READ favoriteShown NOTIFY favoriteChanged)
@@ -53,6 +57,8 @@ class ResultSummary : public QObject, public QQmlParserStatus {
   QString lostValue() const;
   QString lostUnit() const;
   QString tagLine() const;
+  bool past() const;
+  bool hasReplay() const;
   AttemptsModel* attempts() { return &attempts_; }
   bool favoriteShown() const;
   bool favorited() const;

@@ -92,10 +92,13 @@ void AppStore::updateSettings(const Json& patch) {
 
 void AppStore::setScreen(const std::string& screen) {
   Batch batch(*this);
+  leavePastTest();
   set(Field::Screen, s_.screen, screen);
 }
 
 void AppStore::openScreen(ScreenId screen) {
+  Batch batch(*this);
+  leavePastTest();
   switch (screen) {
     case ScreenId::Practice: return enterPractice();
     case ScreenId::Typing: return exitToTyping();
@@ -120,6 +123,7 @@ void AppStore::setBibleTab(const std::string& tab) {
 
 void AppStore::startAdaptive(const std::vector<char32_t>& chars) {
   Batch batch(*this);
+  leavePastTest();
   set(Field::SelectedTrainingChars, s_.selectedTrainingChars, chars);
   Settings next = s_.settings;
   next.mode = "adaptive";
@@ -198,6 +202,7 @@ void AppStore::installText(GeneratedText text, const std::string& screen) {
 
 void AppStore::newTest() {
   Batch batch(*this);
+  leavePastTest();
   if (!s_.sessionResults.empty()) {
     s_.sessionResults.clear();
     mark(Field::SessionResults);
@@ -222,6 +227,7 @@ void AppStore::newTest() {
 
 void AppStore::restartTest() {
   Batch batch(*this);
+  if (s_.pastTest) return closePastTest();  // Enter on a past test leads back where it was opened
   resetSession(true);
   set(Field::LastWasRepeat, s_.lastWasRepeat, true);
   set(Field::TimeLeft, s_.timeLeft, static_cast<double>(s_.settings.timeOption));

@@ -28,7 +28,7 @@ enum class Field {
   TimeLeft, ElapsedMs, Meta, Language, ModeLabel, VerseMarks, LastInputMs, PausedMs, PauseStart,
   PaceRewindMs, Result, LastWasRepeat, Backspaces, SessionResults, SourceTab, BibleTab, Projects,
   CurrentSource, TreeExpanded, CurrentBible, SavedTyping, SavedSource, SavedBible, SavedPractice,
-  KeyStats, TrainingChars, SelectedTrainingChars, Favorites, PersonalBest,
+  KeyStats, TrainingChars, SelectedTrainingChars, Favorites, PersonalBest, PastTest,
   Count
 };
 using FieldSet = std::bitset<static_cast<std::size_t>(Field::Count)>;
@@ -71,6 +71,10 @@ struct StoreState {
   std::vector<char32_t> selectedTrainingChars;
   std::vector<FavoriteQuote> favorites;
   int personalBest = 0;
+  // A stored test shown on the results screen in place of the session, which waits parked; the
+  // screen to return to.
+  bool pastTest = false;
+  std::string pastReturnScreen;
 
   std::u32string_view typed() const { return std::u32string_view(target).substr(0, typedLength); }
 };
@@ -131,6 +135,13 @@ class AppStore {
   void startPractice(int lesson, const std::string& kind);
   void startPracticeText(const std::u32string& text, const std::string& label);
 
+  // Shows a stored test (with its replay when it has keystrokes) on the results screen; the
+  // session waits, paused, until the past test is closed or left for anything else.
+  void openPastTest(const TestResult& result, const std::optional<TestRecording>& recording,
+                    const std::string& returnScreen);
+  // Back to the session and the screen the past test was opened from.
+  void closePastTest();
+
   void newTest();
   void restartTest();
   void type(char32_t ch);
@@ -178,6 +189,8 @@ class AppStore {
   void restore(const SessionSnapshot& snap, const ParkedExtras& extras);
   void startStoredPractice();
   void openStoredBibleChapter();
+  // Puts the parked session back when a past test is shown; the screen is left to the caller.
+  void leavePastTest();
 
   StoreServices services_;
   StoreState s_;
@@ -185,6 +198,7 @@ class AppStore {
   FieldSet changed_;
   int batchDepth_ = 0;
   std::array<ParkedExtras, 4> parkedExtras_;
+  std::optional<std::pair<SessionSnapshot, ParkedExtras>> beforePast_;
 };
 
 // The session as it stands, to be parked or saved.

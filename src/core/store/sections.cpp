@@ -78,6 +78,7 @@ Field slotField(int slot) {
 
 void AppStore::switchSection(const char* mode, const char* screen, void (AppStore::*freshStart)()) {
   Batch batch(*this);
+  leavePastTest();
   if (services_.sections) services_.sections->saveResumeNow();
   const Slot from = slotOf(s_.settings.mode);
   const Slot to = slotOf(mode);

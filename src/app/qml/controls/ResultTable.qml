@@ -4,12 +4,14 @@ import Quillow
 // A table of results under a fixed header row, scrolling beyond `maxHeight`; only the rows in
 // view are built. Marked rows take a primary tint and a bar at their left edge; invalid rows are
 // drawn faint, or at `fadedOpacity` (half) with `fadeInvalid`; with `hoverRows` the row under the pointer
-// takes the elevated background.
+// takes the elevated background; with `clickableRows` a click on a row gives `rowClicked`.
 Column {
     id: table
     property ResultTableModel model: null
     property real maxHeight: 208
     property bool hoverRows: false
+    property bool clickableRows: false
+    signal rowClicked(int row)
     property bool fadeInvalid: false
     property real fadedOpacity: 0.5
     property int rowHeight: 32
@@ -60,7 +62,17 @@ Column {
             model: table.model
             readonly property int hoveredRow: table.hoverRows && hover.hovered
                                               ? indexAt(hover.point.position.x, hover.point.position.y + contentY) : -1
-            HoverHandler { id: hover }
+            HoverHandler {
+                id: hover
+                cursorShape: table.clickableRows ? Qt.PointingHandCursor : Qt.ArrowCursor
+            }
+            TapHandler {
+                enabled: table.clickableRows
+                onTapped: (point) => {
+                    const row = list.indexAt(point.position.x, point.position.y + list.contentY)
+                    if (row >= 0) table.rowClicked(row)
+                }
+            }
 
             delegate: Item {
                 id: rowItem

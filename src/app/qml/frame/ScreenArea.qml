@@ -11,13 +11,16 @@ Item {
     // left (a binding would swap the screens at once, inside the key press that changed them).
     property string shownKey
     property url shownView
+    // A screen shown again is built afresh (its view reads its data when created).
     function showCurrent(): void {
         shownKey = screenKey
+        shownView = ""
         shownView = Store.screenView
     }
     Component.onCompleted: showCurrent()
 
-    onScreenKeyChanged: if (screenKey !== shownKey) transition.restart()
+    // Also when the screen on show is chosen again while it is leaving.
+    onScreenKeyChanged: if (screenKey !== shownKey || transition.running) transition.restart()
 
     SequentialAnimation {
         id: transition

@@ -144,7 +144,9 @@ Column {
         model: overview.table
         maxHeight: Math.max(120, (view.Window.height > 0 ? view.Window.height : 800) * 0.52 - 29)
         hoverRows: true
+        clickableRows: true
         fadeInvalid: true
+        onRowClicked: (row) => overview.openRow(row)
         rowHeight: 34
     }
 

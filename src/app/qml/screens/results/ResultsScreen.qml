@@ -106,7 +106,7 @@ Column {
         width: parent.width
         height: item ? item.implicitHeight : 0
         asynchronous: true
-        active: summary.hasResult
+        active: summary.hasResult && summary.hasReplay
         EnterMotion { id: replayEnter; delay: 180 }
         opacity: replayEnter.progress
         transform: Translate { y: (1 - replayEnter.progress) * 10 }
@@ -135,7 +135,17 @@ Column {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 12
             ResultAction {
+                objectName: "actionBackToHistory"
+                visible: summary.past
+                icon: "arrow-left"
+                text: " back to history "
+                keyHint: "enter"
+                tooltip: "Enter"
+                onClicked: Store.closePastTest()
+            }
+            ResultAction {
                 objectName: "actionRepeat"
+                visible: !summary.past
                 icon: "rotate-ccw"
                 text: " repeat "
                 keyHint: "enter"
@@ -144,6 +154,7 @@ Column {
             }
             ResultAction {
                 objectName: "actionNext"
+                visible: !summary.past
                 icon: "arrow-right"
                 text: " next test "
                 keyHint: "ctrl enter"
@@ -152,7 +163,7 @@ Column {
             }
             ResultAction {
                 objectName: "actionFavorite"
-                visible: summary.favoriteShown
+                visible: summary.favoriteShown && !summary.past
                 icon: summary.favorited ? "star-filled" : "star"
                 text: summary.favorited ? "favorited" : "favorite"
                 active: summary.favorited
