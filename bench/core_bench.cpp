@@ -22,12 +22,23 @@ class StepClock final : public Clock {
   std::int64_t wallMs() override { return 0; }
 };
 
+// Takes a copy of each finished test and its keystrokes, as the results database's queue does.
+struct CopyingRecorder final : ResultRecorder {
+  TestResult result;
+  TestRecording recording;
+  void addResult(const TestResult& r, const TestRecording& rec) override {
+    result = r;
+    recording = rec;
+  }
+};
+
 // A store on the built-in words whose clock steps 37.5 ms at each reading.
 struct BenchStore {
   StepClock clock;
   SystemRandom random;
   TextBuilder texts{WordList::builtIn(), random};
-  AppStore store{StoreServices{clock, texts}};
+  CopyingRecorder recorder;
+  AppStore store{StoreServices{clock, texts, nullptr, &recorder}};
 };
 
 // A words test whose target holds at least 13,000 characters and whose session has
@@ -75,6 +86,7 @@ void BM_FinishFifteenThousandKeystrokes(benchmark::State& state) {
     copy.finish(600'000);
     benchmark::DoNotOptimize(copy.state().result);
   }
+  state.counters["keptKeys"] = static_cast<double>(session.recorder.recording.keystrokes.size());
 }
 BENCHMARK(BM_FinishFifteenThousandKeystrokes)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 

@@ -1,11 +1,14 @@
-// Reading the progress view's 5,000 rows, and saving a long half-typed test to prefs.json.
+// Reading the progress view's 5,000 rows, saving a long half-typed test to prefs.json, the room a
+// kept test takes, and exporting and importing 10,000 tests with their keystrokes.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <future>
+#include <memory>
 
 #include "preference_store.hpp"
+#include "formats/data_export.hpp"
 #include "formats/json_forms.hpp"
 #include "results_database.hpp"
 
@@ -118,6 +121,93 @@ void BM_ResumeSnapshotCallerSide20000(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ResumeSnapshotCallerSide20000)->Unit(benchmark::kMillisecond);
+
+// A minute at 84 wpm: 420 characters, one key in twenty-five wrong and typed again.
+TestRecording minuteRecording(int n) {
+  TestRecording rec;
+  const std::u32string words = U"the quick brown fox jumps over the lazy dog while seven wizards box ";
+  for (std::size_t i = 0; rec.text.size() < 420; ++i) rec.text += words[(i + std::size_t(n)) % words.size()];
+  double t = 0;
+  for (std::size_t i = 0; i < rec.text.size(); ++i) {
+    t += 110 + double((i * 37 + std::size_t(n)) % 90) + 0.4;
+    if (i % 25 == 7) rec.keystrokes.push_back({t, i, rec.text[i], U'#', false});
+    rec.keystrokes.push_back({t + 60, i, rec.text[i], rec.text[i], true});
+  }
+  return rec;
+}
+
+std::uintmax_t folderBytes(const fs::path& dir) {
+  std::uintmax_t total = 0;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.is_regular_file()) total += entry.file_size();
+  return total;
+}
+
+// What one more minute-long test adds to the database folder, its keystrokes included.
+void BM_StoreMinuteTestWithKeys(benchmark::State& state) {
+  const fs::path dir = benchDir() / "growth";
+  auto db = std::make_unique<ResultsDatabase>(dir, Durability::Normal);
+  db->addResult(minuteResult(0), minuteRecording(0), {});  // the schema and first pages
+  db.reset();  // the WAL goes back into the file when the last connection closes
+  const std::uintmax_t before = folderBytes(dir);
+  db = std::make_unique<ResultsDatabase>(dir, Durability::Normal);
+  int n = 1;
+  for (auto _ : state) {
+    for (int i = 0; i < 100; ++i, ++n) db->addResult(minuteResult(n), minuteRecording(n), {});
+    db->flush();
+  }
+  db.reset();
+  state.counters["bytesPerTest"] = double(folderBytes(dir) - before) / (n - 1);
+}
+BENCHMARK(BM_StoreMinuteTestWithKeys)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+const fs::path& tenThousandTests() {
+  static const fs::path dir = [] {
+    const fs::path d = benchDir() / "ten-thousand";
+    ResultsDatabase fill(d, Durability::Normal);
+    for (int n = 0; n < 10'000; ++n) fill.addResult(minuteResult(n), minuteRecording(n), {});
+    return d;
+  }();
+  return dir;
+}
+
+// Reading every test with its keystrokes and writing the JSON document, as the export does.
+void BM_ExportJson10000(benchmark::State& state) {
+  ResultsDatabase db(tenThousandTests());
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::promise<std::vector<StoredTest>> got;
+    db.allTests([&](std::vector<StoredTest> v) { got.set_value(std::move(v)); });
+    ExportContents contents;
+    contents.tests = got.get_future().get();
+    bytes = exportJson(contents, 0).size();
+  }
+  state.counters["MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_ExportJson10000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Reading that document and storing its tests into an empty folder.
+void BM_ImportJson10000(benchmark::State& state) {
+  std::string document;
+  {
+    ResultsDatabase db(tenThousandTests());
+    std::promise<std::vector<StoredTest>> got;
+    db.allTests([&](std::vector<StoredTest> v) { got.set_value(std::move(v)); });
+    ExportContents contents;
+    contents.tests = got.get_future().get();
+    document = exportJson(contents, 0);
+  }
+  int round = 0, added = 0;
+  for (auto _ : state) {
+    ResultsDatabase db(benchDir() / ("import-" + std::to_string(round++)));
+    ImportReading reading = readExportJson(document);
+    std::promise<int> done;
+    db.importTests(std::move(reading.contents->tests), [&](int n) { done.set_value(n); });
+    added = done.get_future().get();
+  }
+  if (added != 10'000) state.SkipWithError("expected 10,000 tests added");
+}
+BENCHMARK(BM_ImportJson10000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
