@@ -177,7 +177,7 @@ void BM_ExportJson10000(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     std::promise<std::vector<StoredTest>> got;
-    db.allTests([&](std::vector<StoredTest> v) { got.set_value(std::move(v)); });
+    db.allTests(1 << 30, [&](std::vector<StoredTest> v) { got.set_value(std::move(v)); });
     ExportContents contents;
     contents.tests = got.get_future().get();
     bytes = exportJson(contents, 0).size();
@@ -192,7 +192,7 @@ void BM_ImportJson10000(benchmark::State& state) {
   {
     ResultsDatabase db(tenThousandTests());
     std::promise<std::vector<StoredTest>> got;
-    db.allTests([&](std::vector<StoredTest> v) { got.set_value(std::move(v)); });
+    db.allTests(1 << 30, [&](std::vector<StoredTest> v) { got.set_value(std::move(v)); });
     ExportContents contents;
     contents.tests = got.get_future().get();
     document = exportJson(contents, 0);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <limits>
 
 #include "navigation/screens.hpp"
 
@@ -95,8 +96,17 @@ void CoreServices::readRecording(std::int64_t id, QObject* receiver,
 }
 
 void CoreServices::readAllTests(std::function<void(std::vector<StoredTest>)> onReady) {
-  if (results_) results_->allTests(std::move(onReady));
+  if (results_) results_->allTests(std::numeric_limits<int>::max(), std::move(onReady));
   else onReady({});
+}
+
+void CoreServices::readRecentTests(int limit, QObject* receiver,
+                                   std::function<void(std::vector<StoredTest>)> onReady) {
+  auto deliver = [receiver = QPointer<QObject>(receiver), onReady = std::move(onReady)](std::vector<StoredTest> tests) {
+    postTo(receiver, [onReady, tests = std::move(tests)]() mutable { onReady(std::move(tests)); });
+  };
+  if (results_) results_->allTests(limit, std::move(deliver));
+  else deliver({});
 }
 
 void CoreServices::importTests(std::vector<StoredTest> tests, QObject* receiver, std::function<void(int)> onDone) {

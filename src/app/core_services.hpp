@@ -49,6 +49,9 @@ class CoreServices : public QObject {
   // Every stored test with its recording, newest first, to `onReady` on the database thread (the
   // export continues off the window's thread); empty without a database.
   void readAllTests(std::function<void(std::vector<StoredTest>)> onReady);
+  // The newest `limit` tests with their recordings, on the application's thread unless `receiver`
+  // is gone by then.
+  void readRecentTests(int limit, QObject* receiver, std::function<void(std::vector<StoredTest>)> onReady);
   // Stores the tests not stored yet; `onDone` gets how many were added (-1: none could be) on the
   // application's thread unless `receiver` is gone by then.
   void importTests(std::vector<StoredTest> tests, QObject* receiver, std::function<void(int)> onDone);

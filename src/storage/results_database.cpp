@@ -159,11 +159,13 @@ class ResultsDatabase::Connection {
       execSql(handle, "ROLLBACK");
   }
 
-  std::vector<StoredTest> everything() {
+  std::vector<StoredTest> newestTests(int limit) {
     std::vector<StoredTest> tests;
+    if (limit <= 0) return tests;
     Statement query(db(), std::string("SELECT r.id, ") + prefixed("r.") +
                               ", k.text, k.keystrokes FROM results r LEFT JOIN recordings k ON k.resultId = r.id "
-                              "ORDER BY r.timestamp DESC, r.id DESC");
+                              "ORDER BY r.timestamp DESC, r.id DESC LIMIT ?1");
+    if (!query.bind(1, std::int64_t{limit})) return tests;
     int rc;
     while ((rc = query.step()) == SQLITE_ROW) {
       StoredTest& test = tests.emplace_back(StoredTest{rowOf(query), std::nullopt});
@@ -345,11 +347,11 @@ void ResultsDatabase::recording(std::int64_t id, RecordingCallback done) {
   });
 }
 
-void ResultsDatabase::allTests(TestsCallback done) {
-  worker_.post([db = db_.get(), done = std::move(done)] {
+void ResultsDatabase::allTests(int limit, TestsCallback done) {
+  worker_.post([db = db_.get(), limit, done = std::move(done)] {
     std::vector<StoredTest> tests;
     try {
-      tests = db->everything();
+      tests = db->newestTests(limit);
     } catch (...) {
       tests.clear();
     }

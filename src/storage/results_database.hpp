@@ -49,7 +49,7 @@ class ResultsDatabase final : public ResultArchive {
   void clearResults(std::function<void()> done) override;
   void clearResults() { clearResults({}); }
   void recording(std::int64_t id, RecordingCallback done) override;
-  void allTests(TestsCallback done) override;
+  void allTests(int limit, TestsCallback done) override;
   void importTests(std::vector<StoredTest> tests, std::function<void(int)> done) override;
   // Waits until all queued work is done.
   void flush();

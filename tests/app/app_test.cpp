@@ -44,9 +44,10 @@ class MemoryArchive final : public ResultArchive {
   void recording(std::int64_t, RecordingCallback done) override {
     std::thread([done] { done(std::nullopt); }).detach();
   }
-  void allTests(TestsCallback done) override {
+  void allTests(int limit, TestsCallback done) override {
     std::vector<StoredTest> out;
-    for (const TestResult& r : rows) out.push_back({r, std::nullopt});
+    for (const TestResult& r : rows)
+      if (int(out.size()) < limit) out.push_back({r, std::nullopt});
     std::thread([done, out] { done(out); }).detach();
   }
   void importTests(std::vector<StoredTest> tests, std::function<void(int)> done) override {

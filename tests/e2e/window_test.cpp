@@ -1218,6 +1218,48 @@ class WindowTest : public QObject {
     QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
   }
 
+  // From the kept keystrokes the analysis shows what was typed in place of the weakest keys and
+  // the slowest letter pairs, whose drill types words holding them.
+  void keyAnalysisShowsWhatWasTypedInsteadAndTheSlowestPairs() {
+    store().updateSettings({{"mode", "words"}, {"wordsOption", 100}});
+    store().newTest();
+    for (int round = 0; round < 2; ++round) {  // the same text twice, for enough pairs
+      if (round == 1) key(Qt::Key_Return, "\r");
+      for (int i = 0; s().status != Status::Finished && i < 4000; ++i) {
+        if (i % 7 == 3) {
+          typeChar(U'q');
+          key(Qt::Key_Backspace, "\b");
+        }
+        typeChar(s().target[s().typedLength]);
+      }
+      QCOMPARE(QString(statusName(s().status)), QString("finished"));
+    }
+    waitForResultsScreen();
+    click("actionAnalysis");
+    QTRY_VERIFY(findItem(window_->contentItem(), "analysisView") != nullptr);
+    QObject* analysis = item("analysisView")->findChild<QObject*>("keyAnalysis");
+    QVERIFY(analysis);
+    QTRY_VERIFY(!analysis->property("slowPairs").toList().isEmpty());
+    for (const QVariant& pair : analysis->property("slowPairs").toList())
+      QVERIFY(pair.toMap().value("samples").toInt() >= 10);
+    auto* weak = analysis->property("weakKeys").value<QAbstractItemModel*>();
+    QVERIFY(weak && weak->rowCount() > 0);
+    const int insteadRole = weak->roleNames().key("instead");
+    bool anyQ = false;
+    for (int r = 0; r < weak->rowCount(); ++r)
+      anyQ = anyQ || weak->data(weak->index(r, 0), insteadRole).toString().startsWith("q ");
+    QVERIFY(anyQ);
+    scrollIntoView(item("slowPairs"));
+    shot("analysis-typed-instead-and-pairs");
+
+    const QString first = analysis->property("slowPairs").toList().front().toMap().value("pair").toString();
+    click("startPairDrill");
+    QTRY_COMPARE(QString::fromStdString(s().modeLabel), QString("practice letter pairs"));
+    QVERIFY(QString::fromStdU32String(s().target).split(' ').front().contains(first));
+    click("nav-typing");
+    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+  }
+
   // The key analysis opens from the results screen, keys clicked on the heatmap make the drill
   // set in click order, and the drill types exactly those characters.
   void keyAnalysisBuildsADrillFromClickedKeys() {

@@ -139,9 +139,9 @@ TEST(ResultsDatabase, RecordingsReadBackExactlyBesideTheirRows) {
   EXPECT_EQ(sqlValue(tmp.path(), "SELECT count(*) FROM recordings"), "0");
 }
 
-std::vector<StoredTest> everything(ResultsDatabase& db) {
+std::vector<StoredTest> everything(ResultsDatabase& db, int limit = 1 << 30) {
   std::promise<std::vector<StoredTest>> tests;
-  db.allTests([&](std::vector<StoredTest> v) { tests.set_value(std::move(v)); });
+  db.allTests(limit, [&](std::vector<StoredTest> v) { tests.set_value(std::move(v)); });
   return tests.get_future().get();
 }
 
@@ -167,6 +167,7 @@ TEST(ResultsDatabase, ImportedTestsArriveOnceWithTheirRecordings) {
   ASSERT_EQ(out.size(), 3u);
   EXPECT_EQ(out[0].recording, std::nullopt);
   EXPECT_EQ(out[1].recording, makeRecording(41));
+  EXPECT_EQ(everything(source, 2), std::vector<StoredTest>(out.begin(), out.begin() + 2)) << "the newest two";
 
   ResultsDatabase target(tmp / "b");
   EXPECT_EQ(import(target, out), 3);

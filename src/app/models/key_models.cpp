@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/keystroke_patterns.hpp"
 #include "metrics/metrics.hpp"
 #include "practice/practice_stats.hpp"
 #include "text/unicode.hpp"
@@ -71,11 +72,22 @@ void WeakKeysModel::reset(const KeyStatsMap& stats, std::size_t count) {
   const std::vector<WeakKey> ranking = rankWeakKeys(stats);
   for (std::size_t i = 0; i < std::min(count, ranking.size()); ++i) {
     const WeakKey& w = ranking[i];
-    rows_.push_back({w.ch == U' ' ? QStringLiteral("\u2423") : text(w.ch),
-                     QString::number(roundHalfUp(w.latencyMs)) + "ms", QString::fromStdString(problemKeyTip(w)),
+    rows_.push_back({w.ch, w.ch == U' ' ? QStringLiteral("\u2423") : text(w.ch),
+                     QString::number(roundHalfUp(w.latencyMs)) + "ms", QString::fromStdString(problemKeyTip(w)), {},
                      roundHalfUp(w.accuracy * 100), heatQColor({w.attempts, w.accuracy, w.latencyMs})});
   }
   endResetModel();
+}
+
+void WeakKeysModel::setTypedInstead(const std::vector<TestRecording>& recordings) {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    QStringList parts;
+    for (const Confusion& c : confusionsFor(recordings, rows_[i].ch))
+      parts << (c.typed == U' ' ? QStringLiteral("\u2423") : c.typed == U'\n' ? QStringLiteral("\u21b5") : text(c.typed)) +
+                   QStringLiteral(" ") + QString::number(c.count);
+    rows_[i].instead = parts.join(QStringLiteral(" \u00b7 "));
+  }
+  if (!rows_.empty()) emit dataChanged(index(0), index(int(rows_.size()) - 1), {InsteadRole});
 }
 
 int WeakKeysModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
@@ -89,12 +101,14 @@ QVariant WeakKeysModel::data(const QModelIndex& index, int role) const {
     case LatencyRole: return r.latency;
     case HeatRole: return r.heat;
     case TipRole: return r.tip;
+    case InsteadRole: return r.instead;
     default: return {};
   }
 }
 
 QHash<int, QByteArray> WeakKeysModel::roleNames() const {
-  return {{LabelRole, "label"}, {PercentRole, "percent"}, {LatencyRole, "latency"}, {HeatRole, "heat"}, {TipRole, "tip"}};
+  return {{LabelRole, "label"}, {PercentRole, "percent"}, {LatencyRole, "latency"}, {HeatRole, "heat"}, {TipRole, "tip"},
+          {InsteadRole, "instead"}};
 }
 
 }  // namespace quillow

@@ -9,6 +9,7 @@
 
 #include "analysis/key_heatmap.hpp"
 #include "analysis/key_stats.hpp"
+#include "metrics/recording.hpp"
 
 namespace quillow {
 
@@ -49,11 +50,13 @@ class WeakKeysModel : public QAbstractListModel {
   QML_UNCREATABLE("the weak keys come from the key analysis")
 
  public:
-  enum Role { LabelRole = Qt::UserRole + 1, PercentRole, LatencyRole, HeatRole, TipRole };
+  enum Role { LabelRole = Qt::UserRole + 1, PercentRole, LatencyRole, HeatRole, TipRole, InsteadRole };
 
   using QAbstractListModel::QAbstractListModel;
   // The first `count` rows of the ranking.
   void reset(const KeyStatsMap& stats, std::size_t count = 8);
+  // What was typed in place of each key in these tests ("j 3 · g 1"), most often first.
+  void setTypedInstead(const std::vector<TestRecording>& recordings);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -61,7 +64,8 @@ class WeakKeysModel : public QAbstractListModel {
 
  private:
   struct Row {
-    QString label, latency, tip;
+    char32_t ch = 0;
+    QString label, latency, tip, instead;
     int percent = 0;
     QColor heat;
   };

@@ -1,9 +1,12 @@
 #include "viewmodels/key_analysis.hpp"
 
+#include <cmath>
+
 #include "core_services.hpp"
 #include "facades/facade_set.hpp"
 #include "facades/store_facade.hpp"
 #include "navigation/screens.hpp"
+#include "sources/word_list.hpp"
 
 namespace quillow {
 
@@ -23,6 +26,30 @@ void KeyAnalysis::componentComplete() {
     chart_ = SpeedSeries::fromNewestFirst(rows);
     emit resultsChanged();
   });
+  store_->services().readRecentTests(screenInfo(ScreenId::Analysis).resultRows, this, [this](std::vector<StoredTest> tests) {
+    std::vector<TestRecording> recordings;
+    for (StoredTest& t : tests)
+      if (t.recording) recordings.push_back(std::move(*t.recording));
+    weakKeys_.setTypedInstead(recordings);
+    slowPairs_ = slowestPairs(recordings);
+    emit patternsTaken();
+  });
+}
+
+QVariantList KeyAnalysis::slowPairs() const {
+  QVariantList out;
+  for (const PairTiming& p : slowPairs_)
+    out.push_back(QVariantMap{{"pair", QString::fromStdU32String(std::u32string{p.first, p.second})},
+                              {"ms", int(std::lround(p.meanMs))},
+                              {"samples", p.samples}});
+  return out;
+}
+
+void KeyAnalysis::startPairDrill() {
+  if (!store_ || slowPairs_.empty()) return;
+  SystemRandom random;
+  const std::u32string text = pairDrillText(slowPairs_, WordList::builtIn().words(), random);
+  if (!text.empty()) store_->core().startPracticeText(text, "letter pairs");
 }
 
 QString KeyAnalysis::drillText() const {

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <vector>
 
+#include "analysis/keystroke_patterns.hpp"
 #include "items/speed_chart_plot.hpp"
 #include "models/key_models.hpp"
 
@@ -25,6 +26,8 @@ class KeyAnalysis : public QObject, public QQmlParserStatus {
   Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
   Q_PROPERTY(int testCount READ testCount NOTIFY resultsChanged)
   Q_PROPERTY(quillow::SpeedSeries chart READ chart NOTIFY resultsChanged)
+  // The slowest letter pairs of the newest tests' keystrokes: { pair, ms, samples } each.
+  Q_PROPERTY(QVariantList slowPairs READ slowPairs NOTIFY patternsTaken)
 
  public:
   explicit KeyAnalysis(QObject* parent = nullptr);
@@ -38,17 +41,21 @@ class KeyAnalysis : public QObject, public QQmlParserStatus {
   bool hasSelection() const { return !selection_.empty(); }
   int testCount() const { return chart_.count(); }
   SpeedSeries chart() const { return chart_; }
+  QVariantList slowPairs() const;
 
   // Adds the heatmap key at `index` to the selection, or takes it out.
   Q_INVOKABLE void toggleKey(int index);
   Q_INVOKABLE void clearSelection();
   // A train test on the selection, or on the training characters when nothing is selected.
   Q_INVOKABLE void startDrill();
+  // A practice text of words holding the slowest pairs.
+  Q_INVOKABLE void startPairDrill();
 
  signals:
   void statsTaken();
   void selectionChanged();
   void resultsChanged();
+  void patternsTaken();
 
  private:
   void setSelection(std::vector<char32_t> selection);
@@ -58,6 +65,7 @@ class KeyAnalysis : public QObject, public QQmlParserStatus {
   HeatmapKeysModel heatmap_;
   WeakKeysModel weakKeys_;
   SpeedSeries chart_;
+  std::vector<PairTiming> slowPairs_;
 };
 
 }  // namespace quillow

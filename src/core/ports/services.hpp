@@ -38,9 +38,9 @@ class ResultArchive : public ResultRecorder {
   // The text and keystrokes of the stored test `id`; null when it has none or cannot be read.
   using RecordingCallback = std::function<void(std::optional<TestRecording>)>;
   virtual void recording(std::int64_t id, RecordingCallback done) = 0;
-  // Every stored test with its recording, newest first (empty when they cannot be read).
+  // Up to `limit` stored tests with their recordings, newest first (empty when they cannot be read).
   using TestsCallback = std::function<void(std::vector<StoredTest>)>;
-  virtual void allTests(TestsCallback done) = 0;
+  virtual void allTests(int limit, TestsCallback done) = 0;
   // Adds the tests not stored yet (the same moment, label and figures) in one transaction; gives
   // how many were added, or -1 when nothing could be stored.
   virtual void importTests(std::vector<StoredTest> tests, std::function<void(int)> done) = 0;

@@ -74,6 +74,7 @@ Column {
                     required percent
                     required latency
                     required heat
+                    required instead
                     objectName: "weakKey-" + label
                     width: sections.weakWidth
                     enterDelay: 50 * index
@@ -110,6 +111,49 @@ Column {
                         }
                     }
                 }
+            }
+        }
+    }
+
+    Column {
+        objectName: "slowPairs"
+        width: view.width
+        spacing: 8
+        SectionLabel { text: "slowest letter pairs" }
+        Text {
+            visible: analysis.slowPairs.length === 0
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: "Letter pairs typed cleanly at least 10 times in your recent tests will show here, slowest first."
+            font.family: Style.uiFont
+            font.pixelSize: 14
+            color: Style.dim
+        }
+        Flow {
+            visible: analysis.slowPairs.length > 0
+            width: parent.width
+            spacing: 10
+            Repeater {
+                model: analysis.slowPairs
+                Row {
+                    required property var modelData
+                    objectName: "slowPair-" + modelData.pair
+                    spacing: 6
+                    KeyCap { text: modelData.pair; anchors.verticalCenter: parent.verticalCenter }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.ms + "ms"
+                        font.family: Style.monoFont
+                        font.pixelSize: 12
+                        color: Style.dim
+                    }
+                }
+            }
+            Pill {
+                objectName: "startPairDrill"
+                icon: "play"
+                text: "drill these pairs"
+                onClicked: analysis.startPairDrill()
             }
         }
     }

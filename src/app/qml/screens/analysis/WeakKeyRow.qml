@@ -2,16 +2,17 @@ import QtQuick
 import Quillow
 
 // One of the weakest keys: the character, a bar filled to its accuracy in its heat colour, the
-// accuracy and the latency.
+// accuracy and the latency; below, the keys most often typed in its place.
 Item {
     id: row
     property string label: ""
     property int percent: 0
     property string latency: ""
     property color heat
+    property string instead: ""
     property int enterDelay: 0
 
-    implicitHeight: 26
+    implicitHeight: 26 + (instead !== "" ? 16 : 0)
     EnterMotion { id: enter; delay: row.enterDelay }
     opacity: enter.progress
     transform: Translate { y: (1 - enter.progress) * 12 }
@@ -19,7 +20,7 @@ Item {
     Text {
         id: keyLabel
         width: 28
-        anchors.verticalCenter: parent.verticalCenter
+        height: 26
         text: row.label
         font.family: Style.monoFont
         font.pixelSize: 15
@@ -30,7 +31,7 @@ Item {
         anchors.left: keyLabel.right
         anchors.right: figures.left
         anchors.rightMargin: 12
-        anchors.verticalCenter: parent.verticalCenter
+        y: 11
         height: 4
         radius: 2
         color: Style.bgInput
@@ -44,12 +45,23 @@ Item {
     Text {
         id: figures
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        height: 26
+        verticalAlignment: Text.AlignVCenter
         width: 110
         horizontalAlignment: Text.AlignRight
         text: row.percent + "%  " + row.latency
         font.family: Style.monoFont
         font.pixelSize: 12
+        color: Style.dim
+    }
+    Text {
+        objectName: "typedInstead"
+        visible: row.instead !== ""
+        x: keyLabel.width
+        y: 24
+        text: "typed instead: " + row.instead
+        font.family: Style.monoFont
+        font.pixelSize: 11
         color: Style.dim
     }
 }
