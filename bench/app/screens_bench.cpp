@@ -3,7 +3,8 @@
 // content (key analysis: the heatmap and the chart; practice: the lessons and the chart of the
 // practice runs; history: the table), and the work of each frame while the history table scrolls
 // from its first row to its last (CPU time of the window's thread between two swapped frames,
-// software rendering).
+// software rendering); then a click on the newest row, a test kept with 15,000 keystrokes, to the
+// first frame of its results screen.
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <cstdio>
@@ -35,6 +36,25 @@ int main(int argc, char* argv[]) {
       for (int sec = 1; sec <= 40; ++sec) r.timeline.push_back({sec, r.wpm + sec % 5, r.wpm, sec % 7 == 0 ? 1 : 0});
       db.addResult(r);
     }
+    // The newest: a long test kept with 15,000 keystrokes (6,000 accepted, 9,000 wrong).
+    TestResult r;
+    r.timestamp = 1'762'000'000'000LL;
+    r.mode = "custom";
+    r.modeLabel = "custom";
+    r.language = "custom";
+    r.wpm = 60;
+    r.accuracy = 40;
+    r.durationMs = 1'200'000;
+    for (int sec = 1; sec <= 1200; ++sec) r.timeline.push_back({sec, 62, 60, sec % 2});
+    TestRecording rec;
+    while (rec.text.size() < 13'318) rec.text += U"the quick brown fox jumps over the lazy dog ";
+    double t = 0;
+    for (std::size_t i = 0; i < 6000; ++i) {
+      for (int wrong = 0; wrong < (i % 2 ? 2 : 1); ++wrong, t += 40) rec.keystrokes.push_back({t, i, rec.text[i], U'#', false});
+      rec.keystrokes.push_back({t += 90, i, rec.text[i], rec.text[i], true});
+    }
+    rec.keystrokes.resize(15'000);
+    db.addResult(r, rec, {});
     db.flush();
   }
   std::printf("opening the database and reading 2000 rows: %.1f ms\n",
@@ -83,5 +103,23 @@ int main(int argc, char* argv[]) {
     cpu = now;
   }
   bench::reportFrameWork("scrolling the history table end to end", work);
+
+  // A click on the newest row: the recording is read, the results screen replaces the history.
+  QObject* overview = findItem(window->contentItem(), "historyView")->findChild<QObject*>("historyOverview");
+  QElapsedTimer timer;
+  timer.start();
+  QMetaObject::invokeMethod(overview, "openRow", Q_ARG(int, 0));
+  double screenMs = -1;
+  while (screenMs < 0 && timer.elapsed() < 5000) {
+    waitForFrame(window, 100);
+    if (findItem(window->contentItem(), "resultsScreen")) screenMs = timer.nsecsElapsed() / 1e6;
+  }
+  if (screenMs < 0 || quillow->core().state().keystrokes.size() != 15'000) {
+    std::printf("the past test's results did not appear\n");
+    return 1;
+  }
+  std::printf("click on a history row kept with 15000 keystrokes -> first frame of its results screen: %.1f ms "
+              "(the leaving screen's transition takes 160 ms; target <= 100 ms after it)\n",
+              screenMs);
   return 0;
 }
