@@ -187,7 +187,10 @@ class ResultsDatabase::Connection {
     int added = 0;
     for (auto it = tests.rbegin(); it != tests.rend(); ++it) {
       const auto stored = storedAt(it->result.timestamp);
-      if (!stored) break;
+      if (!stored) {
+        added = -1;
+        break;
+      }
       if (std::any_of(stored->begin(), stored->end(), [&](const TestResult& r) { return sameTest(r, it->result); }))
         continue;
       const std::int64_t id = insertRow(it->result);
