@@ -1093,6 +1093,17 @@ class WindowTest : public QObject {
       return readExportJson(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     };
 
+    // The button opens the save dialog with a dated name; Escape closes it without writing.
+    click("exportHistory");
+    QObject* dialog = item("historyView")->findChild<QObject*>("exportDialog");
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QVERIFY(dialog->property("selectedFile").toUrl().fileName().startsWith("quillow-"));
+    shot("history-export-dialog");
+    QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QVERIFY(!transfer->property("busy").toBool());
+
     run("exportTo", out.filePath("all.json"));
     QCOMPARE(transfer->property("message").toString(), QString("exported %1 to all.json").arg(tests));
     shot("history-exported");

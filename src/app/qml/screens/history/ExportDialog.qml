@@ -1,3 +1,4 @@
+import QtCore
 import QtQuick
 import QtQuick.Dialogs
 
@@ -5,6 +6,7 @@ import QtQuick.Dialogs
 FileDialog {
     objectName: "exportDialog"
     title: "Export test history"
+    currentFolder: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
     fileMode: FileDialog.SaveFile
     nameFilters: ["JSON: everything, with every keystroke (*.json)", "CSV: one row per test, keystrokes beside (*.csv)"]
     defaultSuffix: selectedNameFilter.index === 1 ? "csv" : "json"

@@ -1,3 +1,4 @@
+import QtCore
 import QtQuick
 import QtQuick.Dialogs
 
@@ -5,6 +6,7 @@ import QtQuick.Dialogs
 FileDialog {
     objectName: "importDialog"
     title: "Import test history"
+    currentFolder: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
     fileMode: FileDialog.OpenFile
     nameFilters: ["Quillow export (*.json)", "All files (*)"]
 }
