@@ -1,11 +1,16 @@
 // Cost of one keystroke deep into a long session, and of finishing it; a section switch with a
-// long session parked; the progress screen's aggregation of the stored results it reads.
+// long session parked; the progress screen's aggregation of the stored results it reads; cleaning
+// a source file for the code lab and building a project's folder tree.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 
+#include "codelab/file_tree.hpp"
+#include "codelab/source_cleaning.hpp"
 #include "ports/clock.hpp"
 #include "ports/random.hpp"
 #include "progress/progress.hpp"
@@ -169,6 +174,57 @@ void BM_ProgressOfFiveThousandResults(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ProgressOfFiveThousandResults)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// A C++-like file of `lines` lines: a licence banner, then functions with comments, ruler lines
+// and tab indentation.
+std::u32string sourceFile(std::size_t lines) {
+  std::u32string text = U"/*\n * Copyright 2026 Someone\n * Licensed under the terms below.\n */\n\n";
+  std::size_t n = 5;
+  for (int f = 0; n < lines; ++f) {
+    const std::u32string id = fromUtf8(std::to_string(f));
+    text += U"// ------------------------------------------\n// helper " + id + U" adds things up\n";
+    text += U"static int helper" + id + U"(const std::vector<int>& values) {\r\n";
+    text += U"\tint total = 0;   \n\tfor (int v : values) total += v * " + id + U";\n\n\n\n";
+    text += U"\treturn total;  // the sum\n}\n\n";
+    n += 11;
+  }
+  return text;
+}
+
+void BM_CleanSourceTenThousandLines(benchmark::State& state) {
+  const std::u32string raw = sourceFile(10'000);
+  for (auto _ : state) benchmark::DoNotOptimize(cleanSource(raw, "cpp"));
+}
+BENCHMARK(BM_CleanSourceTenThousandLines)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// The largest file the host reads: 2,000,000 bytes, decoded and cleaned.
+void BM_DecodeAndCleanTwoMillionBytes(benchmark::State& state) {
+  std::string bytes = toUtf8(sourceFile(60'000));
+  bytes.resize(2'000'000);
+  for (auto _ : state) benchmark::DoNotOptimize(cleanSource(fromUtf8(bytes), "cpp"));
+}
+BENCHMARK(BM_DecodeAndCleanTwoMillionBytes)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// The largest file list the host gives, 20,001 files in 2,001 folders three levels deep.
+void BM_FileTreeOfTwentyThousandFiles(benchmark::State& state) {
+  std::vector<ProjectFile> files;
+  for (int i = 0; i <= 20'000; ++i) {
+    ProjectFile f;
+    f.name = "File" + std::to_string(i * 7919 % 20'001) + ".cpp";
+    f.rel = "lib" + std::to_string(i % 7) + "/Part" + std::to_string(i % 61) + "/m" + std::to_string(i / 10) + "/" + f.name;
+    files.push_back(std::move(f));
+  }
+  const NameCollation caseless = [](std::string_view a, std::string_view b) {
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+      const int x = std::tolower(static_cast<unsigned char>(a[i]));
+      const int y = std::tolower(static_cast<unsigned char>(b[i]));
+      if (x != y) return x - y;
+    }
+    return static_cast<int>(a.size()) - static_cast<int>(b.size());
+  };
+  for (auto _ : state) benchmark::DoNotOptimize(buildFileTree(files, caseless));
+}
+BENCHMARK(BM_FileTreeOfTwentyThousandFiles)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace quillow
