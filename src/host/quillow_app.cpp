@@ -234,6 +234,7 @@ void QuillowApp::afterFirstFrame() {
     CodeCollection::preload();
   });
   core_->loadCodeSamples();
+  motion_->setFirstFrameShown();
   motion_->probeSystemMotion();
   results_->recentResults(1, [](std::vector<TestResult>) {});
   // The other screens' views are compiled now, mostly off this thread, so that the first visit to

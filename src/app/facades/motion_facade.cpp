@@ -37,6 +37,12 @@ void MotionFacade::setWindowActive(bool on) {
   updateDecorativeClock();
 }
 
+void MotionFacade::setFirstFrameShown() {
+  if (firstFrameShown_) return;
+  firstFrameShown_ = true;
+  emit firstFrameShownChanged();
+}
+
 void MotionFacade::setCovered(bool on) {
   if (covered_ == on) return;
   covered_ = on;

@@ -27,6 +27,8 @@ class MotionFacade : public QObject {
   // Milliseconds of decorative time: advances in steps of kDecorativeStepMs while the screen is
   // live and motion is not reduced, and stands still otherwise.
   Q_PROPERTY(qreal decorativeMs READ decorativeMs NOTIFY decorativeMsChanged)
+  // The window's first frame is out: what only decorates (shadows, glows) may start its work.
+  Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
   Q_PROPERTY(int speed READ speed NOTIFY changed)              // colour and small transform changes
   Q_PROPERTY(int base READ base NOTIFY changed)                // baseEase
   Q_PROPERTY(int fast READ fast NOTIFY changed)                // fastEase
@@ -55,6 +57,8 @@ class MotionFacade : public QObject {
   // Follows `window`: decorative motion runs only while it is active.
   void watchWindow(QWindow* window);
   qreal decorativeMs() const { return decorativeMs_; }
+  bool firstFrameShown() const { return firstFrameShown_; }
+  void setFirstFrameShown();
 
   // The brand's shimmer (about 15 px/s) moves about 5 px of a 100 px gradient per step at this
   // rate, the glow less; every step is a frame, which a GPU scene graph draws whole.
@@ -71,6 +75,7 @@ class MotionFacade : public QObject {
  signals:
   void changed();
   void liveChanged();
+  void firstFrameShownChanged();
   void decorativeMsChanged();
 
  private:
@@ -81,6 +86,7 @@ class MotionFacade : public QObject {
 
   bool windowActive_ = true;
   bool covered_ = false;
+  bool firstFrameShown_ = false;
   qreal decorativeMs_ = 0;
   QElapsedTimer sinceStart_;
   QTimer decorative_;
