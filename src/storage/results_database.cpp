@@ -119,8 +119,8 @@ class ResultsDatabase::Connection {
   std::int64_t insert(const TestResult& r, const TestRecording& recording) {
     sqlite3* handle = db();
     if (!handle || !execSql(handle, "BEGIN IMMEDIATE")) return -1;
-    const std::int64_t id = insertRow(r);
-    if (id < 0 || (!recording.keystrokes.empty() && !insertRecording(id, recording)) || !execSql(handle, "COMMIT")) {
+    const std::int64_t id = insertTest(r, &recording);
+    if (id < 0 || !execSql(handle, "COMMIT")) {
       execSql(handle, "ROLLBACK");
       return -1;
     }
@@ -130,12 +130,7 @@ class ResultsDatabase::Connection {
   std::optional<TestRecording> recording(std::int64_t id) {
     Statement query(db(), "SELECT text, keystrokes FROM recordings WHERE resultId = ?1");
     if (!query.bind(1, id) || query.step() != SQLITE_ROW) return std::nullopt;
-    TestRecording out;
-    out.text = fromUtf8(query.text(0));
-    auto keys = unpackKeystrokes(query.blob(1), out.text);
-    if (!keys) return std::nullopt;
-    out.keystrokes = std::move(*keys);
-    return out;
+    return recordingOf(query, 0);
   }
 
   std::vector<TestResult> newest(int limit) {
@@ -168,13 +163,9 @@ class ResultsDatabase::Connection {
     if (!query.bind(1, std::int64_t{limit})) return tests;
     int rc;
     while ((rc = query.step()) == SQLITE_ROW) {
-      StoredTest& test = tests.emplace_back(StoredTest{rowOf(query), std::nullopt});
-      if (sqlite3_column_type(query.get(), 18) == SQLITE_NULL) continue;
-      TestRecording rec{fromUtf8(query.text(18)), {}};
-      if (auto keys = unpackKeystrokes(query.blob(19), rec.text)) {
-        rec.keystrokes = std::move(*keys);
-        test.recording = std::move(rec);
-      }
+      std::optional<TestRecording> recording;
+      if (sqlite3_column_type(query.get(), 18) != SQLITE_NULL) recording = recordingOf(query, 18);
+      tests.push_back({rowOf(query), std::move(recording)});
     }
     if (rc != SQLITE_DONE) tests.clear();
     return tests;
@@ -193,8 +184,7 @@ class ResultsDatabase::Connection {
       }
       if (std::any_of(stored->begin(), stored->end(), [&](const TestResult& r) { return sameTest(r, it->result); }))
         continue;
-      const std::int64_t id = insertRow(it->result);
-      if (id < 0 || (it->recording && !it->recording->keystrokes.empty() && !insertRecording(id, *it->recording))) {
+      if (insertTest(it->result, it->recording ? &*it->recording : nullptr) < 0) {
         added = -1;
         break;
       }
@@ -208,6 +198,22 @@ class ResultsDatabase::Connection {
   }
 
  private:
+  // The text and packed keys in columns `at` and `at + 1`; null when the keys cannot be unpacked.
+  static std::optional<TestRecording> recordingOf(const Statement& query, int at) {
+    TestRecording out{fromUtf8(query.text(at)), {}};
+    auto keys = unpackKeystrokes(query.blob(at + 1), out.text);
+    if (!keys) return std::nullopt;
+    out.keystrokes = std::move(*keys);
+    return out;
+  }
+
+  // A row and, when it has keystrokes, its recording, inside the caller's transaction; the id or -1.
+  std::int64_t insertTest(const TestResult& r, const TestRecording* recording) {
+    const std::int64_t id = insertRow(r);
+    if (id < 0 || (recording && !recording->keystrokes.empty() && !insertRecording(id, *recording))) return -1;
+    return id;
+  }
+
   static std::string prefixed(std::string_view prefix) {
     std::string out;
     std::string_view rest = kColumns;
@@ -313,64 +319,51 @@ ResultsDatabase::ResultsDatabase(fs::path dataDir, Durability durability)
 
 ResultsDatabase::~ResultsDatabase() = default;
 
-void ResultsDatabase::addResult(const TestResult& result, TestRecording recording, IdCallback done) {
-  worker_.post([db = db_.get(), result, recording = std::move(recording), done = std::move(done)] {
-    std::int64_t id = -1;
+namespace {
+
+// Runs `work` on the database thread and hands its answer to `done`; an exception answers `failed`.
+template <typename Answer, typename Work, typename Done>
+void answerOnWorker(SerialWorker& worker, Answer failed, Work work, Done done) {
+  worker.post([failed = std::move(failed), work = std::move(work), done = std::move(done)]() mutable {
+    Answer answer = failed;
     try {
-      id = db->insert(result, recording);
+      answer = work();
     } catch (...) {
+      answer = std::move(failed);
     }
-    if (done) done(id);
+    if (done) done(std::move(answer));
   });
+}
+
+}  // namespace
+
+void ResultsDatabase::addResult(const TestResult& result, TestRecording recording, IdCallback done) {
+  answerOnWorker(
+      worker_, std::int64_t{-1},
+      [db = db_.get(), result, recording = std::move(recording)] { return db->insert(result, recording); },
+      std::move(done));
 }
 
 void ResultsDatabase::recentResults(int limit, RowsCallback done) { allResults(limit, std::move(done)); }
 
 void ResultsDatabase::allResults(int limit, RowsCallback done) {
-  worker_.post([db = db_.get(), limit, done = std::move(done)] {
-    std::vector<TestResult> rows;
-    try {
-      rows = db->newest(limit);
-    } catch (...) {
-      rows.clear();
-    }
-    if (done) done(std::move(rows));
-  });
+  answerOnWorker(worker_, std::vector<TestResult>{}, [db = db_.get(), limit] { return db->newest(limit); },
+                 std::move(done));
 }
 
 void ResultsDatabase::recording(std::int64_t id, RecordingCallback done) {
-  worker_.post([db = db_.get(), id, done = std::move(done)] {
-    std::optional<TestRecording> found;
-    try {
-      found = db->recording(id);
-    } catch (...) {
-      found.reset();
-    }
-    if (done) done(std::move(found));
-  });
+  answerOnWorker(worker_, std::optional<TestRecording>{}, [db = db_.get(), id] { return db->recording(id); },
+                 std::move(done));
 }
 
 void ResultsDatabase::allTests(int limit, TestsCallback done) {
-  worker_.post([db = db_.get(), limit, done = std::move(done)] {
-    std::vector<StoredTest> tests;
-    try {
-      tests = db->newestTests(limit);
-    } catch (...) {
-      tests.clear();
-    }
-    if (done) done(std::move(tests));
-  });
+  answerOnWorker(worker_, std::vector<StoredTest>{}, [db = db_.get(), limit] { return db->newestTests(limit); },
+                 std::move(done));
 }
 
 void ResultsDatabase::importTests(std::vector<StoredTest> tests, std::function<void(int)> done) {
-  worker_.post([db = db_.get(), tests = std::move(tests), done = std::move(done)] {
-    int added = -1;
-    try {
-      added = db->import(tests);
-    } catch (...) {
-    }
-    if (done) done(added);
-  });
+  answerOnWorker(
+      worker_, -1, [db = db_.get(), tests = std::move(tests)] { return db->import(tests); }, std::move(done));
 }
 
 void ResultsDatabase::clearResults(std::function<void()> done) {

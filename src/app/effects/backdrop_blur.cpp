@@ -2,10 +2,11 @@
 
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSGImageNode>
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "effects/image_node.hpp"
 
 namespace quillow {
 
@@ -153,23 +154,7 @@ void BackdropBlur::drop() {
 }
 
 QSGNode* BackdropBlur::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  auto* node = static_cast<QSGImageNode*>(old);
-  if (image_.isNull()) {
-    delete node;
-    return nullptr;
-  }
-  if (!node) {
-    node = window()->createImageNode();
-    node->setOwnsTexture(true);
-    imageChanged_ = true;
-  }
-  if (imageChanged_) {
-    node->setTexture(window()->createTextureFromImage(image_));
-    imageChanged_ = false;
-  }
-  node->setRect(boundingRect());
-  node->setFiltering(QSGTexture::Linear);
-  return node;
+  return updateImageNode(this, old, image_, imageChanged_);
 }
 
 void BackdropBlur::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

@@ -3,11 +3,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
-#include <QSGImageNode>
 #include <algorithm>
 #include <cmath>
 
 #include "effects/backdrop_blur.hpp"
+#include "effects/image_node.hpp"
 
 namespace quillow {
 
@@ -91,23 +91,7 @@ void ShadowLayer::repaint() {
 }
 
 QSGNode* ShadowLayer::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  auto* node = static_cast<QSGImageNode*>(old);
-  if (image_.isNull()) {
-    delete node;
-    return nullptr;
-  }
-  if (!node) {
-    node = window()->createImageNode();
-    node->setOwnsTexture(true);
-    imageChanged_ = true;
-  }
-  if (imageChanged_) {
-    node->setTexture(window()->createTextureFromImage(image_));
-    imageChanged_ = false;
-  }
-  node->setRect(boundingRect());  // until a new image is in, the last one stretches
-  node->setFiltering(QSGTexture::Linear);
-  return node;
+  return updateImageNode(this, old, image_, imageChanged_);
 }
 
 }  // namespace quillow
