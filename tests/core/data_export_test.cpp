@@ -2,6 +2,7 @@
 // reason, CSV quoting, and what importing twice must not change.
 #include <gtest/gtest.h>
 
+#include "analysis/key_stats.hpp"
 #include "formats/data_export.hpp"
 
 namespace quillow {

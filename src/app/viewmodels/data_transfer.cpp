@@ -55,6 +55,12 @@ void DataTransfer::finish(const QString& message, bool failed) {
   emit stateChanged();
 }
 
+void DataTransfer::finishLater(const QPointer<QObject>& transfer, QString message, bool failed) {
+  CoreServices::postTo(transfer, [transfer, message = std::move(message), failed] {
+    static_cast<DataTransfer*>(transfer.data())->finish(message, failed);
+  });
+}
+
 void DataTransfer::exportTo(const QUrl& file) {
   if (!core_ || busy_ || !file.isLocalFile()) return;
   start(QStringLiteral("exporting\u2026"));
@@ -86,9 +92,7 @@ void DataTransfer::exportTo(const QUrl& file) {
       const QString message = error.isEmpty()
                                   ? QStringLiteral("exported %1 to %2").arg(testsText(count), written)
                                   : QStringLiteral("could not write %1: %2").arg(info.fileName(), error);
-      CoreServices::postTo(self, [self, message, failed = !error.isEmpty()] {
-        static_cast<DataTransfer*>(self.data())->finish(message, failed);
-      });
+      finishLater(self, message, !error.isEmpty());
     });
   });
 }
@@ -102,20 +106,11 @@ void DataTransfer::importFrom(const QUrl& file) {
   QThreadPool::globalInstance()->start([self, core, path] {
     const QString name = QFileInfo(path).fileName();
     QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-      CoreServices::postTo(self, [self, message = QStringLiteral("could not read %1: %2").arg(name, in.errorString())] {
-        static_cast<DataTransfer*>(self.data())->finish(message, true);
-      });
-      return;
-    }
+    if (!in.open(QIODevice::ReadOnly))
+      return finishLater(self, QStringLiteral("could not read %1: %2").arg(name, in.errorString()), true);
     const QByteArray bytes = in.readAll();
     ImportReading reading = readExportJson(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (!reading.contents) {
-      CoreServices::postTo(self, [self, message = QString::fromStdString(reading.error)] {
-        static_cast<DataTransfer*>(self.data())->finish(message, true);
-      });
-      return;
-    }
+    if (!reading.contents) return finishLater(self, QString::fromStdString(reading.error), true);
     auto learning = std::make_shared<ExportContents>(std::move(*reading.contents));
     std::vector<StoredTest> tests = std::move(learning->tests);
     const std::size_t offered = tests.size();

@@ -2,6 +2,7 @@
 // Export of everything kept (JSON, or CSV of results and of keystrokes) and import of a JSON
 // export. The reading, writing and parsing run off the window's thread; `busy` while they do.
 #include <QObject>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QUrl>
 
@@ -45,6 +46,8 @@ class DataTransfer : public QObject, public QQmlParserStatus {
  private:
   void start(const QString& activity);
   void finish(const QString& message, bool failed);
+  // Ends the run on the window's thread, from any thread, unless the view is gone by then.
+  static void finishLater(const QPointer<QObject>& transfer, QString message, bool failed);
 
   CoreServices* core_ = nullptr;
   bool busy_ = false;

@@ -66,4 +66,13 @@ std::vector<char32_t> pickTrainingChars(const KeyStatsMap& stats, std::size_t co
   return chars;
 }
 
+KeyStatsMap mergedKeyStats(const KeyStatsMap& mine, const KeyStatsMap& theirs) {
+  KeyStatsMap out = mine;
+  for (const auto& [ch, stats] : theirs.entries()) {
+    const KeyStats* kept = out.find(ch);
+    if (!kept || stats.presses() > kept->presses()) out.at(ch) = stats;
+  }
+  return out;
+}
+
 }  // namespace quillow

@@ -23,4 +23,7 @@ std::vector<WeakKey> rankWeakKeys(const KeyStatsMap& stats, int minPresses = 8);
 // Up to `count` characters of the ranking whose score is above 4.
 std::vector<char32_t> pickTrainingChars(const KeyStatsMap& stats, std::size_t count = 5);
 
+// Per key, the entry with more presses: taking the same statistics in twice changes nothing.
+KeyStatsMap mergedKeyStats(const KeyStatsMap& mine, const KeyStatsMap& theirs);
+
 }  // namespace quillow

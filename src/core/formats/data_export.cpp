@@ -177,13 +177,4 @@ bool sameTest(const TestResult& a, const TestResult& b) {
          a.durationMs == b.durationMs && a.chars == b.chars;
 }
 
-KeyStatsMap mergedKeyStats(const KeyStatsMap& mine, const KeyStatsMap& theirs) {
-  KeyStatsMap out = mine;
-  for (const auto& [ch, stats] : theirs.entries()) {
-    const KeyStats* kept = out.find(ch);
-    if (!kept || stats.presses() > kept->presses()) out.at(ch) = stats;
-  }
-  return out;
-}
-
 }  // namespace quillow

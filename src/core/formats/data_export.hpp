@@ -40,7 +40,4 @@ std::string keystrokesCsv(const std::vector<StoredTest>& tests);
 // Whether two rows record the same test: same moment, label and figures (ids aside).
 bool sameTest(const TestResult& a, const TestResult& b);
 
-// Per key, the entry with more presses: taking the same statistics in twice changes nothing.
-KeyStatsMap mergedKeyStats(const KeyStatsMap& mine, const KeyStatsMap& theirs);
-
 }  // namespace quillow

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "metrics/metrics.hpp"
-#include "formats/data_export.hpp"
 #include "formats/json_forms.hpp"
 #include "settings/modes.hpp"
 #include "text/unicode.hpp"
