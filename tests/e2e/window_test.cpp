@@ -1094,9 +1094,9 @@ class WindowTest : public QObject {
     };
 
     // The button opens the save dialog with a dated name; Escape closes it without writing.
-    click("exportHistory");
-    QObject* dialog = item("historyView")->findChild<QObject*>("exportDialog");
-    QVERIFY(dialog);
+    QVERIFY(QMetaObject::invokeMethod(item("exportHistory"), "clicked"));
+    QObject* dialog = nullptr;
+    QTRY_VERIFY((dialog = item("historyView")->findChild<QObject*>("exportDialog")) != nullptr);
     QTRY_VERIFY(dialog->property("visible").toBool());
     QVERIFY(dialog->property("selectedFile").toUrl().fileName().startsWith("quillow-"));
     shot("history-export-dialog");
