@@ -1,7 +1,7 @@
 #pragma once
-// The sections' side of the store in the window: the resume saver on a Qt timer. Code-lab
-// files and Bible chapters are read by those sections' own loaders once they exist; until then
-// opening one leaves the session as it is.
+// The sections' side of the store in the window: the resume saver on a Qt timer. Bible chapters
+// are read by that section's own loader once it exists; until then opening one leaves the session
+// as it is.
 #include <QTimer>
 
 #include "ports/services.hpp"
@@ -27,8 +27,6 @@ class SectionHost final : public SectionDriver {
   void attach(const AppStore* store) { saver_.attach(store); }
 
   void openBibleChapter(const std::string&, int) override {}
-  void openSourceFile(const std::string&, const std::string&) override {}
-  void shuffleSource() override {}
   void scheduleResumeSave() override { saver_.saveLater(); }
   void saveResumeNow() override { saver_.saveNow(); }
 
