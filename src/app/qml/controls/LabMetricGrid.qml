@@ -1,0 +1,60 @@
+import QtQuick
+import Quillow
+
+// A lab's figure cards: a list of {value, label} in three columns (two in a narrow window),
+// each coming in 0.05 s after the one before.
+Grid {
+    id: grid
+    property var tiles: []
+    property bool narrow: false
+    columns: narrow ? 2 : 3
+    spacing: 14
+    readonly property real tileWidth: (width - spacing * (columns - 1)) / columns
+
+    Repeater {
+        model: grid.tiles
+        Rectangle {
+            id: tile
+            required property var modelData
+            required property int index
+            objectName: "labMetric"
+            width: grid.tileWidth
+            height: column.implicitHeight + 36
+            radius: Style.radius
+            color: Style.bgElev
+            border.width: 1
+            border.color: Style.border
+            Accessible.role: Accessible.StaticText
+            Accessible.name: modelData.label + " " + modelData.value
+
+            EnterMotion { id: enter; delay: tile.index * 50 }
+            opacity: enter.progress
+            transform: Translate { y: (1 - enter.progress) * 10 }
+
+            Column {
+                id: column
+                x: 22
+                y: 18
+                width: parent.width - 44
+                spacing: 8
+                Text {
+                    objectName: "labMetricValue"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: tile.modelData.value
+                    font.family: Style.monoFont
+                    font.pixelSize: 33
+                    color: Style.primary
+                }
+                Text {
+                    objectName: "labMetricLabel"
+                    text: tile.modelData.label
+                    font.family: Style.uiFont
+                    font.pixelSize: 12.5
+                    font.letterSpacing: 12.5 * 0.05
+                    color: Style.dim
+                }
+            }
+        }
+    }
+}

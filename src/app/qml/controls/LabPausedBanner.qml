@@ -1,0 +1,29 @@
+import QtQuick
+import Quillow
+
+// The line shown while a lab session is paused.
+Item {
+    id: banner
+    objectName: "labPaused"
+    implicitHeight: box.height
+    Rectangle {
+        id: box
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, label.implicitWidth + 28)
+        height: label.implicitHeight + 16
+        radius: Style.radius
+        color: Style.bgElev
+        border.width: 1
+        border.color: Style.primaryDim
+        Text {
+            id: label
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, banner.width - 28)
+            elide: Text.ElideRight
+            text: "paused \u00b7 press any key or hit resume \u2014 the clock is stopped"
+            font.family: Style.monoFont
+            font.pixelSize: 13.6
+            color: Style.primary
+        }
+    }
+}

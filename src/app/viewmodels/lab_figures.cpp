@@ -1,0 +1,51 @@
+#include "viewmodels/lab_figures.hpp"
+
+#include <QVariantMap>
+
+#include "facades/facade_set.hpp"
+#include "facades/store_facade.hpp"
+#include "labs/lab_figures.hpp"
+
+namespace quillow {
+
+LabFigures::LabFigures(QObject* parent) : QObject(parent) {}
+
+void LabFigures::classBegin() {
+  store_ = facadesOf(this).store;
+  if (store_) connect(store_, &StoreFacade::sessionChanged, this, &LabFigures::onSession);
+}
+
+void LabFigures::componentComplete() { refresh(); }
+
+QString LabFigures::status() const {
+  return store_ ? QString::fromLatin1(statusName(store_->state().status)) : QStringLiteral("idle");
+}
+
+void LabFigures::onSession(const FieldSet& f) {
+  if (has(f, Field::Status)) emit statusChanged();
+  if (has(f, Field::Status) || has(f, Field::Target) || has(f, Field::Typed) || has(f, Field::Keystrokes) ||
+      has(f, Field::ElapsedMs) || has(f, Field::PausedMs) || has(f, Field::Result))
+    refresh();
+}
+
+void LabFigures::refresh() {
+  if (!store_) return;
+  const StoreState& s = store_->state();
+  LabSession session;
+  session.target = s.target;
+  session.typed = s.typed();
+  session.keystrokes = &s.keystrokes;
+  session.elapsedMs = s.elapsedMs;
+  session.pausedMs = s.pausedMs;
+  if (s.status == Status::Finished && s.result) session.result = &*s.result;
+  QVariantList tiles;
+  for (const LabFigure& f : labFigures(session))
+    tiles.append(QVariantMap{{"value", QString::fromStdString(f.value)}, {"label", QString::fromStdString(f.label)}});
+  const int progress = labProgress(s.typedLength, s.target.size());
+  if (tiles == tiles_ && progress == progress_) return;
+  tiles_ = std::move(tiles);
+  progress_ = progress;
+  emit tilesChanged();
+}
+
+}  // namespace quillow
