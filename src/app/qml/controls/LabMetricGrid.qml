@@ -50,7 +50,7 @@ Grid {
                     objectName: "labMetricLabel"
                     text: tile.modelData.label
                     font.family: Style.uiFont
-                    font.pixelSize: 12.5
+                    font.pixelSize: 12
                     font.letterSpacing: 12.5 * 0.05
                     color: Style.dim
                 }

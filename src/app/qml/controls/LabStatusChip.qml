@@ -25,7 +25,7 @@ Rectangle {
         anchors.centerIn: parent
         text: chip.status.toUpperCase()
         font.family: Style.monoFont
-        font.pixelSize: 11.5
+        font.pixelSize: 11
         font.letterSpacing: 11.5 * 0.08
         color: chip.tone
     }
