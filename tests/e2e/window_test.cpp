@@ -437,6 +437,8 @@ class WindowTest : public QObject {
     QCOMPARE(s().projects.size(), std::size_t(0));
     QVERIFY(!s().currentSource.has_value());
     store().openScreen(ScreenId::Typing);
+    window_->resize(1180, 760);  // the restart kept the narrow size
+    settle();
   }
 
   void navigationIndicatorSitsUnderTheActiveEntry() {
