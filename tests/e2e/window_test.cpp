@@ -410,6 +410,15 @@ class WindowTest : public QObject {
     store().setSourceTab("type");
     shot("code-lab-type-narrow");
     window_->resize(1180, 760);
+    // And in the terminal layout.
+    const std::string layout = s().settings.layout;
+    store().updateSettings({{"layout", "terminal"}});
+    for (const char* tab : {"type", "metrics", "browse"}) {
+      store().setSourceTab(tab);
+      shot(QString("code-lab-%1-terminal").arg(tab));
+    }
+    store().updateSettings({{"layout", layout}});
+    store().setSourceTab("type");
 
     // After a restart the project is listed again and the half-typed file waits in the code lab.
     restart();
