@@ -1,5 +1,6 @@
 #include "effects/backdrop_blur.hpp"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QQuickWindow>
 #include <algorithm>
@@ -112,12 +113,20 @@ void BackdropBlur::refresh(int afterMs) {
 
 void BackdropBlur::capture() {
   if (!active_ || !source_ || !window() || source_->width() <= 0 || source_->height() <= 0) return;
-  // The previous capture is released here, outside its own signal.
-  grab_ = source_->grabToImage();
-  if (!grab_) return;
-  QQuickItemGrabResult* pending = grab_.data();
-  connect(pending, &QQuickItemGrabResult::ready, this, [this, pending] {
-    if (grab_.data() == pending && active_) blur(pending->image());
+  QSharedPointer<QQuickItemGrabResult> grab = source_->grabToImage();
+  if (!grab) return;
+  // A capture is rendered, and its result posted to it, on the render thread: it must live until
+  // it is ready, whatever happens to this item meanwhile, and is released after its own signal.
+  static QList<QSharedPointer<QQuickItemGrabResult>> inFlight;
+  inFlight.append(grab);
+  const QQuickItemGrabResult* pending = grab.data();
+  grab_ = pending;
+  QPointer<BackdropBlur> self = this;
+  connect(grab.data(), &QQuickItemGrabResult::ready, qApp, [self, pending] {
+    if (self && self->grab_ == pending && self->active_) self->blur(pending->image());
+    QTimer::singleShot(0, qApp, [pending] {
+      inFlight.removeIf([pending](const QSharedPointer<QQuickItemGrabResult>& g) { return g.data() == pending; });
+    });
   });
 }
 
@@ -145,7 +154,7 @@ void BackdropBlur::blur(const QImage& shot) {
 void BackdropBlur::drop() {
   settle_.stop();
   blurring_.cancel();
-  grab_.clear();
+  grab_ = nullptr;
   if (image_.isNull()) return;
   image_ = QImage();
   imageChanged_ = true;

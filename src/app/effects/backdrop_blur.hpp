@@ -69,7 +69,7 @@ class BackdropBlur : public QQuickItem {
   bool active_ = false;
   qreal radius_ = 2;
   QColor background_ = Qt::black;
-  QSharedPointer<QQuickItemGrabResult> grab_;  // the capture under way or last done
+  const QQuickItemGrabResult* grab_ = nullptr;  // the latest capture, which alone is blurred
   QImage image_;                               // the blurred backdrop shown
   bool imageChanged_ = false;
   QTimer settle_;  // delays a capture until what lies behind has settled
