@@ -100,7 +100,8 @@ class FolderWatcher {
       inotifyFd_ = -1;
       folders_.clear();
       polling_ = true;
-      thread_ = std::thread([this] { pollLoop(); });
+      // Taken before this returns, so that a change right after the watch started is seen.
+      thread_ = std::thread([this, first = treeFingerprint(root_)] { pollLoop(first); });
       return {};
     }
     thread_ = std::thread([this] { notifyLoop(); });
@@ -164,13 +165,12 @@ class FolderWatcher {
         inotifyFd_ = -1;
         folders_.clear();
         polling_ = true;
-        return pollLoop();
+        return pollLoop(treeFingerprint(root_));
       }
     }
   }
 
-  void pollLoop() {
-    std::uint64_t last = treeFingerprint(root_);
+  void pollLoop(std::uint64_t last) {
     pollfd stop = {stopFd_, POLLIN, 0};
     for (;;) {
       const int ready = ::poll(&stop, 1, static_cast<int>(pollInterval_.count()));
