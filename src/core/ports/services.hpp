@@ -58,6 +58,8 @@ class SectionDriver {
  public:
   virtual ~SectionDriver() = default;
   virtual void openBibleChapter(const std::string& book, int chapter) = 0;
+  // Starts reading the Bible text in the background, once per run.
+  virtual void loadBibleText() {}
   virtual void openSourceFile(const std::string& rootPath, const std::string& rel) = 0;
   virtual void shuffleSource() = 0;
   // The resume saver: after its delay following a keystroke, or at once.
