@@ -22,7 +22,7 @@ Item {
             elide: Text.ElideRight
             text: "paused \u00b7 press any key or hit resume \u2014 the clock is stopped"
             font.family: Style.monoFont
-            font.pixelSize: 13.6
+            font.pixelSize: 14
             color: Style.primary
         }
     }
