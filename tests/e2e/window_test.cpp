@@ -1742,11 +1742,26 @@ class WindowTest : public QObject {
     QCOMPARE(s().modeLabel, std::string("bible Psalms 117"));
     QCOMPARE(s().bibleTab, std::string("type"));
 
+    // Half a verse typed, the program closed and started again: the chapter waits, parked, until
+    // the section is entered.
+    typeTimed(5);
+    settle(1500);  // the resume saver writes 1.2 s after the last key
+    restart();
+    QTRY_VERIFY(s().hydrated);
+    QCOMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QVERIFY(s().settings.bibleVisible);
+    QTRY_VERIFY(shown("nav-bible"));
+    click("nav-bible");
+    QTRY_COMPARE(QString::fromStdString(s().screen), QString("bible"));
+    QCOMPARE(s().modeLabel, std::string("bible Psalms 117"));
+    QCOMPARE(s().typedLength, std::size_t(5));
+    QCOMPARE(s().verseMarks.size(), std::size_t(2));
+
     // Hiding the section while it is shown leads back to typing.
     ctrlAltB();
     QVERIFY(!s().settings.bibleVisible);
     QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
-    QCOMPARE(s().settings.mode, std::string("time"));
+    QCOMPARE(s().settings.mode, std::string("quotes"));  // the parked test of the start, a saved Bible mode starts as quotes
   }
 
   void secondStartHandsOverAndExits() {
