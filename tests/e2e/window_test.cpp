@@ -340,7 +340,9 @@ class WindowTest : public QObject {
     QQuickItem* root = window_->contentItem();
     for (const ScreenInfo& screen : screens()) {
       const QString name = "nav-" + QString::fromUtf8(screen.key.data(), qsizetype(screen.key.size()));
-      QCOMPARE(findItem(root, name) != nullptr, !screen.view.empty());
+      const bool listed = !screen.view.empty() &&
+                          (screen.shown == ScreenInfo::NavShown::Always || s().settings.bibleVisible);
+      QCOMPARE(findItem(root, name) != nullptr, listed);
     }
     QCOMPARE(item("nav-typing")->property("text").toString(), QString("type"));
     click("nav-typing");
