@@ -8,11 +8,12 @@
 
 namespace quillow {
 
-CoreServices::CoreServices(PreferenceWriter* prefs, ResultArchive* results, Appearance* appearance)
+CoreServices::CoreServices(PreferenceWriter* prefs, ResultArchive* results, Appearance* appearance,
+                           ProjectFolders* folders)
     : texts_(WordList::builtIn(), random_), results_(results), sections_(clock_, prefs) {
   texts_.setQuoteSource(&quotes_);
   texts_.setCodeSource(&code_);
-  store_ = std::make_unique<AppStore>(StoreServices{clock_, texts_, prefs, results, appearance, &sections_});
+  store_ = std::make_unique<AppStore>(StoreServices{clock_, texts_, prefs, results, appearance, &sections_, folders});
   sections_.attach(store_.get());
   store_->setListener([this](const FieldSet& fields) {
     if (has(fields, Field::Result)) readAhead_.reset();  // a test recorded since makes it stale

@@ -21,9 +21,10 @@ namespace quillow {
 class CoreServices : public QObject {
   Q_OBJECT
  public:
-  // Preference and result storage and the appearance may be absent (then nothing is stored or
-  // styled).
-  CoreServices(PreferenceWriter* prefs, ResultArchive* results, Appearance* appearance);
+  // Preference and result storage, the appearance and the project folders may be absent (then
+  // nothing is stored, styled or read from disk).
+  CoreServices(PreferenceWriter* prefs, ResultArchive* results, Appearance* appearance,
+               ProjectFolders* folders = nullptr);
   ~CoreServices() override;
 
   AppStore& store() { return *store_; }

@@ -1,8 +1,7 @@
 #pragma once
 // The sections' side of the store in the window: the resume saver on a Qt timer, and the Bible
 // text, read on a worker thread once per run, from which chapters are installed in the order
-// they were asked for. Code-lab files are read by that section's own loader once it exists;
-// until then opening one leaves the session as it is.
+// they were asked for.
 #include <QObject>
 #include <QTimer>
 #include <deque>
@@ -39,8 +38,6 @@ class SectionHost final : public SectionDriver {
 
   void loadBibleText() override;
   void openBibleChapter(const std::string& book, int chapter) override;
-  void openSourceFile(const std::string&, const std::string&) override {}
-  void shuffleSource() override {}
   void scheduleResumeSave() override { saver_.saveLater(); }
   void saveResumeNow() override { saver_.saveNow(); }
 

@@ -17,6 +17,7 @@
 #include "results_database.hpp"
 #include "stored_preferences.hpp"
 #include "core_services.hpp"
+#include "folder_host.hpp"
 #include "facades/facade_set.hpp"
 #include "facades/motion_facade.hpp"
 #include "facades/settings_facade.hpp"
@@ -164,7 +165,9 @@ QuillowApp::Start QuillowApp::start() {
   results_ = std::make_unique<storage::ResultsDatabase>(dir);
   style_ = std::make_unique<StyleFacade>(nullptr);
   motion_ = std::make_unique<MotionFacade>(nullptr);
-  core_ = std::make_unique<CoreServices>(prefs_.get(), results_.get(), style_.get());
+  folders_ = std::make_unique<FolderHost>();
+  core_ = std::make_unique<CoreServices>(prefs_.get(), results_.get(), style_.get(), folders_.get());
+  folders_->attach(&core_->store(), core_.get());
   store_ = std::make_unique<StoreFacade>(*core_, nullptr);
   settings_ = std::make_unique<SettingsFacade>(*core_, nullptr);
   attachFacades(*engine_, {store_.get(), settings_.get(), style_.get(), motion_.get()});
@@ -234,6 +237,17 @@ void QuillowApp::afterFirstFrame() {
     CodeCollection::preload();
   });
   core_->loadCodeSamples();
+  // The stored project folders are listed and watched again, one after another, off this thread.
+  QPointer<QuillowApp> self = this;
+  prefs_->readAll(storage::kProjectKeys, [self](storage::PreferenceStore::Values values) {
+    QMetaObject::invokeMethod(
+        qApp, [self, values = std::move(values)]() mutable {
+          if (!self) return;
+          self->core_->store().restoreProjects(storage::projectPathsFrom(values["projectPaths"]),
+                                               storage::lastSourceFrom(values["lastSource"]));
+        },
+        Qt::QueuedConnection);
+  });
   motion_->setFirstFrameShown();
   motion_->probeSystemMotion();
   results_->recentResults(1, [](std::vector<TestResult>) {});

@@ -16,6 +16,8 @@
 class QQuickWindow;
 
 namespace quillow {
+
+class FolderHost;
 namespace storage {
 class PreferenceStore;
 class ResultsDatabase;
@@ -80,6 +82,7 @@ class QuillowApp : public QObject {
   std::unique_ptr<storage::ResultsDatabase> results_;
   std::unique_ptr<StyleFacade> style_;
   std::unique_ptr<MotionFacade> motion_;
+  std::unique_ptr<FolderHost> folders_;
   std::unique_ptr<CoreServices> core_;
   std::unique_ptr<StoreFacade> store_;
   std::unique_ptr<SettingsFacade> settings_;

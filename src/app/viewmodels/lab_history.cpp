@@ -8,8 +8,9 @@
 
 namespace quillow {
 
-LabHistory::LabHistory(std::string mode, std::vector<TableColumn> columns, int leftColumns, QObject* parent)
-    : QObject(parent), mode_(std::move(mode)), table_(std::move(columns), leftColumns) {}
+LabHistory::LabHistory(std::string mode, std::vector<TableColumn> columns, int leftColumns, QObject* parent,
+                       int readRows)
+    : QObject(parent), mode_(std::move(mode)), readRows_(readRows), table_(std::move(columns), leftColumns) {}
 
 void LabHistory::classBegin() {
   store_ = facadesOf(this).store;
@@ -22,12 +23,15 @@ const StoreState* LabHistory::state() const { return store_ ? &store_->state() :
 
 void LabHistory::onSession(const FieldSet& fields) {
   if (has(fields, Field::Status)) reload();
-  else if (marksDependOn(fields)) refill();
+  else if (marksDependOn(fields)) {
+    refill();
+    emit marksChanged();
+  }
 }
 
 void LabHistory::reload() {
   if (!store_) return;
-  store_->services().readResults(kReadRows, this, [this](std::vector<TestResult> rows) { show(std::move(rows)); });
+  store_->services().readResults(readRows_, this, [this](std::vector<TestResult> rows) { show(std::move(rows)); });
 }
 
 void LabHistory::show(std::vector<TestResult> rows) {

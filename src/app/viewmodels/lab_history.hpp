@@ -41,7 +41,9 @@ class LabHistory : public QObject, public QQmlParserStatus {
  public:
   static constexpr int kReadRows = 2000;
 
-  LabHistory(std::string mode, std::vector<TableColumn> columns, int leftColumns, QObject* parent = nullptr);
+  // `readRows`: how many of the newest stored results are read.
+  LabHistory(std::string mode, std::vector<TableColumn> columns, int leftColumns, QObject* parent = nullptr,
+             int readRows = kReadRows);
   void classBegin() override;
   void componentComplete() override;
 
@@ -56,6 +58,8 @@ class LabHistory : public QObject, public QQmlParserStatus {
 
  signals:
   void rowsChanged();
+  // The rows were marked again for a change of what is open.
+  void marksChanged();
 
  protected:
   // One table row of a stored run; `state` is the store as it is now.
@@ -74,6 +78,7 @@ class LabHistory : public QObject, public QQmlParserStatus {
   void show(std::vector<TestResult> rows);
 
   std::string mode_;
+  int readRows_;
   StoreFacade* store_ = nullptr;
   bool loading_ = true;
   std::vector<TestResult> runs_;

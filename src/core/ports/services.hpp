@@ -8,6 +8,7 @@
 
 #include "metrics/recording.hpp"
 #include "metrics/result.hpp"
+#include "store/store_types.hpp"
 #include "text/json.hpp"
 
 namespace quillow {
@@ -53,18 +54,31 @@ class Appearance {
   virtual void applyLayout(const std::string& layoutId) = 0;
 };
 
-// The code lab and Bible sections: texts read outside the core, and the saver of their sessions.
+// The Bible section's texts, read outside the core, and the saver of the lab sessions.
 class SectionDriver {
  public:
   virtual ~SectionDriver() = default;
   virtual void openBibleChapter(const std::string& book, int chapter) = 0;
   // Starts reading the Bible text in the background, once per run.
   virtual void loadBibleText() {}
-  virtual void openSourceFile(const std::string& rootPath, const std::string& rel) = 0;
-  virtual void shuffleSource() = 0;
   // The resume saver: after its delay following a keystroke, or at once.
   virtual void scheduleResumeSave() = 0;
   virtual void saveResumeNow() = 0;
+};
+
+// The project folders on disk. Answers arrive later, on the store's thread, in request order.
+class ProjectFolders {
+ public:
+  virtual ~ProjectFolders() = default;
+  using TreeCallback = std::function<void(std::optional<std::vector<ProjectFile>>)>;
+  // The typeable files under `root`, sorted by rel; nothing when it is not a folder.
+  virtual void readTree(const std::string& root, TreeCallback done) = 0;
+  using FileCallback = std::function<void(std::optional<std::u32string>)>;
+  // The decoded text of one listed file; nothing when it cannot be read.
+  virtual void readSourceFile(const std::string& root, const std::string& rel, FileCallback done) = 0;
+  // Changes under a watched root come back as the store's refreshProject.
+  virtual void watch(const std::string& root) = 0;
+  virtual void unwatch(const std::string& root) = 0;
 };
 
 }  // namespace quillow

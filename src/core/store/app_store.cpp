@@ -212,10 +212,10 @@ void AppStore::newTest() {
   if (mode == "source") {
     const bool anyFile = std::any_of(s_.projects.begin(), s_.projects.end(),
                                      [](const ProjectEntry& p) { return !p.files.empty(); });
-    if (s_.currentSource && services_.sections) {
-      services_.sections->openSourceFile(s_.currentSource->rootPath, s_.currentSource->rel);
-    } else if (anyFile && services_.sections) {
-      services_.sections->shuffleSource();
+    if (s_.currentSource && services_.folders) {
+      openSourceFile(s_.currentSource->rootPath, s_.currentSource->rel);
+    } else if (anyFile && services_.folders) {
+      shuffleSource();
     } else {
       installText(services_.texts.build(s_.settings, {}), "source");
     }

@@ -96,6 +96,7 @@ struct StoreServices {
   ResultRecorder* results = nullptr;
   Appearance* appearance = nullptr;
   SectionDriver* sections = nullptr;
+  ProjectFolders* folders = nullptr;
 };
 
 class AppStore {
@@ -140,6 +141,25 @@ class AppStore {
   void toggleBibleVisible();
   // A lesson's text of a kind ("keys" or "words"), or a ready practice text with its label.
   void startPractice(int lesson, const std::string& kind);
+
+  // The code lab's projects. Each reads its folder first; the answer applies when it arrives.
+  // Adds a folder (chosen in the folder picker) unless it is a project already.
+  void addProject(const std::string& rootPath);
+  void removeProject(const std::string& rootPath);
+  // The folder's files read again (after changes on disk); a failure changes nothing.
+  void refreshProject(const std::string& rootPath);
+  // Start-up: the stored folders listed again in order (those that fail are left out for this
+  // run but stay stored), then the last opened file made current.
+  void restoreProjects(const std::vector<std::string>& rootPaths, const std::optional<SourceRef>& lastSource);
+  // Tree keys: projectTreeKey, folderTreeKey.
+  void toggleTreeNode(const std::string& key);
+  // The project and every folder above the file opened.
+  void expandSourcePath(const std::string& rootPath, const std::string& rel);
+  // A project file, cleaned, as the code lab's test; a file that cannot be read or is empty after
+  // cleaning becomes a one-line comment saying so.
+  void openSourceFile(const std::string& rootPath, const std::string& rel);
+  // One file drawn uniformly from all projects' files together.
+  void shuffleSource();
   void startPracticeText(const std::u32string& text, const std::string& label);
 
   // Shows a stored test (with its replay when it has keystrokes) on the results screen; the
@@ -206,7 +226,19 @@ class AppStore {
   int batchDepth_ = 0;
   std::array<ParkedExtras, 4> parkedExtras_;
   std::optional<std::pair<SessionSnapshot, ParkedExtras>> beforePast_;
+  // The stored project folders, also those that could not be listed in this run.
+  std::vector<std::string> projectPaths_;
+  int restoresPending_ = 0;
+  std::optional<SourceRef> lastSource_;
+  void projectsRestored();
+  void installSourceFile(const std::string& rootPath, const std::string& rel, const std::optional<std::u32string>& raw);
 };
+
+// A project's name: the last component of its root path ("" → the whole path).
+std::string projectName(const std::string& rootPath);
+// The keys of treeExpanded: a project node, and a folder (its "/"-joined path under the root).
+std::string projectTreeKey(const std::string& rootPath);
+std::string folderTreeKey(const std::string& rootPath, const std::string& folderPath);
 
 // The session as it stands, to be parked or saved.
 SessionSnapshot snapshotOf(const StoreState& state);

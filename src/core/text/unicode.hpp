@@ -7,11 +7,20 @@ namespace quillow {
 
 // Decodes UTF-8; each invalid byte sequence becomes U+FFFD.
 std::u32string fromUtf8(std::string_view utf8);
+// The code point that starts at byte `at` of non-ASCII UTF-8 and its length in bytes: U+FFFD and
+// 1 for a byte that starts no valid sequence (fromUtf8's rule, one step at a time).
+struct Utf8Step {
+  char32_t cp;
+  int length;
+};
+Utf8Step decodeUtf8At(std::string_view utf8, std::size_t at);
 std::string toUtf8(std::u32string_view text);
 std::string toUtf8(char32_t ch);
 
 // White space as JavaScript's \s knows it (ASCII blanks, line breaks, NBSP, the Unicode spaces).
 bool isWhiteSpace(char32_t ch);
+// The Unicode White_Space property (no U+FEFF; U+0085 included).
+bool isUnicodeWhiteSpace(char32_t ch);
 // A blank or a line break: the separators of typed words.
 inline bool isBlankOrBreak(char32_t ch) { return ch == U' ' || ch == U'\n'; }
 

@@ -52,7 +52,7 @@ Grid {
                     text: tile.modelData.label
                     font.family: Style.uiFont
                     font.pixelSize: 12
-                    font.letterSpacing: 12 * 0.05
+                    font.letterSpacing: 12.5 * 0.05
                     color: Style.dim
                 }
             }

@@ -25,8 +25,8 @@ Rectangle {
         anchors.centerIn: parent
         text: chip.status.toUpperCase()
         font.family: Style.monoFont
-        font.pixelSize: 12
-        font.letterSpacing: 12 * 0.08
+        font.pixelSize: 11
+        font.letterSpacing: 11.5 * 0.08
         color: chip.tone
     }
 }

@@ -70,6 +70,13 @@ Item {
                 active: area.shownKey !== "typing"
                 source: active ? area.shownView : ""
             }
+            // A view that scrolls a list of its own is told how high the area is.
+            Binding {
+                target: viewLoader.item
+                property: "areaHeight"
+                value: scroller.height
+                when: viewLoader.item !== null && viewLoader.item.hasOwnProperty("areaHeight")
+            }
         }
     }
 

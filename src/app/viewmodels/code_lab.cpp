@@ -1,0 +1,117 @@
+#include "viewmodels/code_lab.hpp"
+
+#include <QLocale>
+
+#include "facades/facade_set.hpp"
+#include "facades/store_facade.hpp"
+#include "text/unicode.hpp"
+
+namespace quillow {
+
+namespace {
+QString qstr(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+CodeLab::CodeLab(QObject* parent) : QObject(parent) {}
+
+void CodeLab::classBegin() {
+  store_ = facadesOf(this).store;
+  if (store_) connect(store_, &StoreFacade::sessionChanged, this, &CodeLab::onSession);
+}
+
+void CodeLab::componentComplete() {
+  if (!store_) return;
+  tree_.update(state());
+  refreshFigures();
+}
+
+const StoreState& CodeLab::state() const { return store_->state(); }
+
+void CodeLab::onSession(const FieldSet& f) {
+  if (has(f, Field::SourceTab)) emit tabChanged();
+  if (has(f, Field::Projects)) emit projectsChanged();
+  if (has(f, Field::Projects) || has(f, Field::TreeExpanded) || has(f, Field::CurrentSource)) tree_.update(state());
+  if (has(f, Field::CurrentSource) || has(f, Field::Target) || has(f, Field::Meta) || has(f, Field::Language)) {
+    refreshFigures();
+    emit fileChanged();
+  }
+}
+
+void CodeLab::refreshFigures() {
+  const std::u32string& target = state().target;
+  int lines = target.empty() ? 0 : 1;
+  int words = 0;
+  bool inWord = false;
+  for (char32_t c : target) {
+    lines += c == U'\n';
+    if (!isWhiteSpace(c) && !inWord) ++words;
+    inWord = !isWhiteSpace(c);
+  }
+  fileFigures_ = QStringLiteral(" · %1 lines · %2 words · %3 chars")
+                     .arg(lines)
+                     .arg(words)
+                     .arg(QLocale().toString(qlonglong(target.size())));
+}
+
+QString CodeLab::tab() const { return store_ ? qstr(state().sourceTab) : QStringLiteral("type"); }
+
+QString CodeLab::corpus() const {
+  if (!store_ || state().projects.empty()) return {};
+  std::size_t files = 0;
+  for (const ProjectEntry& p : state().projects) files += p.files.size();
+  const std::size_t projects = state().projects.size();
+  return QStringLiteral("%1 project%2 · %3 files").arg(projects).arg(projects > 1 ? "s" : "").arg(files);
+}
+
+bool CodeLab::hasProjects() const { return store_ && !state().projects.empty(); }
+
+bool CodeLab::anyFiles() const {
+  if (!store_) return false;
+  for (const ProjectEntry& p : state().projects)
+    if (!p.files.empty()) return true;
+  return false;
+}
+
+bool CodeLab::hasFile() const { return store_ && state().currentSource.has_value(); }
+QString CodeLab::fileName() const { return hasFile() ? qstr(state().currentSource->name) : QString(); }
+QString CodeLab::fileRoot() const { return hasFile() ? qstr(state().currentSource->rootPath) : QString(); }
+QString CodeLab::filePath() const { return store_ ? qstr(state().meta) : QString(); }
+QString CodeLab::language() const { return store_ ? qstr(state().language) : QString(); }
+
+void CodeLab::setTab(const QString& tab) {
+  if (store_) store_->core().setSourceTab(tab.toStdString());
+}
+
+void CodeLab::addProject(const QUrl& folder) {
+  if (store_ && folder.isLocalFile()) store_->core().addProject(folder.toLocalFile().toStdString());
+}
+
+void CodeLab::removeProject(const QString& root) {
+  if (store_) store_->core().removeProject(root.toStdString());
+}
+
+void CodeLab::toggle(const QString& treeKey) {
+  if (store_) store_->core().toggleTreeNode(treeKey.toStdString());
+}
+
+void CodeLab::openFile(const QString& root, const QString& rel) {
+  if (store_) store_->core().openSourceFile(root.toStdString(), rel.toStdString());
+}
+
+void CodeLab::revealOpenFile() {
+  if (hasFile()) store_->core().expandSourcePath(state().currentSource->rootPath, state().currentSource->rel);
+}
+
+void CodeLab::shuffle() {
+  if (store_) store_->core().shuffleSource();
+}
+
+void CodeLab::pause() {
+  if (store_) store_->core().pauseTest();
+}
+
+void CodeLab::resume() {
+  if (store_) store_->core().resumeTest();
+}
+
+}  // namespace quillow

@@ -1,0 +1,47 @@
+#include "viewmodels/file_history.hpp"
+
+#include "history/history.hpp"
+
+namespace quillow {
+
+FileHistory::FileHistory(QObject* parent)
+    : LabHistory("source",
+                 {{"When", 0.18, "dim"},
+                  {"Source", 0.34, "label"},
+                  {"Speed (wpm)", 0.14, "figure"},
+                  {"Accuracy", 0.12, "text"},
+                  {"Errors", 0.1, "text"},
+                  {"Time", 0.12, "text"}},
+                 2, parent, kAllRuns) {
+  connect(this, &LabHistory::rowsChanged, this, &FileHistory::titleChanged);
+  connect(this, &LabHistory::marksChanged, this, &FileHistory::titleChanged);
+}
+
+QString FileHistory::title() const {
+  QString title = QStringLiteral("file history · %1 run%2").arg(count()).arg(count() > 1 ? "s" : "");
+  const StoreState* s = state();
+  if (s && s->currentSource) title += QStringLiteral(" · %1 highlighted").arg(QString::fromStdString(s->currentSource->name));
+  return title;
+}
+
+TableRow FileHistory::fileRow(const TestResult& run, const std::string& openLabel, const TimeFormats& times,
+                              qint64 nowMs) {
+  // "source main.cpp" → "main.cpp · cpp"
+  std::string_view label = run.modeLabel;
+  if (label.starts_with("source")) label.remove_prefix(6);
+  while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
+  return {{times.relativeTime(run.timestamp, nowMs),
+           QString::fromUtf8(label.data(), qsizetype(label.size())) + QStringLiteral(" · ") +
+               QString::fromStdString(run.language),
+           QString::number(run.wpm), QString::number(run.accuracy) + '%', QString::number(run.chars.incorrect),
+           QString::number(wholeSeconds(run)) + 's'},
+          run.invalid,
+          !openLabel.empty() && run.modeLabel == openLabel};
+}
+
+TableRow FileHistory::rowOf(const TestResult& run, const StoreState& state, const TimeFormats& times,
+                            qint64 nowMs) const {
+  return fileRow(run, state.currentSource ? state.modeLabel : std::string(), times, nowMs);
+}
+
+}  // namespace quillow

@@ -1,0 +1,64 @@
+#include "folder_host.hpp"
+
+#include "core_services.hpp"
+#include "project_files.hpp"
+#include "store/app_store.hpp"
+
+namespace quillow {
+
+FolderHost::FolderHost()
+    : watchers_([this](const std::string& root) {
+        // On the watcher's thread; queued events die with this object.
+        QMetaObject::invokeMethod(this, [this, root] { changed(root); }, Qt::QueuedConnection);
+      }) {
+  collect_.setSingleShot(true);
+  collect_.setInterval(kCollectMs);
+  connect(&collect_, &QTimer::timeout, this, [this] { refreshChanged(); });
+}
+
+FolderHost::~FolderHost() = default;
+
+void FolderHost::attach(AppStore* store, QObject* receiver) {
+  store_ = store;
+  receiver_ = receiver;
+}
+
+void FolderHost::readTree(const std::string& root, TreeCallback done) {
+  worker_.post([root, done = std::move(done), receiver = receiver_] {
+    folders::TreeAnswer answer = folders::readTree(root);
+    CoreServices::postTo(receiver, [done, answer = std::move(answer)]() mutable {
+      done(answer.error.empty() ? std::optional(std::move(answer.files)) : std::nullopt);
+    });
+  });
+}
+
+void FolderHost::readSourceFile(const std::string& root, const std::string& rel, FileCallback done) {
+  worker_.post([root, rel, done = std::move(done), receiver = receiver_] {
+    folders::FileAnswer answer = folders::readSourceFile(root, rel);
+    CoreServices::postTo(receiver, [done, answer = std::move(answer)]() mutable {
+      done(answer.error.empty() ? std::optional(std::move(answer.text)) : std::nullopt);
+    });
+  });
+}
+
+// A watch adds one inotify watch per folder, which takes a while on a large tree.
+void FolderHost::watch(const std::string& root) {
+  worker_.post([this, root] { watchers_.watch(root); });
+}
+
+void FolderHost::unwatch(const std::string& root) {
+  worker_.post([this, root] { watchers_.unwatch(root); });
+}
+
+void FolderHost::changed(const std::string& root) {
+  changedRoots_.insert(root);
+  if (!collect_.isActive()) collect_.start();
+}
+
+void FolderHost::refreshChanged() {
+  const std::set<std::string> roots = std::exchange(changedRoots_, {});
+  if (!store_) return;
+  for (const std::string& root : roots) store_->refreshProject(root);
+}
+
+}  // namespace quillow
