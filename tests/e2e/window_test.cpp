@@ -333,6 +333,8 @@ class WindowTest : public QObject {
     write("node_modules/x.js", "ignored\n");
     const std::string root = project.path().toStdString();
 
+    // Entered from a time test, to which "type" leads back (an earlier test may have left another mode).
+    store().updateSettings({{"mode", "time"}});
     store().openScreen(ScreenId::Source);
     QTRY_VERIFY(findItem(window_->contentItem(), "codeNoFile") != nullptr);
     QTRY_VERIFY(item("codeNoFile")->isVisible());
