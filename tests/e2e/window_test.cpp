@@ -136,6 +136,10 @@ class WindowTest : public QObject {
     window_ = app_->window();
     core_ = &app_->core();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
+    // As at the first start: a display without a window manager activates nothing itself, and
+    // the decoration and hover of later tests need an active window.
+    window_->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
     settle();
   }
   QString figure(const char* name) { return findItem(item(name), "figureValue")->property("text").toString(); }
