@@ -44,7 +44,7 @@ Column {
                         height: 58
                         radius: Style.radius
                         color: Style.bgElev
-                        border.width: current ? 2 : 1
+                        border.width: 1
                         border.color: current || mouse.containsMouse ? Style.primary : Style.border
                         Behavior on border.color { ColorAnimation { duration: Motion.speed } }
                         Accessible.role: Accessible.Button
@@ -53,6 +53,16 @@ Column {
                         EnterMotion { id: enter; delay: (section.modelData.first + tile.index) * 12 }
                         opacity: enter.progress
                         transform: Translate { y: (1 - enter.progress) * 8 - (mouse.containsMouse ? 2 : 0) }
+                        // The open chapter's book: a second, inner ring.
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: 2
+                            visible: tile.current
+                            radius: Math.max(0, Style.radius - 2)
+                            color: "transparent"
+                            border.width: 1
+                            border.color: Style.primary
+                        }
                         Column {
                             x: 14
                             anchors.verticalCenter: parent.verticalCenter
