@@ -1818,7 +1818,9 @@ class WindowTest : public QObject {
     core_->skipClock(3'200);
     QTRY_COMPARE(s().status, Status::Paused);
     QCOMPARE(s().bibleTab, std::string("browse"));  // the tab it was left on
+    QTRY_VERIFY(shown("bibleTabs") && shown("bookTile-Ge"));  // the view has come in
     click("labTab-type");
+    QTRY_COMPARE(s().bibleTab, std::string("type"));
     QTRY_VERIFY(shown("labPaused"));
     QCOMPARE(item("biblePauseResume")->property("text").toString(), QString("resume"));
     shot("bible-type-paused");
