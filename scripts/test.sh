@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. Tests use their own data folders, never the user's.
-# Then builds the core, storage and data suites with AddressSanitizer and UBSan into build-asan/ and runs them.
+# Then builds the core, storage, folders and data suites with AddressSanitizer and UBSan into build-asan/ and runs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh

@@ -1,5 +1,7 @@
 #include "folder_host.hpp"
 
+#include <memory>
+
 #include "core_services.hpp"
 #include "project_files.hpp"
 #include "store/app_store.hpp"
@@ -25,19 +27,20 @@ void FolderHost::attach(AppStore* store, QObject* receiver) {
 
 void FolderHost::readTree(const std::string& root, TreeCallback done) {
   worker_.post([root, done = std::move(done), receiver = receiver_] {
-    folders::TreeAnswer answer = folders::readTree(root);
-    CoreServices::postTo(receiver, [done, answer = std::move(answer)]() mutable {
-      done(answer.error.empty() ? std::optional(std::move(answer.files)) : std::nullopt);
+    auto answer = std::make_shared<folders::TreeAnswer>(folders::readTree(root));
+    CoreServices::postTo(receiver, [done, answer] {
+      done(answer->error.empty() ? std::optional(std::move(answer->files)) : std::nullopt);
     });
   });
 }
 
-void FolderHost::readSourceFile(const std::string& root, const std::string& rel, FileCallback done) {
-  worker_.post([root, rel, done = std::move(done), receiver = receiver_] {
+void FolderHost::readSourceFile(const std::string& root, const std::string& rel, FilePrepare prepare,
+                                FileCallback done) {
+  worker_.post([root, rel, prepare = std::move(prepare), done = std::move(done), receiver = receiver_] {
     folders::FileAnswer answer = folders::readSourceFile(root, rel);
-    CoreServices::postTo(receiver, [done, answer = std::move(answer)]() mutable {
-      done(answer.error.empty() ? std::optional(std::move(answer.text)) : std::nullopt);
-    });
+    auto text = std::make_shared<std::u32string>(
+        prepare(answer.error.empty() ? std::optional(std::move(answer.text)) : std::nullopt));
+    CoreServices::postTo(receiver, [done, text] { done(std::move(*text)); });
   });
 }
 

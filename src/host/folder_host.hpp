@@ -25,7 +25,8 @@ class FolderHost final : public QObject, public ProjectFolders {
   void attach(AppStore* store, QObject* receiver);
 
   void readTree(const std::string& root, TreeCallback done) override;
-  void readSourceFile(const std::string& root, const std::string& rel, FileCallback done) override;
+  void readSourceFile(const std::string& root, const std::string& rel, FilePrepare prepare,
+                      FileCallback done) override;
   void watch(const std::string& root) override;
   void unwatch(const std::string& root) override;
 

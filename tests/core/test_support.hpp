@@ -129,11 +129,12 @@ struct FakeFolders final : ProjectFolders {
       done(it == trees.end() ? std::nullopt : std::optional(it->second));
     });
   }
-  void readSourceFile(const std::string& root, const std::string& rel, FileCallback done) override {
+  void readSourceFile(const std::string& root, const std::string& rel, FilePrepare prepare,
+                      FileCallback done) override {
     reads.push_back("file " + root + " " + rel);
-    pending.push_back([this, key = root + "|" + rel, done] {
+    pending.push_back([this, key = root + "|" + rel, prepare, done] {
       const auto it = texts.find(key);
-      done(it == texts.end() ? std::nullopt : std::optional(it->second));
+      done(prepare(it == texts.end() ? std::nullopt : std::optional(it->second)));
     });
   }
   void watch(const std::string& root) override { watched.push_back(root); }

@@ -142,7 +142,9 @@ std::u32string cleanSource(std::u32string_view raw, std::string_view languageId)
   const std::size_t b = out.find_first_not_of(U'\n');
   if (b == std::u32string::npos) return {};
   const std::size_t e = out.find_last_not_of(U'\n');
-  return out.substr(b, e - b + 1);
+  out.erase(e + 1);
+  out.erase(0, b);
+  return out;
 }
 
 }  // namespace quillow

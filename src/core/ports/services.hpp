@@ -73,9 +73,12 @@ class ProjectFolders {
   using TreeCallback = std::function<void(std::optional<std::vector<ProjectFile>>)>;
   // The typeable files under `root`, sorted by rel; nothing when it is not a folder.
   virtual void readTree(const std::string& root, TreeCallback done) = 0;
-  using FileCallback = std::function<void(std::optional<std::u32string>)>;
-  // The decoded text of one listed file; nothing when it cannot be read.
-  virtual void readSourceFile(const std::string& root, const std::string& rel, FileCallback done) = 0;
+  // One listed file's decoded text (nothing when it cannot be read) turned by `prepare` into what
+  // `done` gets; `prepare` runs where the file is read, off the store's thread.
+  using FilePrepare = std::function<std::u32string(const std::optional<std::u32string>& raw)>;
+  using FileCallback = std::function<void(std::u32string)>;
+  virtual void readSourceFile(const std::string& root, const std::string& rel, FilePrepare prepare,
+                              FileCallback done) = 0;
   // Changes under a watched root come back as the store's refreshProject.
   virtual void watch(const std::string& root) = 0;
   virtual void unwatch(const std::string& root) = 0;

@@ -132,28 +132,29 @@ void AppStore::expandSourcePath(const std::string& rootPath, const std::string& 
   persist("treeExpanded", treeExpandedToJson(s_.treeExpanded));
 }
 
-void AppStore::openSourceFile(const std::string& rootPath, const std::string& rel) {
-  if (!services_.folders) return;
-  services_.folders->readSourceFile(rootPath, rel, [this, rootPath, rel](std::optional<std::u32string> raw) {
-    installSourceFile(rootPath, rel, raw);
-  });
+std::u32string sourceFileText(const std::optional<std::u32string>& raw, const std::string& rel) {
+  if (!raw) return U"// could not read " + fromUtf8(rel);
+  const std::string name = rel.substr(rel.rfind('/') + 1);
+  std::u32string text = cleanSource(*raw, detectLanguage(name));
+  if (text.empty()) text = U"// " + fromUtf8(name) + U" is empty after cleaning";
+  return text;
 }
 
-void AppStore::installSourceFile(const std::string& rootPath, const std::string& rel,
-                                 const std::optional<std::u32string>& raw) {
+void AppStore::openSourceFile(const std::string& rootPath, const std::string& rel) {
+  if (!services_.folders) return;
+  services_.folders->readSourceFile(
+      rootPath, rel, [rel](const std::optional<std::u32string>& raw) { return sourceFileText(raw, rel); },
+      [this, rootPath, rel](std::u32string text) { installSourceFile(rootPath, rel, std::move(text)); });
+}
+
+void AppStore::installSourceFile(const std::string& rootPath, const std::string& rel, std::u32string target) {
   Batch batch(*this);
   leavePastTest();
   const std::string name = rel.substr(rel.rfind('/') + 1);
-  const std::string language = detectLanguage(name);
   GeneratedText text;
-  if (!raw) {
-    text.target = U"// could not read " + fromUtf8(rel);
-  } else {
-    text.target = cleanSource(*raw, language);
-    if (text.target.empty()) text.target = U"// " + fromUtf8(name) + U" is empty after cleaning";
-  }
+  text.target = std::move(target);
   text.meta = rel;
-  text.language = language;
+  text.language = detectLanguage(name);
   text.modeLabel = "source " + name;
   installText(std::move(text), "source");
   set(Field::CurrentSource, s_.currentSource, std::optional<SourceRef>(SourceRef{rootPath, rel, name}));

@@ -5,22 +5,29 @@
 namespace quillow {
 
 std::u32string withoutCrLf(std::u32string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') continue;
-    out += text[i];
-  }
+  std::u32string out(text.size(), U'\0');
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n')) out[n++] = text[i];
+  out.resize(n);
   return out;
 }
 
 std::u32string expandCodeLayout(std::u32string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
-  for (char32_t c : withoutCrLf(text)) {
-    if (c == U'\t') out += U"    ";
-    else out += c;
+  std::size_t tabs = 0;
+  for (char32_t c : text) tabs += c == U'\t';
+  std::u32string out(text.size() + 3 * tabs, U'\0');
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char32_t c = text[i];
+    if (c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') continue;
+    if (c == U'\t') {
+      for (int k = 0; k < 4; ++k) out[n++] = U' ';
+    } else {
+      out[n++] = c;
+    }
   }
+  out.resize(n);
   return out;
 }
 
@@ -39,13 +46,14 @@ std::u32string_view trimEnd(std::u32string_view s) {
 std::u32string_view trim(std::u32string_view s) { return trimEnd(trimStart(s)); }
 
 std::u32string limitBlankLines(std::u32string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
+  std::u32string out(text.size(), U'\0');
+  std::size_t n = 0;
   std::size_t run = 0;
   for (char32_t c : text) {
     run = c == U'\n' ? run + 1 : 0;
-    if (run <= 2) out += c;
+    if (run <= 2) out[n++] = c;
   }
+  out.resize(n);
   return out;
 }
 

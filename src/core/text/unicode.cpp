@@ -22,20 +22,20 @@ Utf8Step decodeUtf8At(std::string_view s, std::size_t i) {
 }
 
 std::u32string fromUtf8(std::string_view s) {
-  std::u32string out;
-  out.reserve(s.size());
-  const auto n = s.size();
-  for (std::size_t i = 0; i < n;) {
+  std::u32string out(s.size(), U'\0');
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < s.size();) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     if (b0 < 0x80) {
-      out.push_back(b0);
+      out[n++] = b0;
       ++i;
       continue;
     }
     const Utf8Step step = decodeUtf8At(s, i);
-    out.push_back(step.cp);
+    out[n++] = step.cp;
     i += static_cast<std::size_t>(step.length);
   }
+  out.resize(n);
   return out;
 }
 
