@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "bible/lab.hpp"
+#include "bible/text.hpp"
 #include "codelab/file_tree.hpp"
 #include "codelab/source_cleaning.hpp"
 #include "ports/clock.hpp"
@@ -228,5 +230,40 @@ BENCHMARK(BM_FileTreeOfTwentyThousandFiles)->Unit(benchmark::kMillisecond)->Repe
 
 }  // namespace
 }  // namespace quillow
+
+// The Bible text as the worker reads it on the first entry into the section: the compiled-in
+// Brotli stream decompressed and parsed into the verse buffer (target 30 ms), and each half.
+void BM_BibleLoadAndParse(benchmark::State& state) {
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto text = quillow::loadEmbeddedBible();
+    if (!text) state.SkipWithError("the text did not load");
+    bytes = text ? text->footprint() : 0;
+    benchmark::DoNotOptimize(text);
+  }
+  state.counters["held_MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_BibleLoadAndParse)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void BM_BibleDecompress(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(quillow::embeddedBibleJson());
+}
+BENCHMARK(BM_BibleDecompress)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+void BM_BibleParse(benchmark::State& state) {
+  const std::string json = *quillow::embeddedBibleJson();
+  for (auto _ : state) benchmark::DoNotOptimize(quillow::BibleText::parse(json));
+}
+BENCHMARK(BM_BibleParse)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// The rolling figures after every key of the longest chapter, near its end.
+void BM_RollingWindowPsalm119(benchmark::State& state) {
+  const auto text = quillow::loadEmbeddedBible();
+  const quillow::ChapterText ps = quillow::chapterText(&*text, "Ps", 119);
+  std::vector<quillow::Keystroke> keys;
+  for (std::size_t i = 0; i < ps.text.size(); ++i) keys.push_back({double(i) * 150, i, ps.text[i], ps.text[i], true});
+  for (auto _ : state) benchmark::DoNotOptimize(quillow::rollingWindow(ps.text, ps.text, keys));
+}
+BENCHMARK(BM_RollingWindowPsalm119)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -66,6 +67,18 @@ inline QString repeatedTo(const QString& block, int length) {
 
 inline QString longProse() {
   return repeatedTo("the quick brown fox jumps over a lazy dog while seven wizards box jolly quiz ", kLongTextLength);
+}
+
+// The process's resident memory in MB (VmRSS).
+inline double residentMb() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0;
+  char line[256];
+  double kb = 0;
+  while (std::fgets(line, sizeof line, status))
+    if (std::sscanf(line, "VmRSS: %lf kB", &kb) == 1) break;
+  std::fclose(status);
+  return kb / 1024.0;
 }
 
 // CPU time this thread has used, in ms.

@@ -1,6 +1,6 @@
 // Keystroke to displayed frame: from handing a key event to the window until the swap of the
 // frame that shows it, with Qt Quick's software renderer, on a 13,318-character text (and on a
-// lesson of the practice view).
+// lesson of the practice view, and on the longest Bible chapter, whose opening is timed too).
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -92,5 +92,34 @@ int main(int argc, char* argv[]) {
   quillow.core().store().openScreen(ScreenId::Practice);
   for (int i = 0; i < 60; ++i) waitForFrame(quillow.window(), 100);
   report("practice view, lesson 1", measure(quillow, 80));
+
+  // The Bible section: the text is read on its worker at the first entry; then the longest
+  // chapter is opened from the lab and typed.
+  AppStore& store = quillow.core().store();
+  const double rssBefore = bench::residentMb();
+  store.updateSettings({{"bibleVisible", true}});
+  store.openScreen(ScreenId::Bible);
+  QElapsedTimer loading;
+  loading.start();
+  while (store.state().modeLabel.rfind("bible ", 0) != 0 && loading.elapsed() < 5000) waitForFrame(quillow.window(), 50);
+  for (int i = 0; i < 30; ++i) waitForFrame(quillow.window(), 100);
+  std::printf("bible text loaded: resident memory %+.1f MB (%.1f -> %.1f MB)\n", bench::residentMb() - rssBefore,
+              rssBefore, bench::residentMb());
+  std::vector<double> opening;
+  for (int i = 0; i < 15; ++i) {
+    store.openBibleChapter("Ge", 1);  // in between, so that each opening lays out the long text anew
+    for (int j = 0; j < 10; ++j) waitForFrame(quillow.window(), 100);
+    QElapsedTimer timer;
+    timer.start();
+    store.openBibleChapter("Ps", 119);
+    if (!waitForFrame(quillow.window())) continue;
+    opening.push_back(timer.nsecsElapsed() / 1e6);
+    for (int j = 0; j < 10; ++j) waitForFrame(quillow.window(), 100);
+  }
+  std::printf("%-34s runs %zu  median %.2f ms  max %.2f ms (target <= 50 ms)\n", "open Psalm 119 to first frame",
+              opening.size(), bench::percentile(opening, 0.5), *std::max_element(opening.begin(), opening.end()));
+  store.openBibleChapter("Ps", 119);
+  for (int i = 0; i < 10; ++i) waitForFrame(quillow.window(), 100);
+  report("bible view, Psalm 119", measure(quillow, keys));
   return 0;
 }

@@ -1,9 +1,15 @@
 #pragma once
-// The sections' side of the store in the window: the resume saver on a Qt timer. Bible chapters
-// are read by that section's own loader once it exists; until then opening one leaves the session
-// as it is.
+// The sections' side of the store in the window: the resume saver on a Qt timer, and the Bible
+// text, read on a worker thread once per run, from which chapters are installed in the order
+// they were asked for.
+#include <QObject>
 #include <QTimer>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <thread>
 
+#include "bible/text.hpp"
 #include "ports/services.hpp"
 #include "ports/timer.hpp"
 #include "store/resume_saver.hpp"
@@ -24,15 +30,37 @@ class QtTimer final : public Timer {
 class SectionHost final : public SectionDriver {
  public:
   SectionHost(Clock& clock, PreferenceWriter* prefs) : saver_(clock, timer_, prefs) {}
-  void attach(const AppStore* store) { saver_.attach(store); }
+  ~SectionHost() override;
+  void attach(AppStore* store) {
+    store_ = store;
+    saver_.attach(store);
+  }
 
-  void openBibleChapter(const std::string&, int) override {}
+  void loadBibleText() override;
+  void openBibleChapter(const std::string& book, int chapter) override;
   void scheduleResumeSave() override { saver_.saveLater(); }
   void saveResumeNow() override { saver_.saveNow(); }
 
+  enum class BibleState { NotRequested, Loading, Loaded, Failed };
+  BibleState bibleState() const { return bibleState_; }
+  // The parsed text once loaded; null before and after a failed load.
+  const BibleText* bibleText() const { return bible_ ? &*bible_ : nullptr; }
+  // Runs on the window's thread each time the text has been read (or failed to be).
+  void setBibleReadyHook(std::function<void()> hook) { bibleReady_ = std::move(hook); }
+
  private:
+  void bibleRead(std::optional<BibleText> text);
+  void install(const BibleRef& chapter);
+
   QtTimer timer_;
   ResumeSaver saver_;
+  AppStore* store_ = nullptr;
+  QObject context_;  // answers from the worker arrive through it, and die with it
+  BibleState bibleState_ = BibleState::NotRequested;
+  std::optional<BibleText> bible_;
+  std::deque<BibleRef> pending_;
+  std::thread bibleLoader_;
+  std::function<void()> bibleReady_;
 };
 
 }  // namespace quillow

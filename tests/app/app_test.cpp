@@ -28,6 +28,7 @@
 #include "items/char_advances.hpp"
 #include "items/typing_surface.hpp"
 #include "settings/modes.hpp"
+#include "text/unicode.hpp"
 
 using namespace quillow;
 
@@ -364,6 +365,27 @@ class AdapterTest : public QObject {
     QCOMPARE(prefs.keys.count("resume:source"), 2);
     QTest::qWait(1400);
     QCOMPARE(prefs.keys.count("resume:source"), 2);  // the pending save ran at the switch
+  }
+
+  // Chapters asked for while the text is still being read wait for it and are installed in the
+  // order asked for, each in one update; once it is read an opening is installed at once.
+  void bibleChaptersOpenInTheOrderAskedFor() {
+    QStringList installed;
+    connect(store_.get(), &StoreFacade::sessionChanged, this, [&](const FieldSet& f) {
+      if (has(f, Field::Target)) installed << QString::fromStdString(core().state().modeLabel);
+    });
+    const std::string before = core().state().modeLabel;
+    core().openBibleChapter("Ge", 1);
+    core().openBibleChapter("Xx", 3);  // no such book: ignored
+    core().openBibleChapter("Ru", 2);
+    core().openBibleChapter("Ps", 117);
+    QCOMPARE(core().state().modeLabel, before);  // nothing changes until the text is read
+    QTRY_COMPARE(installed, (QStringList{"bible Genesis 1", "bible Ruth 2", "bible Psalms 117"}));
+    QCOMPARE(core().state().target.size(), std::size_t(172));
+    QCOMPARE(core().state().verseMarks.size(), std::size_t(2));
+    core().openBibleChapter("Ge", 51);
+    QCOMPARE(QString::fromStdString(toUtf8(core().state().target)), QString("(chapter text unavailable)"));
+    QVERIFY(core().state().verseMarks.empty());
   }
 
   // The history reads the stored rows when created: summary over the valid ones, the chart of

@@ -27,7 +27,7 @@ void apply(AppStore& store, KeyAction action, char32_t ch) {
     case KeyAction::Swallow:
       break;
     case KeyAction::ToggleBible:
-      store.updateSettings(Json{{"bibleVisible", !store.state().settings.bibleVisible}});
+      store.toggleBibleVisible();
       break;
     case KeyAction::RestartTest: store.restartTest(); break;
     case KeyAction::NewTest: store.newTest(); break;

@@ -27,8 +27,9 @@ constexpr std::array kScreens{
                "screens/history/HistoryView.qml", nullptr, 2000},
     ScreenInfo{ScreenId::Progress, "progress", "progress", Shown::Always, Action::SetScreen, Keys::Never,
                "screens/progress/ProgressView.qml", nullptr, 5000},
-    ScreenInfo{ScreenId::Bible, "bible", "bible", Shown::WhenBibleVisible, Action::EnterSection, Keys::OnTypeTab, "",
-               &StoreState::bibleTab},
+    ScreenInfo{ScreenId::Bible, "bible", "bible", Shown::WhenBibleVisible, Action::EnterSection, Keys::OnTypeTab,
+               "screens/bible/BibleView.qml",
+               &StoreState::bibleTab, 2000},
 };
 }  // namespace
 

@@ -59,6 +59,8 @@ class SectionDriver {
  public:
   virtual ~SectionDriver() = default;
   virtual void openBibleChapter(const std::string& book, int chapter) = 0;
+  // Starts reading the Bible text in the background, once per run.
+  virtual void loadBibleText() {}
   // The resume saver: after its delay following a keystroke, or at once.
   virtual void scheduleResumeSave() = 0;
   virtual void saveResumeNow() = 0;

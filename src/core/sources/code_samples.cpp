@@ -2,6 +2,7 @@
 
 #include <brotli/decode.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "text/json.hpp"
@@ -33,19 +34,28 @@ std::optional<std::string> decompressBrotli(std::string_view compressed) {
   std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)> state(
       BrotliDecoderCreateInstance(nullptr, nullptr, nullptr), &BrotliDecoderDestroyInstance);
   if (!state) return std::nullopt;
-  std::string out;
-  char buffer[64 * 1024];
+  // The decoder writes straight into the result, which grows when it runs out of room: a small
+  // bounce buffer would cost the decoder a copy out of its own ring buffer for every chunk
+  // (several times slower on a document of megabytes).
+  std::string out(std::max<std::size_t>(compressed.size() * 5, 64 * 1024), '\0');
+  std::size_t written = 0;
   std::size_t availableIn = compressed.size();
   auto nextIn = reinterpret_cast<const std::uint8_t*>(compressed.data());
   for (;;) {
-    std::size_t availableOut = sizeof buffer;
-    auto nextOut = reinterpret_cast<std::uint8_t*>(buffer);
+    std::size_t availableOut = out.size() - written;
+    auto nextOut = reinterpret_cast<std::uint8_t*>(out.data() + written);
     const BrotliDecoderResult result =
         BrotliDecoderDecompressStream(state.get(), &availableIn, &nextIn, &availableOut, &nextOut, nullptr);
-    out.append(buffer, sizeof buffer - availableOut);
-    if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) continue;
+    written = out.size() - availableOut;
+    if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) {
+      out.resize(out.size() * 2);
+      continue;
+    }
     // Success only when the stream ends exactly where the input does.
-    if (result == BROTLI_DECODER_RESULT_SUCCESS && availableIn == 0) return out;
+    if (result == BROTLI_DECODER_RESULT_SUCCESS && availableIn == 0) {
+      out.resize(written);
+      return out;
+    }
     return std::nullopt;
   }
 }

@@ -132,6 +132,13 @@ class AppStore {
   void exitToTyping();
   void enterCodeLab();
   void enterBible();
+  // Opens a chapter as a new test once its text is read (nothing for an unknown book).
+  void openBibleChapter(const std::string& book, int chapter);
+  // The chapter's text has been read: installs it as the session's text in one update. An
+  // empty text stands for a chapter that is not in the document.
+  void installBibleChapter(const BibleRef& chapter, std::u32string text, std::vector<VerseMark> marks);
+  // Ctrl+Alt+B: shows or hides the Bible section; hiding it while it is shown returns to typing.
+  void toggleBibleVisible();
   // A lesson's text of a kind ("keys" or "words"), or a ready practice text with its label.
   void startPractice(int lesson, const std::string& kind);
 

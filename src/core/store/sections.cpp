@@ -1,6 +1,9 @@
 // The four sections and their parked sessions; the practice texts installed as the session.
 #include <algorithm>
 
+#include "bible/books.hpp"
+#include "bible/lab.hpp"
+#include "bible/text.hpp"
 #include "formats/json_forms.hpp"
 #include "practice/lessons.hpp"
 #include "settings/modes.hpp"
@@ -144,7 +147,48 @@ void AppStore::restore(const SessionSnapshot& snap, const ParkedExtras& extras) 
 void AppStore::enterPractice() { switchSection("practice", "practice", &AppStore::startStoredPractice); }
 void AppStore::exitToTyping() { switchSection("time", "typing", &AppStore::newTest); }
 void AppStore::enterCodeLab() { switchSection("source", "source", &AppStore::newTest); }
-void AppStore::enterBible() { switchSection("bible", "bible", &AppStore::openStoredBibleChapter); }
+void AppStore::enterBible() {
+  if (services_.sections) services_.sections->loadBibleText();
+  switchSection("bible", "bible", &AppStore::openStoredBibleChapter);
+}
+
+void AppStore::openBibleChapter(const std::string& book, int chapter) {
+  if (!bibleBook(book) || !services_.sections) return;
+  services_.sections->openBibleChapter(book, chapter);
+}
+
+void AppStore::installBibleChapter(const BibleRef& chapter, std::u32string text, std::vector<VerseMark> marks) {
+  if (!bibleBook(chapter.book)) return;
+  Batch batch(*this);
+  leavePastTest();
+  set(Field::CurrentBible, s_.currentBible, std::optional<BibleRef>(chapter));
+  Settings next = s_.settings;
+  next.mode = "bible";
+  next.bibleBook = chapter.book;
+  next.bibleChapter = chapter.chapter;
+  set(Field::Settings, s_.settings, std::move(next));
+  persist("settings", settingsToJson(s_.settings));
+  GeneratedText installed;
+  if (text.empty()) {
+    installed.target = kChapterUnavailable;
+    marks.clear();
+  } else {
+    installed.target = std::move(text);
+  }
+  installed.meta = chapterCaption(chapter.book, chapter.chapter);
+  installed.language = "bible";
+  installed.modeLabel = "bible " + *installed.meta;
+  installText(std::move(installed), "bible");
+  set(Field::VerseMarks, s_.verseMarks, std::move(marks));
+  set(Field::BibleTab, s_.bibleTab, std::string("type"));
+}
+
+void AppStore::toggleBibleVisible() {
+  Batch batch(*this);
+  const bool visible = !s_.settings.bibleVisible;
+  updateSettings(Json{{"bibleVisible", visible}});
+  if (!visible && s_.screen == "bible") exitToTyping();
+}
 
 void AppStore::startStoredPractice() { startPractice(s_.settings.practiceLesson, s_.settings.practiceKind); }
 

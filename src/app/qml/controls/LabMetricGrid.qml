@@ -11,12 +11,13 @@ Grid {
     spacing: 14
     readonly property real tileWidth: (width - spacing * (columns - 1)) / columns
 
+    // By count, so that new figures update the cards in place rather than building them anew.
     Repeater {
-        model: grid.tiles
+        model: grid.tiles.length
         Rectangle {
             id: tile
-            required property var modelData
             required property int index
+            readonly property var modelData: grid.tiles[index] || ({ value: "", label: "" })
             objectName: "labMetric"
             width: grid.tileWidth
             height: column.implicitHeight + 36

@@ -1,0 +1,188 @@
+import QtQuick
+import Quillow
+
+// The type tab: the open chapter's bar, the five rolling figures, the paused line, the text and
+// the hint under it; the results in their place once the chapter is finished; an invitation to
+// browse while no chapter is open.
+LabSessionArea {
+    id: tab
+    objectName: "bibleTypeTab"
+    property BibleLab lab
+    property LabFigures figures
+    property BibleHistory history
+
+    Column {
+        objectName: "bibleNoChapter"
+        visible: !tab.lab.hasChapter
+        width: tab.width
+        spacing: 10
+        topPadding: 40
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "No chapter open"
+            font.family: Style.uiFont
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+            color: Style.text
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Choose a book and chapter to start typing the scriptures."
+            font.family: Style.uiFont
+            font.pixelSize: 14
+            color: Style.dim
+        }
+        LabButton {
+            objectName: "browseBooks"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "browse books"
+            accent: true
+            onClicked: tab.lab.setTab("browse")
+        }
+    }
+
+    Column {
+        visible: tab.lab.hasChapter
+        width: tab.width
+        spacing: 14
+
+        // The chapter bar.
+        Item {
+            objectName: "bibleChapterBar"
+            width: parent.width
+            height: Math.max(left.implicitHeight, right.implicitHeight)
+            Row {
+                id: left
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 12
+                Text {
+                    objectName: "bibleCaption"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: tab.lab.caption
+                    font.family: Style.uiFont
+                    font.pixelSize: 17
+                    font.weight: Font.DemiBold
+                    color: Style.text
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: tab.lab.chapterLine
+                    font.family: Style.monoFont
+                    font.pixelSize: 12
+                    color: Style.dim
+                }
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: tag.implicitWidth + 14
+                    height: tag.implicitHeight + 4
+                    radius: height / 2
+                    color: Style.primaryTint
+                    Text {
+                        id: tag
+                        anchors.centerIn: parent
+                        text: "bible"
+                        font.family: Style.monoFont
+                        font.pixelSize: 11
+                        color: Style.primary
+                    }
+                }
+            }
+            Row {
+                id: right
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                BibleChapNav {
+                    objectName: "previousChapter"
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: "chevron-left"
+                    tooltip: "previous chapter"
+                    enabled: tab.lab.canPrevious
+                    onClicked: tab.lab.previousChapter()
+                }
+                Text {
+                    objectName: "bibleChapterNumber"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "ch " + tab.lab.chapter
+                    font.family: Style.monoFont
+                    font.pixelSize: 13
+                    color: Style.text
+                }
+                BibleChapNav {
+                    objectName: "nextChapter"
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: "chevron-right"
+                    tooltip: "next chapter"
+                    enabled: tab.lab.canNext
+                    onClicked: tab.lab.nextChapter()
+                }
+                Text {
+                    objectName: "bibleProgress"
+                    anchors.verticalCenter: parent.verticalCenter
+                    leftPadding: 4
+                    text: tab.figures.progress + "%"
+                    font.family: Style.monoFont
+                    font.pixelSize: 13
+                    color: Style.primary
+                }
+                LabButton {
+                    objectName: "biblePauseResume"
+                    anchors.verticalCenter: parent.verticalCenter
+                    readonly property bool paused: Store.status === SessionStatus.Paused
+                    visible: Store.status === SessionStatus.Running || paused
+                    text: paused ? "resume" : "pause"
+                    icon: paused ? "play" : "pause"
+                    onClicked: paused ? tab.lab.resume() : tab.lab.pause()
+                }
+            }
+        }
+
+        // The five figures.
+        Flow {
+            objectName: "bibleRolling"
+            width: parent.width
+            spacing: 10
+            BibleRollFigure { value: tab.lab.rollingWpm; label: "wpm \u00b7 last " + tab.lab.windowWords + "w" }
+            BibleRollFigure { value: tab.lab.rollingAccuracy + "%"; label: "accuracy" }
+            BibleRollFigure { value: tab.lab.wordsTyped; label: "words typed" }
+            BibleRollFigure { value: tab.figures.progress + "%"; label: "of chapter" }
+            BibleRollFigure {
+                value: tab.history.avgWpm
+                label: "avg wpm \u00b7 all bible (" + tab.history.totalRuns + ")"
+            }
+        }
+
+        LabPausedBanner {
+            width: parent.width
+            visible: Store.status === SessionStatus.Paused
+        }
+
+        TypingView {
+            objectName: "bibleTyping"
+            width: parent.width
+        }
+
+        Row {
+            objectName: "bibleHint"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 6
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "auto-pauses after 3s idle \u00b7 progress is kept when you leave \u00b7"
+                font.family: Style.uiFont
+                font.pixelSize: 12
+                color: Style.dim
+            }
+            KeyCap { text: "ctrl"; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "+"; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 12; color: Style.dim }
+            KeyCap { text: "enter"; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: " restart chapter"
+                font.family: Style.uiFont
+                font.pixelSize: 12
+                color: Style.dim
+            }
+        }
+    }
+}

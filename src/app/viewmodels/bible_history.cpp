@@ -1,0 +1,45 @@
+#include "viewmodels/bible_history.hpp"
+
+#include "bible/books.hpp"
+#include "history/history.hpp"
+
+namespace quillow {
+
+BibleHistory::BibleHistory(QObject* parent)
+    : LabHistory("bible",
+                 {{"When", 0.17, "dim"},
+                  {"Book \u00b7 Chapter", 0.23, "label"},
+                  {"Words", 0.09, "text"},
+                  {"Lines", 0.08, "text"},
+                  {"Chars", 0.1, "text"},
+                  {"Speed (wpm)", 0.13, "figure"},
+                  {"Accuracy", 0.11, "text"},
+                  {"Time", 0.09, "text"}},
+                 2, parent) {}
+
+QString BibleHistory::title() const {
+  return QStringLiteral("bible history \u00b7 %1 run%2").arg(count()).arg(count() > 1 ? "s" : "");
+}
+
+TableRow BibleHistory::bibleRow(const TestResult& run, const std::string& openLabel, const TimeFormats& times,
+                                qint64 nowMs, const QLocale& locale) {
+  const auto chapter = parseChapterLabel(run.modeLabel);
+  const ChapterMeta* meta = chapter ? chapterMeta(chapter->book, chapter->chapter) : nullptr;
+  const QString none = QStringLiteral("\u2014");
+  const QString where = chapter ? QString::fromStdString(chapterCaption(chapter->book, chapter->chapter))
+                                : QString::fromStdString(run.modeLabel);
+  return {{times.relativeTime(run.timestamp, nowMs), where, meta ? QString::number(meta->words) : none,
+           meta ? QString::number(meta->verses) : none, meta ? locale.toString(meta->chars) : none,
+           QString::number(run.wpm), QString::number(run.accuracy) + '%', QString::number(wholeSeconds(run)) + 's'},
+          run.invalid,
+          !openLabel.empty() && run.modeLabel == openLabel};
+}
+
+TableRow BibleHistory::rowOf(const TestResult& run, const StoreState& state, const TimeFormats& times,
+                             qint64 nowMs) const {
+  const std::string open = state.currentBible ? chapterLabel(state.currentBible->book, state.currentBible->chapter)
+                                              : std::string();
+  return bibleRow(run, open, times, nowMs);
+}
+
+}  // namespace quillow
