@@ -48,8 +48,8 @@ LINE = re.compile(r"^\S+?(\d+):(\d+) (.*)$")
 
 
 def read_chapter(name, chapter):
-    spec = f"{name.replace(' ', '')}{chapter}:1-999"
-    out = subprocess.run(["bible", "-f", "-l100000", spec], capture_output=True, text=True,
+    ref = f"{name.replace(' ', '')}{chapter}:1-999"
+    out = subprocess.run(["bible", "-f", "-l100000", ref], capture_output=True, text=True,
                          encoding="latin-1", check=True).stdout
     verses = []
     for line in out.splitlines():
@@ -57,13 +57,13 @@ def read_chapter(name, chapter):
         if not m:
             continue
         if int(m.group(1)) != chapter:
-            raise SystemExit(f"{spec}: got chapter {m.group(1)}")
+            raise SystemExit(f"{ref}: got chapter {m.group(1)}")
         text = " ".join(m.group(3).split())
         if not text or not text.isascii():
-            raise SystemExit(f"{spec}: verse {m.group(2)} is empty or not ASCII: {text!r}")
+            raise SystemExit(f"{ref}: verse {m.group(2)} is empty or not ASCII: {text!r}")
         verses.append([int(m.group(2)), text])
     if not verses:
-        raise SystemExit(f"{spec}: no verses")
+        raise SystemExit(f"{ref}: no verses")
     return verses
 
 
