@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench_window.hpp"
+#include "screen_bench.hpp"
 #include "models/project_tree_model.hpp"
 
 using namespace quillow;
@@ -53,6 +54,11 @@ int main(int argc, char* argv[]) {
   for (int d = 0; d < 25; ++d)
     for (int f = 0; f < 1000; ++f)
       writeFile(projects.filePath(QString("many/d%1/f%2.txt").arg(d).arg(f)), "some words here\n");
+
+  // The screen itself, from the typing screen, before any project exists.
+  if (!bench::openTwice(*quillow, ScreenId::Source, "codeLabView", "the type tab", 50,
+                        [](QQuickItem* root) { return bench::findItem(root, "codeNoFile"); }))
+    return 1;
 
   store.enterCodeLab();
   store.addProject(projects.filePath("small").toStdString());
