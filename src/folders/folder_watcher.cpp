@@ -55,6 +55,8 @@ std::uint64_t treeFingerprint(const std::string& dir) {
     DIR* d = ::opendir(folder.c_str());
     if (!d) return true;
     while (const dirent* e = ::readdir(d)) {
+      // Not the folder itself or its parent: a parent outside the root changes on its own.
+      if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
       struct stat st {};
       if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
       mix(folder.data(), folder.size());
