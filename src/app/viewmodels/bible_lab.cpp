@@ -123,12 +123,4 @@ void BibleLab::nextChapter() {
   if (const auto c = neighbourChapter(currentBook().toStdString(), chapter(), 1)) openChapter(currentBook(), *c);
 }
 
-void BibleLab::pause() {
-  if (store_) store_->core().pauseTest();
-}
-
-void BibleLab::resume() {
-  if (store_) store_->core().resumeTest();
-}
-
 }  // namespace quillow

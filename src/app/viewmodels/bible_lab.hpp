@@ -66,8 +66,6 @@ class BibleLab : public QObject, public QQmlParserStatus {
   Q_INVOKABLE void openChapter(const QString& book, int chapter);
   Q_INVOKABLE void previousChapter();
   Q_INVOKABLE void nextChapter();
-  Q_INVOKABLE void pause();
-  Q_INVOKABLE void resume();
 
  signals:
   void tabChanged();

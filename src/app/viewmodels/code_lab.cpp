@@ -106,12 +106,4 @@ void CodeLab::shuffle() {
   if (store_) store_->core().shuffleSource();
 }
 
-void CodeLab::pause() {
-  if (store_) store_->core().pauseTest();
-}
-
-void CodeLab::resume() {
-  if (store_) store_->core().resumeTest();
-}
-
 }  // namespace quillow

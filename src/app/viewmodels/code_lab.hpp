@@ -57,8 +57,6 @@ class CodeLab : public QObject, public QQmlParserStatus {
   // The open file's folders expanded, so it shows in the tree.
   Q_INVOKABLE void revealOpenFile();
   Q_INVOKABLE void shuffle();
-  Q_INVOKABLE void pause();
-  Q_INVOKABLE void resume();
 
  signals:
   void tabChanged();

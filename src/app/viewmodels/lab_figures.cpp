@@ -48,4 +48,12 @@ void LabFigures::refresh() {
   emit tilesChanged();
 }
 
+void LabFigures::pause() {
+  if (store_) store_->core().pauseTest();
+}
+
+void LabFigures::resume() {
+  if (store_) store_->core().resumeTest();
+}
+
 }  // namespace quillow

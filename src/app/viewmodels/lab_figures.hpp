@@ -29,6 +29,10 @@ class LabFigures : public QObject, public QQmlParserStatus {
   QVariantList tiles() const { return tiles_; }
   int progress() const { return progress_; }
 
+  // The lab's pause and resume buttons.
+  Q_INVOKABLE void pause();
+  Q_INVOKABLE void resume();
+
  signals:
   void statusChanged();
   void tilesChanged();

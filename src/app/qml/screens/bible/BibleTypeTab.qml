@@ -132,7 +132,7 @@ LabSessionArea {
                     visible: Store.status === SessionStatus.Running || paused
                     text: paused ? "resume" : "pause"
                     icon: paused ? "play" : "pause"
-                    onClicked: paused ? tab.lab.resume() : tab.lab.pause()
+                    onClicked: paused ? tab.figures.resume() : tab.figures.pause()
                 }
             }
         }

@@ -119,7 +119,7 @@ LabSessionArea {
                     visible: Store.status === SessionStatus.Running
                     text: "pause"
                     icon: "pause"
-                    onClicked: tab.lab.pause()
+                    onClicked: tab.figures.pause()
                 }
                 LabButton {
                     objectName: "codeResume"
@@ -128,7 +128,7 @@ LabSessionArea {
                     text: "resume"
                     icon: "play"
                     accent: true
-                    onClicked: tab.lab.resume()
+                    onClicked: tab.figures.resume()
                 }
                 LabButton {
                     objectName: "codeShuffle"
