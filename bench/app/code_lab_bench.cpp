@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -99,6 +100,35 @@ void writeStorm(AppStore& store, const QString& smallRoot, const QString& scratc
               percentile(opens, 0.5), percentile(opens, 1.0), opens.size(), idleAfter);
 }
 
+// The window thread's longest stall while the resume saver runs 1,200 ms after the last key of a
+// 2 MB session, against what turning that session into JSON costs (what the window used to pay).
+void resumeSave(AppStore& store, const StoreState& s) {
+  (void)store;
+  QElapsedTimer gap;
+  gap.start();
+  double longest = 0;
+  QTimer ticks;
+  ticks.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&ticks, &QTimer::timeout, [&] {
+    longest = std::max(longest, gap.nsecsElapsed() / 1e6);
+    gap.restart();
+  });
+  ticks.start(2);
+  QEventLoop loop;
+  QTimer::singleShot(2000, &loop, &QEventLoop::quit);
+  loop.exec();
+  ticks.stop();
+  QElapsedTimer json;
+  json.start();
+  const auto write = resumeWrite(s, 0);
+  const double copyMs = json.nsecsElapsed() / 1e6;
+  const std::size_t bytes = write ? resumeRecordToJson(write->second).dump().size() : 0;
+  std::printf("resume save of a %zu-character session (%zu bytes of JSON): window's thread longest stall %.1f ms "
+              "over the 2 s after the last key (target <= 16 ms); the copy it takes %.1f ms, the JSON made on the "
+              "writer's thread %.1f ms\n",
+              s.target.size(), bytes, longest, copyMs, json.nsecsElapsed() / 1e6 - copyMs);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -184,6 +214,7 @@ int main(int argc, char* argv[]) {
               "p99 %.1f ms, max %.1f ms (target: frames <= 16 ms)\n",
               double(walk.elapsed()), s.projects[1].files.size(), keys.size(), percentile(keys, 0.5),
               percentile(keys, 0.99), percentile(keys, 1.0));
+  resumeSave(store, s);
   {
     ProjectTreeModel tree;
     QElapsedTimer t;

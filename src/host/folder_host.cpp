@@ -34,6 +34,7 @@ void FolderHost::readTree(const std::string& root, TreeCallback done) {
 void FolderHost::startWalk(const std::string& root) {
   RootWalks& walks = walks_[root];
   walks.running = true;
+  ++walksStarted_;
   walks.answering = std::exchange(walks.waiting, {});
   walker_.post([self = QPointer<FolderHost>(this), root, receiver = receiver_] {
     auto answer = std::make_shared<folders::TreeAnswer>(folders::readTree(root));

@@ -32,6 +32,8 @@ class FolderHost final : public QObject, public ProjectFolders {
                       FileCallback done) override;
   void watch(const std::string& root) override;
   void unwatch(const std::string& root) override;
+  // How many walks have started (tests and benchmarks).
+  int walksStarted() const { return walksStarted_; }
 
  private:
   // The walks of one root: the callbacks the running walk answers, and those that wait for the
@@ -51,6 +53,7 @@ class FolderHost final : public QObject, public ProjectFolders {
   std::set<std::string> changedRoots_;
   QTimer collect_;
   std::map<std::string, RootWalks> walks_;
+  int walksStarted_ = 0;
   // The workers' last tasks may start watchers: they stop first.
   folders::ProjectWatchers watchers_;
   storage::SerialWorker walker_;

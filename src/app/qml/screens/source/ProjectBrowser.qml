@@ -32,6 +32,7 @@ Column {
         }
         // Wraps between words where the window is too narrow for one line.
         Text {
+            objectName: "browseNote"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, Math.max(0, browser.width - addButton.width - parent.spacing))
             wrapMode: Text.Wrap

@@ -188,6 +188,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
                     id: label
+                    objectName: "fileName"
                     width: Math.min(implicitWidth, Math.max(0, line.width - lineParts.x - nameParts.x - 12
                                     - (row.isFolder ? slash.width : fileFacts.width + 12)))
                     elide: Text.ElideMiddle
@@ -208,6 +209,7 @@ Item {
         }
         Row {
             id: fileFacts
+            objectName: "fileFacts"
             visible: !row.isFolder
             anchors.right: parent.right
             anchors.rightMargin: 12
