@@ -206,6 +206,10 @@ void PreferenceStore::setPreference(const std::string& key, const Json& value) {
   worker_.post([state = state_.get(), key, value] { state->set(key, value); });
 }
 
+void PreferenceStore::setPreferenceMade(const std::string& key, std::function<Json()> make) {
+  worker_.post([state = state_.get(), key, make = std::move(make)] { state->set(key, make()); });
+}
+
 void PreferenceStore::readAll(std::vector<std::string> keys, ReadCallback callback) {
   worker_.post([state = state_.get(), keys = std::move(keys), callback = std::move(callback)] {
     Values values;

@@ -1975,6 +1975,42 @@ class WindowTest : public QObject {
       store().setSourceTab(tab);
       shot(QString("code-lab-%1-terminal").arg(tab));
     }
+    // The smallest window in the terminal layout: a long file name stops before its counts, the
+    // browse note wraps between words, and the paused banner leaves the hint inside the pane.
+    const QString longName = "a_source_file_whose_name_goes_on_and_on_well_past_the_column_of_counts.cpp";
+    write("src/" + longName, "int x;\n");
+    QTRY_COMPARE_WITH_TIMEOUT(s().projects[0].files.size(), std::size_t(5), 3000);
+    window_->resize(720, 540);
+    store().setSourceTab("browse");
+    const QString longRow = "file-src/" + longName;
+    QTRY_VERIFY(findItem(window_->contentItem(), qPrintable(longRow)) != nullptr);
+    settle();
+    {
+      QQuickItem* row = item(qPrintable(longRow));
+      QQuickItem* name = findItem(row, "fileName");
+      QQuickItem* facts = findItem(row, "fileFacts");
+      QVERIFY(name && facts);
+      QVERIFY(name->mapToScene(QPointF(name->width(), 0)).x() <= facts->mapToScene(QPointF(0, 0)).x());
+      QQuickItem* note = item("browseNote");
+      QQuickItem* browser = item("projectBrowser");
+      QVERIFY(note->mapToScene(QPointF(note->width(), 0)).x() <= browser->mapToScene(QPointF(browser->width(), 0)).x() + 0.5);
+      QVERIFY(note->property("lineCount").toInt() >= 1);
+      QVERIFY(!note->property("truncated").toBool());
+    }
+    shot("code-lab-browse-narrow-terminal");
+    store().setSourceTab("type");
+    QCOMPARE(QString(statusName(s().status)), QString("paused"));
+    QTRY_VERIFY(item("labPaused")->isVisible());
+    settle();
+    shot("code-lab-paused-narrow-terminal");
+    {
+      QQuickItem* scroller = item("screenScroller");
+      QQuickItem* hint = item("codeHint");
+      qInfo() << "pane" << scroller->height() << "content" << scroller->property("contentHeight").toReal();
+      QVERIFY2(scroller->property("contentHeight").toReal() <= scroller->height() + 0.5, "no outer scroll bar");
+      QVERIFY(hint->mapToItem(scroller, QPointF(0, hint->height())).y() <= scroller->height() + 0.5);
+    }
+    window_->resize(1180, 760);
     store().updateSettings({{"layout", layout}});
     store().setSourceTab("type");
 

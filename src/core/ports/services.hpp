@@ -18,6 +18,9 @@ class PreferenceWriter {
  public:
   virtual ~PreferenceWriter() = default;
   virtual void setPreference(const std::string& key, const Json& value) = 0;
+  // A value made by `make` where the writer works, off the caller's thread; `make` holds what it
+  // needs (an immutable copy). Writers without a thread of their own make it at once.
+  virtual void setPreferenceMade(const std::string& key, std::function<Json()> make) { setPreference(key, make()); }
 };
 
 // Hands a finished test, with the text and keys it was typed with, to the results database
@@ -66,7 +69,8 @@ class SectionDriver {
   virtual void saveResumeNow() = 0;
 };
 
-// The project folders on disk. Answers arrive later, on the store's thread, in request order.
+// The project folders on disk. Answers arrive later, on the store's thread: a root's listings in
+// request order (requests made while one runs may share one later walk); files in request order.
 class ProjectFolders {
  public:
   virtual ~ProjectFolders() = default;
