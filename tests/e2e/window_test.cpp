@@ -26,6 +26,7 @@
 #include "facades/style_facade.hpp"
 #include "analysis/key_stats.hpp"
 #include "formats/data_export.hpp"
+#include "formats/export_reader.hpp"
 #include "items/speed_chart_plot.hpp"
 #include "items/timeline_chart_layer.hpp"
 #include "models/result_table_model.hpp"
