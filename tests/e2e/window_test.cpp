@@ -1157,6 +1157,34 @@ class WindowTest : public QObject {
     QCOMPARE(transfer->property("message").toString(), QString("This file is not a Quillow export."));
     QVERIFY(transfer->property("failed").toBool());
     shot("history-import-refused");
+
+    // Impossible figures are skipped and counted, never stored; the good test beside them is taken.
+    {
+      Json hostile = Json::parse(exportJson(*first.contents, 0));
+      Json good = hostile["results"][0];
+      good["timestamp"] = good["timestamp"].get<std::int64_t>() - 3'600'000;
+      Json negative = good, percent = good;
+      negative["wpm"] = -50;
+      percent["accuracy"] = 9999;
+      hostile["results"] = Json::array({good, negative, percent});
+      QFile file(out.filePath("hostile.json"));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray::fromStdString(hostile.dump()));
+    }
+    run("importFrom", out.filePath("hostile.json"));
+    QCOMPARE(transfer->property("message").toString(),
+             QString("imported 1 test from hostile.json, skipped 2 damaged ones"));
+    QTRY_COMPARE(overview->property("count").toInt(), stored + 1);
+    // A cancel before the end leaves everything as it was.
+    QVERIFY(QMetaObject::invokeMethod(overview, "clearAll"));
+    QTRY_COMPARE(overview->property("count").toInt(), 0);
+    QVERIFY(QMetaObject::invokeMethod(transfer, "importFrom", Q_ARG(QUrl, QUrl::fromLocalFile(out.filePath("all.json")))));
+    QVERIFY(transfer->property("cancellable").toBool());
+    QVERIFY(QMetaObject::invokeMethod(transfer, "cancel"));
+    QTRY_VERIFY(!transfer->property("busy").toBool());
+    QCOMPARE(transfer->property("message").toString(), QString("import cancelled; nothing was changed"));
+    run("importFrom", out.filePath("all.json"));  // every test is new again: the cancelled run stored none
+    QCOMPARE(transfer->property("message").toString(), QString("imported %1 from all.json").arg(tests));
     settle(200);
     QCOMPARE(overview->property("count").toInt(), stored);
     key(Qt::Key_Return, "\r", Qt::AltModifier);
