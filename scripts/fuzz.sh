@@ -11,7 +11,7 @@ cmake --build build-fuzz --parallel "${FUZZ_JOBS:-$(nproc)}"
 mkdir -p build-fuzz/findings
 pids=() names=()
 for target in build-fuzz/tests/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
+  [ -f "$target" ] && [ -x "$target" ] || continue
   name="${target##*/fuzz_}"
   work="build-fuzz/corpus/$name"  # grows from the seeds; the committed seeds stay as they are
   mkdir -p "$work"

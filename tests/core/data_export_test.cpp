@@ -223,6 +223,16 @@ TEST(DataExport, SameTestsAndKeyStatisticsMergeWithoutCountingTwice) {
   EXPECT_EQ(*once.find(U'b'), *mine.find(U'b'));
   EXPECT_EQ(mergedKeyStats(once, c.keyStats), once);
   EXPECT_EQ(mergedKeyStats({}, c.keyStats), c.keyStats);
+
+  // Counts near the top of an int: their sum is taken wide, not wrapped.
+  KeyStatsMap full;
+  full.at(U'q') = KeyStats{U'q', 2'147'483'647, 2'147'483'647, 0, 0};
+  EXPECT_EQ(full.find(U'q')->presses(), 4'294'967'294LL);
+  EXPECT_DOUBLE_EQ(full.find(U'q')->accuracy(), 0.5);
+  EXPECT_EQ(*mergedKeyStats(mine, full).find(U'q'), *full.find(U'q'));
+  const auto ranked = rankWeakKeys(full);
+  ASSERT_EQ(ranked.size(), 1u);
+  EXPECT_EQ(ranked[0].attempts, 4'294'967'294LL);
 }
 
 }  // namespace

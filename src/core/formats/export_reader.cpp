@@ -58,43 +58,28 @@ std::optional<StoredTest> testFromJson(const Json& v, std::int64_t latestMs) {
 
 // The document's events: its members other than the results are kept whole (those the reader
 // knows), each result is built on its own and handed on.
-class ExportEvents {
+class ExportEvents : public JsonEvents<ExportEvents> {
  public:
   ExportEvents(std::int64_t latestMs, const ImportSink& sink, ExportContents& contents)
       : latestMs_(latestMs), sink_(sink), contents_(contents) {}
 
-  bool null() { return scalar(Json(nullptr)); }
-  bool boolean(bool b) { return scalar(Json(b)); }
-  bool number_integer(Json::number_integer_t n) { return scalar(Json(n)); }
-  bool number_unsigned(Json::number_unsigned_t n) { return scalar(Json(n)); }
-  bool number_float(Json::number_float_t d, const Json::string_t&) { return scalar(Json(d)); }
-  bool string(Json::string_t& s) { return scalar(Json(std::move(s))); }
-  bool binary(Json::binary_t&) { return scalar(Json()); }
-  bool start_object(std::size_t) { return opening(Json::object()); }
-  bool start_array(std::size_t) { return opening(Json::array()); }
-  bool end_object() { return closing(); }
-  bool end_array() { return closing(); }
-  bool key(Json::string_t& k) {
-    if (capture_.active()) capture_.key(std::move(k));
-    else member_ = std::move(k);
-    return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
-    broken_ = true;
-    return false;
-  }
-
   const Json& head() const { return head_; }
-  bool broken() const { return broken_; }
+  bool isBroken() const { return broken_; }
   bool rootIsObject() const { return rootIsObject_; }
   bool resultsSeen() const { return resultsSeen_; }
   bool cancelled() const { return cancelled_; }
   std::size_t taken() const { return taken_; }
   std::size_t skipped() const { return skipped_; }
 
- private:
-  enum class Place { Outside, Root, Results };
-
+  bool named(std::string k) {
+    if (capture_.active()) capture_.key(std::move(k));
+    else member_ = std::move(k);
+    return true;
+  }
+  bool broken() {
+    broken_ = true;
+    return false;
+  }
   bool scalar(Json v) {
     if (capture_.active()) return !capture_.value(std::move(v)) || captured();
     switch (place_) {
@@ -143,6 +128,9 @@ class ExportEvents {
     place_ = place_ == Place::Results ? Place::Root : Place::Outside;
     return true;
   }
+
+ private:
+  enum class Place { Outside, Root, Results };
 
   // A value built whole: a member of the head, or one test.
   bool captured() {
@@ -201,7 +189,7 @@ ImportReading readWith(Input&& input, std::int64_t latestMs, const ImportSink& s
     return out;
   }
   const Json& v = events.head();
-  if (events.broken() || (!whole && events.rootIsObject()))
+  if (events.isBroken() || (!whole && events.rootIsObject()))
     out.error = "The file is damaged: it is not a whole JSON document.";
   else if (!events.rootIsObject() || !isOf(v, "format", Json::value_t::string) || v["format"] != kExportFormatName)
     out.error = "This file is not a Quillow export.";

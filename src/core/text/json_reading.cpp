@@ -49,27 +49,9 @@ Json* JsonBuilder::place(Json v) {
 
 namespace {
 
-class DocumentEvents {
+class DocumentEvents : public JsonEvents<DocumentEvents> {
  public:
   explicit DocumentEvents(JsonBuilder& out) : out_(out) { out_.begin(true); }
-  bool null() { return scalar(Json(nullptr)); }
-  bool boolean(bool b) { return scalar(Json(b)); }
-  bool number_integer(Json::number_integer_t n) { return scalar(Json(n)); }
-  bool number_unsigned(Json::number_unsigned_t n) { return scalar(Json(n)); }
-  bool number_float(Json::number_float_t d, const Json::string_t&) { return scalar(Json(d)); }
-  bool string(Json::string_t& s) { return scalar(Json(std::move(s))); }
-  bool binary(Json::binary_t&) { return scalar(Json()); }
-  bool start_object(std::size_t) { return opening(Json::object()); }
-  bool start_array(std::size_t) { return opening(Json::array()); }
-  bool end_object() { return closing(); }
-  bool end_array() { return closing(); }
-  bool key(Json::string_t& k) {
-    out_.key(std::move(k));
-    return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
-
- private:
   bool scalar(Json v) {
     out_.value(std::move(v));
     return true;
@@ -82,6 +64,13 @@ class DocumentEvents {
     out_.close();
     return true;
   }
+  bool named(std::string k) {
+    out_.key(std::move(k));
+    return true;
+  }
+  bool broken() { return false; }
+
+ private:
   JsonBuilder& out_;
 };
 
