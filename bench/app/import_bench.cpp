@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bench_window.hpp"
@@ -107,20 +108,31 @@ int main(int argc, char* argv[]) {
     std::printf("could not make the data transfer: %s\n", qPrintable(component.errorString()));
     return 1;
   }
+  // One key and its frame; the latency in ms, or nothing when no frame came.
+  const auto typeOne = [&]() -> std::optional<double> {
+    const auto& s = store.state();
+    if (s.typedLength + 1 >= s.target.size()) store.newTest();
+    const char32_t next = store.state().target[store.state().typedLength];
+    QElapsedTimer key;
+    key.start();
+    send(quillow.window(), QString::fromUcs4(&next, 1));
+    if (!waitForFrame(quillow.window(), 100)) return std::nullopt;
+    return key.nsecsElapsed() / 1e6;
+  };
+  std::vector<double> before;
+  for (int i = 0; i < 1000; ++i)
+    if (auto ms = typeOne()) before.push_back(*ms);
+  std::printf("keystroke to frame before the import: keys %zu  p50 %.2f ms  p99 %.2f ms\n", before.size(),
+              bench::percentile(before, 0.5), bench::percentile(before, 0.99));
+
   const double idle = bench::residentMb();
   double peak = idle;
   std::vector<double> latency;
   QElapsedTimer total;
   total.start();
   transfer->importFrom(QUrl::fromLocalFile(file));
-  QElapsedTimer key;
   while (transfer->busy()) {
-    const auto& s = store.state();
-    if (s.typedLength + 1 >= s.target.size()) store.newTest();
-    const char32_t next = store.state().target[store.state().typedLength];
-    key.start();
-    send(quillow.window(), QString::fromUcs4(&next, 1));
-    if (waitForFrame(quillow.window(), 100)) latency.push_back(key.nsecsElapsed() / 1e6);
+    if (auto ms = typeOne()) latency.push_back(*ms);
     peak = std::max(peak, bench::residentMb());
   }
   const double seconds = total.nsecsElapsed() / 1e9;
