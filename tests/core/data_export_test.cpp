@@ -137,6 +137,18 @@ TEST(DataExport, ImpossibleFiguresAreSkippedAndCounted) {
     ASSERT_EQ(r.contents->tests.size(), 1u) << pointer;
     EXPECT_EQ(r.contents->tests[0].result.mode, "time") << "the good test is still taken";
   }
+  // A test typed in a fraction of a millisecond (keys sent by a program) has the speed its counts
+  // give, far beyond a person's: it is a real record all the same.
+  {
+    Json fast = Json::parse(good);
+    fast["results"][0]["durationMs"] = 0.15;
+    fast["results"][0]["wpm"] = 16'000'000;  // 200 characters in 0.15 ms
+    fast["results"][0]["rawWpm"] = 16'400'000;
+    fast["results"][0]["timeline"] = Json::array();
+    const ImportReading r = readExportJson(fast.dump());
+    ASSERT_TRUE(r.contents.has_value());
+    EXPECT_EQ(r.skipped, 0u);
+  }
   // 80,000 distinct characters in one test or in the key statistics: no real test has them.
   Json wide = Json::parse(good);
   wide["results"][0]["errorsByChar"] = Json::object();

@@ -17,7 +17,7 @@ bool isCodePoint(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF
 // The speed `chars` characters give over `durationMs`, as the metrics reckon it (a zero duration
 // counts as a second), plus one for rounding.
 double speedBound(double chars, double durationMs) {
-  return (durationMs <= 0 ? chars * 12 : chars * 12'000 / std::max(durationMs, 1.0)) + 1;
+  return (durationMs <= 0 ? chars * 12 : chars * 12'000 / durationMs) + 1;
 }
 
 bool isPlausibleSpeed(int wpm, double chars, double durationMs) {
