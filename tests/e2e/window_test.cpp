@@ -84,8 +84,9 @@ class WindowTest : public QObject {
   // Lets what a change started (springs, fades, entrances) run its course.
   void settle(int ms = 400) { QTest::qWait(ms); }
   // Saves the window under `name` in the screenshot folder (QUILLOW_SCREENSHOT_DIR overrides it).
-  void shot(const QString& name) {
-    settle();
+  // `settled` false: the frame as it stands, with work under way.
+  void shot(const QString& name, bool settled = true) {
+    if (settled) settle();
     const QString folder = qEnvironmentVariable("QUILLOW_SCREENSHOT_DIR", QUILLOW_SCREENSHOT_DIR);
     QDir().mkpath(folder);
     const QImage image = window_->grabWindow();
@@ -1180,6 +1181,7 @@ class WindowTest : public QObject {
     QTRY_COMPARE(overview->property("count").toInt(), 0);
     QVERIFY(QMetaObject::invokeMethod(transfer, "importFrom", Q_ARG(QUrl, QUrl::fromLocalFile(out.filePath("all.json")))));
     QVERIFY(transfer->property("cancellable").toBool());
+    shot("history-import-running", false);
     QVERIFY(QMetaObject::invokeMethod(transfer, "cancel"));
     QTRY_VERIFY(!transfer->property("busy").toBool());
     QCOMPARE(transfer->property("message").toString(), QString("import cancelled; nothing was changed"));
