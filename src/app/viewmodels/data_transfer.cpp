@@ -220,7 +220,7 @@ void DataTransfer::importFrom(const QUrl& file) {
   core_->beginImport();
   const QString path = file.toLocalFile();
   // A test may end at most a day after the clock's now: later ones are damaged.
-  const std::int64_t latestMs = QDateTime::currentMSecsSinceEpoch() + limits::kFutureSlackMs;
+  const std::int64_t latestMs = core_->wallMs() + limits::kFutureSlackMs;
   QPointer<QObject> self(this);
   QThreadPool::globalInstance()->start([self, run = run_, path, latestMs] { readInParts(self, run, path, latestMs); });
 }
