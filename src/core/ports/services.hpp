@@ -48,6 +48,24 @@ class ResultArchive : public ResultRecorder {
   // Adds the tests not stored yet (the same moment, label and figures) in one transaction; gives
   // how many were added, or -1 when nothing could be stored.
   virtual void importTests(std::vector<StoredTest> tests, std::function<void(int)> done) = 0;
+
+  // The same in parts, for a file read as it streams: every part goes into one transaction that
+  // `endImport` keeps (giving how many were added, or -1) or drops (giving 0); until then nothing
+  // is stored and other work waits. This default keeps the parts in memory and imports them at the end.
+  virtual void beginImport() { staged_.clear(); }
+  virtual void importPart(std::vector<StoredTest> tests, std::function<void(bool)> done) {
+    for (StoredTest& t : tests) staged_.push_back(std::move(t));
+    if (done) done(true);
+  }
+  virtual void endImport(bool keep, std::function<void(int)> done) {
+    std::vector<StoredTest> staged = std::move(staged_);
+    staged_.clear();
+    if (keep) importTests(std::move(staged), std::move(done));
+    else if (done) done(0);
+  }
+
+ private:
+  std::vector<StoredTest> staged_;
 };
 
 class Appearance {

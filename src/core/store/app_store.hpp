@@ -77,6 +77,7 @@ struct StoredPreferences {
   int personalBest = 0;
   std::map<std::string, bool> treeExpanded;
   std::optional<ResumeRecord> resumeSource, resumeBible;  // half-typed lab tests of the last run
+  std::size_t damaged = 0;  // key statistics and parked sessions left out as damaged
 };
 
 struct StoreServices {
