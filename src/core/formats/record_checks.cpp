@@ -34,7 +34,7 @@ bool isErrorKey(const std::string& name) {
 
 bool isPlausibleResult(const TestResult& r, std::int64_t latestMs) {
   using namespace limits;
-  if (!within(r.timestamp, kEarliestMs, latestMs) || !modeInfo(r.mode)) return false;
+  if (!within(r.timestamp, kEarliestMs, latestMs) || !modeFromId(r.mode)) return false;
   if (!within(r.durationMs, 0.0, kMaxDurationMs)) return false;
   for (int n : {r.chars.correct, r.chars.incorrect, r.chars.extra, r.chars.missed})
     if (!within(std::int64_t{n}, 0, kMaxChars)) return false;
@@ -79,7 +79,8 @@ bool isPlausibleKeyStats(const KeyStats& k) {
 }
 
 bool isPlausibleSnapshot(const SessionSnapshot& snap) {
-  if (!modeInfo(snap.mode) || snap.target.size() > std::size_t(limits::kMaxChars)) return false;
+  // An unknown stored mode never becomes a snapshot: its reader leaves it out.
+  if (snap.target.size() > std::size_t(limits::kMaxChars)) return false;
   if (!isPlausibleRecording(TestRecording{snap.target, snap.keystrokes})) return false;
   return !snap.result || isPlausibleResult(*snap.result);
 }
