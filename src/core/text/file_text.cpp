@@ -16,6 +16,7 @@ constexpr std::array<char16_t, 32> kWindows1252High{
 
 FileEncoding fileEncoding(std::string_view s) {
   bool invalid = false;
+  bool binary = false;  // control bytes no text file holds
   std::size_t high = 0;
   std::size_t inRuns = 0;  // high bytes in runs of three or more
   std::size_t run = 0;
@@ -26,6 +27,7 @@ FileEncoding fileEncoding(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const auto b = static_cast<unsigned char>(s[i]);
     if (b < 0x80) {
+      if (b < 0x20 && !(b >= 0x09 && b <= 0x0D) && b != 0x1B) binary = true;
       endRun();
       ++i;
       continue;
@@ -40,7 +42,7 @@ FileEncoding fileEncoding(std::string_view s) {
     ++i;
   }
   endRun();
-  if (!invalid) return FileEncoding::Utf8;
+  if (!invalid || binary) return FileEncoding::Utf8;
   // Latin-script text has its accented letters among ASCII letters; whole words of high bytes are
   // another script.
   return inRuns * 2 <= high ? FileEncoding::Windows1252 : FileEncoding::Utf8;

@@ -4,7 +4,7 @@
 // UTF-8 is the rule: each maximal invalid subsequence becomes one U+FFFD. A file that is not
 // valid UTF-8, holds no valid multi-byte sequence at all and whose other bytes read as a
 // Latin-script text (accented letters among ASCII ones, none of Windows-1252's five unassigned
-// bytes) was written in a legacy single-byte encoding: it is read as Windows-1252 (Latin-1 with
+// bytes, and no control byte a text does not hold) was written in a legacy single-byte encoding: it is read as Windows-1252 (Latin-1 with
 // the typographic characters of 80-9F), so "caf\xE9" is "café". Anything else (a non-Latin legacy
 // encoding such as KOI8-R, a damaged UTF-8 file, binary data) keeps its U+FFFD characters, which
 // the cleaning for typing drops as untypeable.
