@@ -17,6 +17,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils fonts-jetbrains-mono fonts-inter
   librsvg2-bin desktop-file-utils appstream dpkg-dev
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
