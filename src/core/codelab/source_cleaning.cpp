@@ -193,7 +193,9 @@ std::u32string typeableLayout(std::u32string_view raw) {
   std::u32string out(raw.size() + 3 * tabs, U'\0');
   std::size_t n = 0;
   for (char32_t c : raw) {
-    if (c == U'\t') {
+    if ((c >= 0x20 && c < 0x7F) || c == U'\n') {
+      out[n++] = c;
+    } else if (c == U'\t') {
       for (int k = 0; k < 4; ++k) out[n++] = U' ';
     } else if (isOtherSpace(c)) {
       out[n++] = U' ';
@@ -216,7 +218,9 @@ Lines splitLines(std::u32string_view text) {
   return lines;
 }
 
-std::u32string cleanOnce(std::u32string_view text, std::string_view languageId) {
+// `droppedAtTop` tells whether a line above the first kept one was dropped: only then can a header
+// comment have come to the top.
+std::u32string cleanOnce(std::u32string_view text, std::string_view languageId, bool& droppedAtTop) {
   Lines lines = splitLines(text);
   const CommentSyntax& syntax = commentSyntax(languageId);
   removeHeader(lines, syntax, lexRules(languageId).nestedBlocks);
@@ -224,8 +228,14 @@ std::u32string cleanOnce(std::u32string_view text, std::string_view languageId) 
 
   std::u32string joined;
   joined.reserve(text.size());
+  droppedAtTop = false;
+  bool kept = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (isDecorativeLine(lines[i], states[i], syntax)) continue;
+    if (isDecorativeLine(lines[i], states[i], syntax)) {
+      droppedAtTop = droppedAtTop || !kept;
+      continue;
+    }
+    kept = kept || !isBlank(lines[i]);
     joined += trimEnd(lines[i]);
     joined += U'\n';
   }
@@ -268,9 +278,10 @@ bool isDecorativeComment(std::u32string_view comment) {
 }
 
 std::u32string cleanSource(std::u32string_view raw, std::string_view languageId) {
-  std::u32string text = cleanOnce(typeableLayout(raw), languageId);
+  bool droppedAtTop = false;
+  std::u32string text = cleanOnce(typeableLayout(raw), languageId, droppedAtTop);
   // Dropped ruler lines can bring a header comment to the top: clean until nothing is left to take.
-  while (!text.empty() && hasHeader(text, languageId)) text = cleanOnce(text, languageId);
+  while (droppedAtTop && !text.empty() && hasHeader(text, languageId)) text = cleanOnce(text, languageId, droppedAtTop);
   return text;
 }
 

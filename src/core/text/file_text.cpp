@@ -1,5 +1,6 @@
 #include "text/file_text.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace quillow {
@@ -16,7 +17,6 @@ constexpr std::array<char16_t, 32> kWindows1252High{
 
 FileEncoding fileEncoding(std::string_view s) {
   bool invalid = false;
-  bool binary = false;  // control bytes no text file holds
   std::size_t high = 0;
   std::size_t inRuns = 0;  // high bytes in runs of three or more
   std::size_t run = 0;
@@ -27,8 +27,7 @@ FileEncoding fileEncoding(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
     const auto b = static_cast<unsigned char>(s[i]);
     if (b < 0x80) {
-      if (b < 0x20 && !(b >= 0x09 && b <= 0x0D) && b != 0x1B) binary = true;
-      endRun();
+      if (run) endRun();
       ++i;
       continue;
     }
@@ -42,7 +41,13 @@ FileEncoding fileEncoding(std::string_view s) {
     ++i;
   }
   endRun();
-  if (!invalid || binary) return FileEncoding::Utf8;
+  if (!invalid) return FileEncoding::Utf8;
+  // Control bytes no text file holds: binary data, not a legacy text.
+  if (std::any_of(s.begin(), s.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 && !(b >= 0x09 && b <= 0x0D) && b != 0x1B;
+      }))
+    return FileEncoding::Utf8;
   // Latin-script text has its accented letters among ASCII letters; whole words of high bytes are
   // another script.
   return inRuns * 2 <= high ? FileEncoding::Windows1252 : FileEncoding::Utf8;
