@@ -1,7 +1,6 @@
 #include "codelab/source_lexer.hpp"
 
 #include <string>
-#include <unordered_map>
 
 #include "codelab/lexer_rules.hpp"
 #include "text/lines.hpp"
