@@ -226,25 +226,27 @@ std::u32string cleanOnce(std::u32string_view text, std::string_view languageId, 
   removeHeader(lines, syntax, lexRules(languageId).nestedBlocks);
   const std::vector<LineStates> states = lexLines(lines, languageId);
 
-  std::u32string joined;
-  joined.reserve(text.size());
+  // Lines end-trimmed and joined; empty lines at the ends go and a run of them is one.
+  std::u32string out;
+  out.reserve(text.size());
   droppedAtTop = false;
   bool kept = false;
+  bool emptyBefore = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (isDecorativeLine(lines[i], states[i], syntax)) {
       droppedAtTop = droppedAtTop || !kept;
       continue;
     }
-    kept = kept || !isBlank(lines[i]);
-    joined += trimEnd(lines[i]);
-    joined += U'\n';
+    const auto line = trimEnd(lines[i]);
+    if (line.empty()) {
+      emptyBefore = kept;
+      continue;
+    }
+    if (kept) out += emptyBefore ? U"\n\n" : U"\n";
+    out += line;
+    kept = true;
+    emptyBefore = false;
   }
-  std::u32string out = limitBlankLines(joined);
-  const std::size_t b = out.find_first_not_of(U'\n');
-  if (b == std::u32string::npos) return {};
-  const std::size_t e = out.find_last_not_of(U'\n');
-  out.erase(e + 1);
-  out.erase(0, b);
   return out;
 }
 
