@@ -62,10 +62,11 @@ TEST(DetectLanguage, AFileWithoutExtensionByItsFirstLines) {
       {"report", "#!/usr/bin/perl -w\n", "perl"},
       {"x", "#!/usr/bin/env LANG=C ruby\n", "ruby"},
       {"y", "#!/opt/unknown-shell\n", "text"},
-      // preprocessor lines: C, or C++ once the head shows C++
-      {"config", "#ifndef CONFIG_H\n#define CONFIG_H\nint f(void);\n#endif\n", "c"},
-      {"vector", "#pragma GCC system_header\n#include <bits/c++config.h>\n#include <initializer_list>\n", "cpp"},
-      {"array", "#ifndef A\n#define A\nnamespace std {\n", "cpp"},
+      // preprocessor lines: one include or two other directives
+      {"QString", "#include \"qstring.h\"\n", "cpp"},
+      {"config", "#ifndef CONFIG_H\n#define CONFIG_H\nint f(void);\n#endif\n", "cpp"},
+      {"vector", "#pragma GCC system_header\n#include <bits/c++config.h>\n", "cpp"},
+      {"notes", "#define is a directive\n", "text"},
       // markup openings
       {"page", "<!DOCTYPE html>\n<html>", "html"},
       {"feed", "<?xml version=\"1.0\"?>\n", "xml"},

@@ -126,27 +126,22 @@ std::string languageFromContent(std::string_view head) {
   if (start.starts_with("<!doctype html") || start.starts_with("<html")) return "html";
   if (start.starts_with("<?php")) return "php";
 
-  // Preprocessor lines; C++ when the head shows C++ of its own.
-  int directives = 0;
-  bool cpp = false;
+  // Preprocessor lines: one #include, or two other directives. Read as C++, since headers
+  // without an extension are C++'s convention (<vector>, Qt's <QString>); C's have ".h".
+  int weight = 0;
   for (std::string_view raw : lines) {
     const std::string_view line = trim(raw);
-    if (line.starts_with('#')) {
-      const std::string_view directive = trim(line.substr(1));
-      for (std::string_view d : {"include <", "include \"", "ifndef ", "ifdef ", "define ", "pragma ", "if ", "endif"})
+    if (!line.starts_with('#')) continue;
+    const std::string_view directive = trim(line.substr(1));
+    if (directive.starts_with("include <") || directive.starts_with("include \"")) weight += 2;
+    else
+      for (std::string_view d : {"ifndef ", "ifdef ", "define ", "pragma ", "if ", "endif"})
         if (directive.starts_with(d)) {
-          ++directives;
-          if (d == "include <" && directive.find('>') != std::string_view::npos &&
-              directive.substr(0, directive.find('>')).find('.') == std::string_view::npos)
-            cpp = true;  // <vector>, <bits/c++config.h> has a dot
+          ++weight;
           break;
         }
-    } else if (line.starts_with("namespace ") || line.starts_with("template") || line.find("std::") != std::string_view::npos ||
-               line.starts_with("class ") || line.starts_with("extern \"C++\"")) {
-      cpp = true;
-    }
+    if (weight >= 2) return "cpp";
   }
-  if (directives >= 2) return cpp ? "cpp" : "c";
   return {};
 }
 

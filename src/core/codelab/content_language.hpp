@@ -1,7 +1,7 @@
 #pragma once
 // The language of a file without an extension, read from its first bytes: the interpreter of a
 // shebang line, an editor's mode line (-*- C++ -*-, vim: set ft=python:), an XML, HTML or PHP
-// opening, C or C++ preprocessor lines.
+// opening, preprocessor lines (as C++: headers without an extension are C++'s convention).
 #include <string>
 #include <string_view>
 
