@@ -88,6 +88,7 @@ TEST(CleanSourceKeepsCode, LicenceCommentsBelowAKeptDocstringOrShebangGo) {
        "#!/usr/bin/env python3\nimport os"},
       // a ruler above a header comment: both go
       {"c", "==========\n// a\n// b\nint x;", "int x;"},
+      {"cpp", "// a\n----------\n\nint x;", "int x;"},  // the ruler kept the comment from its blank line
   });
 }
 

@@ -218,9 +218,9 @@ Lines splitLines(std::u32string_view text) {
   return lines;
 }
 
-// `droppedAtTop` tells whether a line above the first kept one was dropped: only then can a header
-// comment have come to the top.
-std::u32string cleanOnce(std::u32string_view text, std::string_view languageId, bool& droppedAtTop) {
+// `dropped` tells whether a decorative line was dropped: only then can a header comment have come
+// to the top (a ruler between a comment and a blank line, or above a comment).
+std::u32string cleanOnce(std::u32string_view text, std::string_view languageId, bool& dropped) {
   Lines lines = splitLines(text);
   const CommentSyntax& syntax = commentSyntax(languageId);
   removeHeader(lines, syntax, lexRules(languageId).nestedBlocks);
@@ -229,12 +229,12 @@ std::u32string cleanOnce(std::u32string_view text, std::string_view languageId, 
   // Lines end-trimmed and joined; empty lines at the ends go and a run of them is one.
   std::u32string out;
   out.reserve(text.size());
-  droppedAtTop = false;
+  dropped = false;
   bool kept = false;
   bool emptyBefore = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (isDecorativeLine(lines[i], states[i], syntax)) {
-      droppedAtTop = droppedAtTop || !kept;
+      dropped = true;
       continue;
     }
     const auto line = trimEnd(lines[i]);
@@ -280,10 +280,10 @@ bool isDecorativeComment(std::u32string_view comment) {
 }
 
 std::u32string cleanSource(std::u32string_view raw, std::string_view languageId) {
-  bool droppedAtTop = false;
-  std::u32string text = cleanOnce(typeableLayout(raw), languageId, droppedAtTop);
+  bool dropped = false;
+  std::u32string text = cleanOnce(typeableLayout(raw), languageId, dropped);
   // Dropped ruler lines can bring a header comment to the top: clean until nothing is left to take.
-  while (droppedAtTop && !text.empty() && hasHeader(text, languageId)) text = cleanOnce(text, languageId, droppedAtTop);
+  while (dropped && !text.empty() && hasHeader(text, languageId)) text = cleanOnce(text, languageId, dropped);
   return text;
 }
 
