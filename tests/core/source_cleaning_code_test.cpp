@@ -89,6 +89,7 @@ TEST(CleanSourceKeepsCode, LicenceCommentsBelowAKeptDocstringOrShebangGo) {
       // a ruler above a header comment: both go
       {"c", "==========\n// a\n// b\nint x;", "int x;"},
       {"cpp", "// a\n----------\n\nint x;", "int x;"},  // the ruler kept the comment from its blank line
+      {"python", "#!/bin/x\n\"\"\"Copyright A\n\"\"\"\n#\n\nx = 1", "x = 1"},  // shebang and "#" then make a run
   });
 }
 
@@ -129,6 +130,7 @@ TEST(DecodeFileText, LegacyLatinFilesAreWindows1252) {
   EXPECT_EQ(fileEncoding("caf\xE9 na\xEFve \x93quoted\x94 \x80"), FileEncoding::Windows1252);
   EXPECT_EQ(decodeFileText("caf\xE9 \x93q\x94 \x80"), U"caf\u00E9 \u201Cq\u201D \u20AC");
   EXPECT_EQ(fileEncoding("plain ascii"), FileEncoding::Utf8);
+  EXPECT_EQ(decodeFileText("x\xE2\x82y"), U"x\uFFFDy");  // a cut-short sequence is UTF-8
   EXPECT_EQ(fileEncoding("\xF0\xD2\xC9\xD7\xC5\xD4 \xED\xC9\xD2"), FileEncoding::Utf8);  // KOI8-R words
   EXPECT_EQ(fileEncoding("caf\xE9 \x81"), FileEncoding::Utf8);  // unassigned in Windows-1252
   EXPECT_EQ(decodeFileText("\x81"), U"\uFFFD");

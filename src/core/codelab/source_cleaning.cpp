@@ -104,10 +104,9 @@ std::size_t leadingLineComments(const Lines& lines, std::size_t from, const Comm
   return sawComment && end - start >= minLines ? end : from;
 }
 
-// Removes the header: leading block comments and runs of line comments, in any order, until
-// neither is at the top. A block that closes before code keeps that code as the first line. A kept
-// shebang line or docstring may be followed by a licence comment, which goes too.
-void removeHeader(Lines& lines, const CommentSyntax& syntax, bool nested) {
+// Leading block comments and runs of line comments, in any order, until neither is at the top. A
+// block that closes before code keeps that code as the first line.
+void removeLeadingComments(Lines& lines, const CommentSyntax& syntax, bool nested) {
   std::size_t from = 0;
   for (;;) {
     const LeadingBlock block = leadingBlock(lines, from, syntax, nested);
@@ -122,27 +121,36 @@ void removeHeader(Lines& lines, const CommentSyntax& syntax, bool nested) {
     from = run;
   }
   lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(from));
+}
 
-  // What stays at the top: a shebang line, or a docstring that closes at its line's end.
+// A licence comment just below what stays at the top (a shebang line, or a docstring that closes
+// at its line's end); true when one was removed.
+bool removeLicenceBelowTop(Lines& lines, const CommentSyntax& syntax, bool nested) {
   const std::size_t top = firstNonBlank(lines, 0);
-  if (top == lines.size()) return;
+  if (top == lines.size()) return false;
   std::size_t below = top + 1;
   if (!trimStart(lines[top]).starts_with(U"#!")) {
     const LeadingBlock doc = leadingBlock(lines, top, syntax, nested);
-    if (!doc.found || doc.removable || !trimStart(lines[doc.end].substr(doc.after)).empty()) return;
+    if (!doc.found || doc.removable || !trimStart(lines[doc.end].substr(doc.after)).empty()) return false;
     below = doc.end + 1;
   }
-  for (;;) {
-    const std::size_t start = firstNonBlank(lines, below);
-    std::size_t end = leadingLineComments(lines, below, syntax, 1);
-    if (end == below) {
-      const LeadingBlock block = leadingBlock(lines, below, syntax, nested);
-      if (!block.found || !trimStart(lines[block.end].substr(block.after)).empty()) return;
-      end = block.end + 1;
-    }
-    if (!mentionsLicence(lines, start, end - 1)) return;
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.begin() + static_cast<std::ptrdiff_t>(end));
+  const std::size_t start = firstNonBlank(lines, below);
+  std::size_t end = leadingLineComments(lines, below, syntax, 1);
+  if (end == below) {
+    const LeadingBlock block = leadingBlock(lines, below, syntax, nested);
+    if (!block.found || !trimStart(lines[block.end].substr(block.after)).empty()) return false;
+    end = block.end + 1;
   }
+  if (!mentionsLicence(lines, start, end - 1)) return false;
+  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(start), lines.begin() + static_cast<std::ptrdiff_t>(end));
+  return true;
+}
+
+// The header: what removeLeadingComments takes, and licence comments below a kept shebang or
+// docstring, until nothing more goes.
+void removeHeader(Lines& lines, const CommentSyntax& syntax, bool nested) {
+  do removeLeadingComments(lines, syntax, nested);
+  while (removeLicenceBelowTop(lines, syntax, nested));
 }
 
 bool isRulerLine(std::u32string_view line) {

@@ -34,6 +34,7 @@ FileEncoding fileEncoding(std::string_view s) {
     const Utf8Step step = decodeUtf8At(s, i);
     const bool encodedReplacement = step.length == 3 && s.substr(i, 3) == "\xEF\xBF\xBD";
     if (step.cp != 0xFFFD || encodedReplacement) return FileEncoding::Utf8;  // a real multi-byte sequence
+    if (step.length > 1) return FileEncoding::Utf8;  // a cut-short one ("E2 82"): damaged UTF-8
     invalid = true;
     if (b < 0xA0 && kWindows1252High[b - 0x80] == 0) return FileEncoding::Utf8;
     ++high;

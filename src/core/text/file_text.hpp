@@ -2,7 +2,7 @@
 // A project file's bytes as text, one rule for reading it and for counting it.
 //
 // UTF-8 is the rule: each maximal invalid subsequence becomes one U+FFFD. A file that is not
-// valid UTF-8, holds no valid multi-byte sequence at all and whose other bytes read as a
+// valid UTF-8, holds no valid or cut-short multi-byte sequence and whose other bytes read as a
 // Latin-script text (accented letters among ASCII ones, none of Windows-1252's five unassigned
 // bytes, and no control byte a text does not hold) was written in a legacy single-byte encoding: it is read as Windows-1252 (Latin-1 with
 // the typographic characters of 80-9F), so "caf\xE9" is "café". Anything else (a non-Latin legacy
