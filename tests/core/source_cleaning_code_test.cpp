@@ -55,6 +55,10 @@ TEST(CleanSourceKeepsCode, RulersInsideStringsAndTextBlocksStay) {
       // a ruler that opens or closes a comment stays, so the comment stays whole
       {"c", "int a;\n/*==========\n note\n==========*/\nint b;", "int a;\n/*==========\n note\n==========*/\nint b;"},
       {"c", "int a;\n/*==========*/\nint b;", "int a;\nint b;"},
+      {"c", "char* s = \"x\";\n/*==========*/\nint b;", "char* s = \"x\";\nint b;"},
+      // a ruler that opens a nested comment inside one stays
+      {"rust", "/* a */\nfn f() {}\n/* b\n/*==========\n*/\n// ==========\nc */\nfn g() {}",
+       "fn f() {}\n/* b\n/*==========\n*/\nc */\nfn g() {}"},
       // an apostrophe in a comment or a digit separator opens nothing
       {"cpp", "int n = 1'000;\n// it's\n// ==========\nint m;", "int n = 1'000;\n// it's\nint m;"},
   });

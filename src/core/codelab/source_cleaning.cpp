@@ -187,7 +187,7 @@ bool isTableBorder(std::u32string_view line) {
 // A line the cleaning drops: an ornamental line comment or a ruler, outside strings and text
 // blocks, that neither opens nor closes anything (so no other line changes its meaning).
 bool isDecorativeLine(std::u32string_view line, LineStates states, const CommentSyntax& syntax) {
-  if (states.start == LineState::Text || states.start != states.end) return false;
+  if (states.start == LineState::Text || !states.same) return false;
   if (const auto marker = lineMarker(line, syntax); !marker.empty())
     return isDecorativeComment(trimStart(line).substr(marker.size()));
   return isRulerLine(line) && !(states.start == LineState::Code && isTableBorder(line));

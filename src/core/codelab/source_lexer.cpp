@@ -44,6 +44,7 @@ class Lexer {
   LineStates line(View raw) {
     const View line = trimEnd(raw);
     LineStates states{stateOf(s_), LineState::Code};
+    const Scan before = s_;
     if (!lineStart(line)) scan(line);
     if (s_.kind == Scan::Code && !s_.heredocs.empty()) {
       s_.kind = Scan::Heredoc;
@@ -51,6 +52,8 @@ class Lexer {
       s_.heredocs.erase(s_.heredocs.begin());
     }
     states.end = stateOf(s_);
+    states.same = s_.kind == before.kind && s_.heredocs == before.heredocs &&
+                  (s_.kind == Scan::Code || (s_.depth == before.depth && s_.close == before.close && s_.indent == before.indent));
     return states;
   }
 

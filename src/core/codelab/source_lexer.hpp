@@ -12,6 +12,7 @@ enum class LineState : unsigned char { Code, Comment, Text };
 struct LineStates {
   LineState start = LineState::Code;
   LineState end = LineState::Code;
+  bool same = true;  // the lexer ends the line exactly as it began it (same nesting, same delimiter)
 };
 
 // One entry per line; `lines` hold no line feeds and are lexed without trailing white space.
