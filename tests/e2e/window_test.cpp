@@ -1823,7 +1823,7 @@ class WindowTest : public QObject {
     };
     write("src/main.cpp", "/*\n * Copyright 2026 Somebody\n * Licensed under the terms.\n */\n\n"
                           "int main() {\n\treturn 0;\n}\n");
-    write("tools/run.py", "print('run')\n");
+    write("tools/run", "#!/usr/bin/env python3\nprint('run')\n");  // no extension: its shebang tells
     write("README.md", "# project\n");
     write("node_modules/x.js", "ignored\n");
     const std::string root = project.path().toStdString();
@@ -1848,6 +1848,10 @@ class WindowTest : public QObject {
     QTest::mouseClick(window_, Qt::LeftButton, {},
                       findItem(item(qPrintable(projectRow)), "disclosure")->mapToScene(QPointF(10, 10)).toPoint());
     QTRY_VERIFY(findItem(window_->contentItem(), "folder-src") != nullptr);
+    settle();
+    click("folder-tools");
+    QTRY_VERIFY(findItem(window_->contentItem(), "file-tools/run") != nullptr);
+    QCOMPARE(findItem(window_->contentItem(), "file-tools/run")->property("language").toString(), QString("python"));
     settle();
     click("folder-src");
     QTRY_VERIFY(findItem(window_->contentItem(), "file-src/main.cpp") != nullptr);
