@@ -54,20 +54,17 @@ FileEncoding fileEncoding(std::string_view s) {
   return inRuns * 2 <= high ? FileEncoding::Windows1252 : FileEncoding::Utf8;
 }
 
-Utf8Step decodeFileCharAt(std::string_view s, std::size_t at, FileEncoding encoding) {
-  const auto b = static_cast<unsigned char>(s[at]);
-  if (b < 0x80) return {b, 1};
-  if (encoding == FileEncoding::Utf8) return decodeUtf8At(s, at);
-  if (b >= 0xA0) return {b, 1};
+char32_t windows1252Char(unsigned char b) {
+  if (b < 0x80 || b >= 0xA0) return b;
   const char16_t cp = kWindows1252High[b - 0x80];
-  return {cp ? char32_t{cp} : char32_t{0xFFFD}, 1};
+  return cp ? char32_t{cp} : char32_t{0xFFFD};
 }
 
 std::u32string decodeFileText(std::string_view s) {
   const FileEncoding encoding = fileEncoding(s);
   if (encoding == FileEncoding::Utf8) return fromUtf8(s);
   std::u32string out(s.size(), U'\0');
-  for (std::size_t i = 0; i < s.size(); ++i) out[i] = decodeFileCharAt(s, i, encoding).cp;
+  for (std::size_t i = 0; i < s.size(); ++i) out[i] = windows1252Char(static_cast<unsigned char>(s[i]));
   return out;
 }
 

@@ -19,8 +19,16 @@ enum class FileEncoding : unsigned char { Utf8, Windows1252 };
 
 FileEncoding fileEncoding(std::string_view bytes);
 
+// A byte of Windows-1252 as a code point (U+FFFD for the five unassigned ones).
+char32_t windows1252Char(unsigned char byte);
+
 // The character at byte `at` and its length in bytes.
-Utf8Step decodeFileCharAt(std::string_view bytes, std::size_t at, FileEncoding encoding);
+inline Utf8Step decodeFileCharAt(std::string_view bytes, std::size_t at, FileEncoding encoding) {
+  const auto b = static_cast<unsigned char>(bytes[at]);
+  if (b < 0x80) return {b, 1};
+  if (encoding == FileEncoding::Utf8) return decodeUtf8At(bytes, at);
+  return {windows1252Char(b), 1};
+}
 
 std::u32string decodeFileText(std::string_view bytes);
 
