@@ -8,9 +8,9 @@
 
 namespace quillow {
 
-LabHistory::LabHistory(std::string mode, std::vector<TableColumn> columns, int leftColumns, QObject* parent,
+LabHistory::LabHistory(Mode mode, std::vector<TableColumn> columns, int leftColumns, QObject* parent,
                        int readRows)
-    : QObject(parent), mode_(std::move(mode)), readRows_(readRows), table_(std::move(columns), leftColumns) {}
+    : QObject(parent), mode_(mode), readRows_(readRows), table_(std::move(columns), leftColumns) {}
 
 void LabHistory::classBegin() {
   store_ = facadesOf(this).store;
@@ -35,7 +35,7 @@ void LabHistory::reload() {
 }
 
 void LabHistory::show(std::vector<TestResult> rows) {
-  std::erase_if(rows, [this](const TestResult& r) { return r.mode != mode_; });
+  std::erase_if(rows, [this](const TestResult& r) { return !isModeId(r.mode, mode_); });
   runs_ = std::move(rows);
   chart_ = SpeedSeries::fromNewestFirst(runs_);
   loading_ = false;
@@ -47,7 +47,7 @@ void LabHistory::show(std::vector<TestResult> rows) {
 void LabHistory::refill() {
   if (!store_) return;
   const TimeFormats times;
-  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const qint64 now = store_->services().wallMs();
   std::vector<TableRow> rows;
   rows.reserve(runs_.size());
   for (const TestResult& r : runs_) rows.push_back(rowOf(r, store_->state(), times, now));
