@@ -18,6 +18,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-utils fonts-jetbrains-mono fonts-inter tzdata
   librsvg2-bin desktop-file-utils appstream dpkg-dev
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

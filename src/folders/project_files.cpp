@@ -14,6 +14,8 @@
 #include <thread>
 
 #include "beneath.hpp"
+#include "codelab/languages.hpp"
+#include "text/file_text.hpp"
 #include "text/unicode.hpp"
 
 namespace quillow::folders {
@@ -154,6 +156,7 @@ TextCounts countText(std::string_view s) {
   TextCounts c;
   bool inWord = false;
   const std::size_t n = s.size();
+  const FileEncoding encoding = fileEncoding(s);
   for (std::size_t i = 0; i < n;) {
     const auto b = static_cast<unsigned char>(s[i]);
     char32_t cp;
@@ -161,7 +164,7 @@ TextCounts countText(std::string_view s) {
       cp = b;
       ++i;
     } else {
-      const Utf8Step step = decodeUtf8At(s, i);
+      const Utf8Step step = decodeFileCharAt(s, i, encoding);
       cp = step.cp;
       i += static_cast<std::size_t>(step.length);
     }
@@ -214,6 +217,7 @@ TreeAnswer readTree(const std::string& root, unsigned readers) {
       found[i].file.lines = counts.lines;
       found[i].file.words = counts.words;
       found[i].file.chars = counts.chars;
+      found[i].file.language = detectLanguage(found[i].file.name, bytes.view());
     }
   };
   if (readers == 0) readers = std::max(2u, std::thread::hardware_concurrency());
@@ -280,7 +284,7 @@ FileAnswer readSourceFile(const std::string& root, const std::string& rel) {
     answer.error = "file too large";
     return answer;
   }
-  answer.text = fromUtf8(bytes.view());
+  answer.text = decodeFileText(bytes.view());
   return answer;
 }
 

@@ -21,7 +21,7 @@ struct TextCounts {
   int chars = 0;
   bool operator==(const TextCounts&) const = default;
 };
-// Counts of a file's bytes read as UTF-8 (each invalid byte one U+FFFD): line feeds plus one
+// Counts of a file's bytes decoded as decodeFileText reads them: line feeds plus one
 // for an unterminated last line; runs of non-White_Space characters; code points.
 TextCounts countText(std::string_view utf8);
 

@@ -140,6 +140,17 @@ TEST(Projects, AnOpenedFileIsCleanedAndBecomesTheCodeLabTest) {
   EXPECT_EQ(toUtf8(rig.s().target), "print(1)");
 }
 
+TEST(Projects, AFileWithoutExtensionIsCleanedInTheLanguageOfItsFirstLines) {
+  StoreRig rig;
+  rig.store.enterCodeLab();
+  rig.folders.texts["/a|include/c++/stacktrace"] =
+      U"// <stacktrace> -*- C++ -*-\n// Copyright (C) 2022\n\n#ifndef _GLIBCXX_STACKTRACE\n#define _GLIBCXX_STACKTRACE 1\n";
+  rig.store.openSourceFile("/a", "include/c++/stacktrace");
+  rig.folders.answer();
+  EXPECT_EQ(toUtf8(rig.s().target), "#ifndef _GLIBCXX_STACKTRACE\n#define _GLIBCXX_STACKTRACE 1");
+  EXPECT_EQ(rig.s().language, "cpp");
+}
+
 TEST(Projects, UnreadableAndEmptyFilesBecomeAOneLineComment) {
   StoreRig rig;
   rig.store.enterCodeLab();

@@ -91,6 +91,17 @@ TEST(BuildFileTree, NodesCarryPathsLanguageAndCounts) {
   EXPECT_EQ(src.children[0].children[0].path, "src/app/view.py");
 }
 
+TEST(BuildFileTree, TheListingsLanguageWinsOverTheName) {
+  ProjectFile header = file("include/vector");
+  header.language = "cpp";  // read from the file's first lines
+  const auto tree = buildFileTree({header, file("include/README")}, testCollation);
+  ASSERT_EQ(tree.size(), 1u);
+  ASSERT_EQ(tree[0].children.size(), 2u);
+  EXPECT_EQ(tree[0].children[0].name, "README");
+  EXPECT_EQ(tree[0].children[0].language, "text");
+  EXPECT_EQ(tree[0].children[1].language, "cpp");
+}
+
 TEST(CompactCount, PlainBelowAThousandThenTenthsOfThousands) {
   const std::pair<std::int64_t, const char*> cases[] = {
       {0, "0"},         {999, "999"},        {1000, "1k"},         {1049, "1k"},

@@ -1918,7 +1918,7 @@ class WindowTest : public QObject {
     };
     write("src/main.cpp", "/*\n * Copyright 2026 Somebody\n * Licensed under the terms.\n */\n\n"
                           "int main() {\n\treturn 0;\n}\n");
-    write("tools/run.py", "print('run')\n");
+    write("tools/run", "#!/usr/bin/env python3\nprint('run')\n");  // no extension: its shebang tells
     write("README.md", "# project\n");
     write("node_modules/x.js", "ignored\n");
     const std::string root = project.path().toStdString();
@@ -1942,6 +1942,10 @@ class WindowTest : public QObject {
     shot("code-lab-browse-empty-tree");
     clickAt(findItem(item(qPrintable(projectRow)), "disclosure"), QPointF(10, 10));
     QTRY_VERIFY(findItem(window_->contentItem(), "folder-src") != nullptr);
+    settle();
+    click("folder-tools");
+    QTRY_VERIFY(findItem(window_->contentItem(), "file-tools/run") != nullptr);
+    QCOMPARE(findItem(window_->contentItem(), "file-tools/run")->property("language").toString(), QString("python"));
     settle();
     click("folder-src");
     QTRY_VERIFY(findItem(window_->contentItem(), "file-src/main.cpp") != nullptr);

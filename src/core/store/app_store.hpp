@@ -227,12 +227,13 @@ class AppStore {
   int restoresPending_ = 0;
   std::optional<SourceRef> lastSource_;
   void projectsRestored();
-  void installSourceFile(const std::string& rootPath, const std::string& rel, std::u32string text);
+  void installSourceFile(const std::string& rootPath, const std::string& rel, std::u32string text, std::string language);
 };
 
 // What a project file gives to type: its text cleaned, or a one-line comment when it cannot be
-// read or nothing is left after cleaning. Safe on any thread.
-std::u32string sourceFileText(const std::optional<std::u32string>& raw, const std::string& rel);
+// read or nothing is left after cleaning; `language` is set to the file's language (from its name
+// and first lines). Safe on any thread.
+std::u32string sourceFileText(const std::optional<std::u32string>& raw, const std::string& rel, std::string& language);
 // A project's name: the last component of its root path ("" → the whole path).
 std::string projectName(const std::string& rootPath);
 // The keys of treeExpanded: a project node, and a folder (its "/"-joined path under the root).

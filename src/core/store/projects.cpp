@@ -1,6 +1,8 @@
 // The code lab's project folders, their tree expansion, and project files opened as tests.
 #include <algorithm>
+#include <memory>
 
+#include "codelab/content_language.hpp"
 #include "codelab/languages.hpp"
 #include "codelab/source_cleaning.hpp"
 #include "ports/random.hpp"
@@ -144,28 +146,35 @@ void AppStore::expandSourcePath(const std::string& rootPath, const std::string& 
   persist("treeExpanded", treeExpandedToJson(s_.treeExpanded));
 }
 
-std::u32string sourceFileText(const std::optional<std::u32string>& raw, const std::string& rel) {
-  if (!raw) return U"// could not read " + fromUtf8(rel);
+std::u32string sourceFileText(const std::optional<std::u32string>& raw, const std::string& rel, std::string& language) {
   const std::string name = rel.substr(rel.rfind('/') + 1);
-  std::u32string text = cleanSource(*raw, detectLanguage(name));
+  language = detectLanguage(name, raw ? toUtf8(std::u32string_view(*raw).substr(0, kLanguageHeadBytes)) : std::string());
+  if (!raw) return U"// could not read " + fromUtf8(rel);
+  std::u32string text = cleanSource(*raw, language);
   if (text.empty()) text = U"// " + fromUtf8(name) + U" is empty after cleaning";
   return text;
 }
 
 void AppStore::openSourceFile(const std::string& rootPath, const std::string& rel) {
   if (!services_.folders) return;
+  // Decided where the file is read, handed over with its text.
+  auto language = std::make_shared<std::string>();
   services_.folders->readSourceFile(
-      rootPath, diskPath(s_.projects, rootPath, rel), [rel](const std::optional<std::u32string>& raw) { return sourceFileText(raw, rel); },
-      [this, rootPath, rel](std::u32string text) { installSourceFile(rootPath, rel, std::move(text)); });
+      rootPath, diskPath(s_.projects, rootPath, rel),
+      [rel, language](const std::optional<std::u32string>& raw) { return sourceFileText(raw, rel, *language); },
+      [this, rootPath, rel, language](std::u32string text) {
+        installSourceFile(rootPath, rel, std::move(text), std::move(*language));
+      });
 }
 
-void AppStore::installSourceFile(const std::string& rootPath, const std::string& rel, std::u32string target) {
+void AppStore::installSourceFile(const std::string& rootPath, const std::string& rel, std::u32string target,
+                                 std::string language) {
   Batch batch(*this);
   leavePastTest();
   const std::string name = rel.substr(rel.rfind('/') + 1);
   GeneratedText text;
   text.target = std::move(target);
-  text.language = detectLanguage(name);
+  text.language = std::move(language);
   text.modeLabel = modeLabel(modeId(Mode::Source), name);
   installText(std::move(text), ScreenId::Source);
   set(Field::TextOrigin, s_.filePath, rel);

@@ -29,6 +29,7 @@ struct ProjectFile {
   int lines = 0;
   int words = 0;
   int chars = 0;
+  std::string language;  // from the name and, without an extension, the first bytes; "" when unread
   bool operator==(const ProjectFile&) const = default;
 };
 
