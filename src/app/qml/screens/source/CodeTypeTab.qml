@@ -10,35 +10,17 @@ LabSessionArea {
     property CodeLab lab
     property LabFigures figures
 
-    Column {
+    LabEmptyState {
         objectName: "codeNoFile"
         visible: !tab.lab.hasFile
         width: tab.width
-        spacing: 10
         topPadding: 60
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "No file open"
-            font.family: Style.uiFont
-            font.pixelSize: 20
-            font.weight: Font.DemiBold
-            color: Style.text
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Pick a file from one of your project folders to start typing it."
-            font.family: Style.uiFont
-            font.pixelSize: 14
-            color: Style.dim
-        }
-        Item { width: 1; height: 4 }
-        LabButton {
-            objectName: "openBrowseTab"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "open the Browse tab"
-            accent: true
-            onClicked: tab.lab.setTab("browse")
-        }
+        title: "No file open"
+        line: "Pick a file from one of your project folders to start typing it."
+        action: "open the Browse tab"
+        actionName: "openBrowseTab"
+        actionGap: 4
+        onActionClicked: tab.lab.setTab("browse")
     }
 
     Column {
@@ -113,22 +95,11 @@ LabSessionArea {
                     font.pixelSize: 13
                     color: Style.dim
                 }
-                LabButton {
+                LabPauseButton {
                     objectName: "codePause"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: Store.status === SessionStatus.Running
-                    text: "pause"
-                    icon: "pause"
-                    onClicked: tab.figures.pause()
-                }
-                LabButton {
-                    objectName: "codeResume"
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: Store.status === SessionStatus.Paused
-                    text: "resume"
-                    icon: "play"
-                    accent: true
-                    onClicked: tab.figures.resume()
+                    figures: tab.figures
+                    accentResume: true
                 }
                 LabButton {
                     objectName: "codeShuffle"
@@ -150,18 +121,12 @@ LabSessionArea {
             width: parent.width
         }
 
-        Row {
+        KeyHintRow {
             objectName: "codeHint"
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 3
-            readonly property color tone: Style.faint
-            Text { text: "auto-pauses after 3s idle \u00b7 "; color: parent.tone; font.family: Style.uiFont; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
-            KeyCap { text: "tab"; anchors.verticalCenter: parent.verticalCenter }
-            Text { text: " indent \u00b7 "; color: parent.tone; font.family: Style.uiFont; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
-            KeyCap { text: "ctrl"; anchors.verticalCenter: parent.verticalCenter }
-            Text { text: "+"; color: parent.tone; font.family: Style.uiFont; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
-            KeyCap { text: "enter"; anchors.verticalCenter: parent.verticalCenter }
-            Text { text: " reload file"; color: parent.tone; font.family: Style.uiFont; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
+            size: 13
+            tone: Style.faint
+            parts: ["auto-pauses after 3s idle \u00b7 ", "[tab]", " indent \u00b7 ", "[ctrl]", "+", "[enter]", " reload file"]
         }
     }
 }

@@ -1,0 +1,40 @@
+import QtQuick
+import Quillow
+
+// What a lab's type tab shows while nothing is open: a title, a line and the button that leads
+// to what can be opened.
+Column {
+    id: state
+    property string title: ""
+    property string line: ""
+    property string action: ""
+    property string actionName: ""
+    // Extra room between the line and the button.
+    property real actionGap: 0
+    signal actionClicked()
+    spacing: 10
+
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: state.title
+        font.family: Style.uiFont
+        font.pixelSize: 20
+        font.weight: Font.DemiBold
+        color: Style.text
+    }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: state.line
+        font.family: Style.uiFont
+        font.pixelSize: 14
+        color: Style.dim
+    }
+    Item { visible: state.actionGap > 0; width: 1; height: state.actionGap }
+    LabButton {
+        objectName: state.actionName
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: state.action
+        accent: true
+        onClicked: state.actionClicked()
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Quillow
+
+// A lab's shell: the tab bar with the corpus caption over the open tab's content. The lab's view
+// gives its tab, caption and the three contents; choosing a tab is reported by `chosen`.
+Column {
+    id: view
+    readonly property bool fromTop: true
+    readonly property bool narrow: (view.Window.width > 0 ? view.Window.width : 1180) <= 720
+    // The screen area's height, for a tab that scrolls a list of its own.
+    property real areaHeight: 600
+    property string current: "type"
+    property string corpus: ""
+    property string tabsName: ""
+    property Component typeTab
+    property Component metricsTab
+    property Component browseTab
+    // The tab bar's height and the gap under it, which a tab filling the area leaves free.
+    readonly property real tabsHeight: tabs.height + view.spacing
+    signal chosen(string tab)
+    spacing: 18
+
+    LabTabBar {
+        id: tabs
+        objectName: view.tabsName
+        width: view.width
+        current: view.current
+        corpus: view.corpus
+        onChosen: tab => view.chosen(tab)
+    }
+
+    Loader {
+        width: view.width
+        sourceComponent: view.current === "metrics" ? view.metricsTab : view.current === "browse" ? view.browseTab : view.typeTab
+    }
+}
