@@ -1663,7 +1663,8 @@ class WindowTest : public QObject {
 
     click("labTab-metrics");
     QTRY_VERIFY(shown("bibleMetricGrid"));
-    QCOMPARE(item("labStatus")->property("status").toString(), QString("running"));
+    QCOMPARE(item("labStatus")->property("status").toInt(), int(SessionStatus::Running));
+    QCOMPARE(item("labStatus")->property("word").toString(), QString("running"));
     QCOMPARE(item("bibleMetricsChapter")->property("text").toString(),
              QString("<b>Genesis 1</b> \u00b7 31 lines (verses) \u00b7 797 words \u00b7 4,087 chars"));
     QTRY_VERIFY(shown("bibleHistoryEmpty") || shown("bibleHistoryRuns"));
@@ -1742,7 +1743,8 @@ class WindowTest : public QObject {
     QCOMPARE(table->row(0).cells[4], QString("172"));
     QVERIFY(table->row(0).marked);
     QTRY_VERIFY(shown("bibleAllTime"));
-    QCOMPARE(item("labStatus")->property("status").toString(), QString("finished"));
+    QCOMPARE(item("labStatus")->property("status").toInt(), int(SessionStatus::Finished));
+    QCOMPARE(item("labStatus")->property("word").toString(), QString("finished"));
     shot("bible-metrics-history");
     // Ctrl+Enter opens the same chapter again from its start.
     key(Qt::Key_Return, "\r", Qt::ControlModifier);

@@ -36,7 +36,9 @@ void BibleLab::refreshRolling() {
   emit rollingChanged();
 }
 
-QString BibleLab::tab() const { return store_ ? QString::fromStdString(store_->state().bibleTab) : QStringLiteral("type"); }
+qmlenums::LabTab::Value BibleLab::tab() const {
+  return store_ ? qmlenums::labTabOf(store_->state().bibleTab) : qmlenums::LabTab::Type;
+}
 bool BibleLab::hasChapter() const { return store_ && store_->state().currentBible.has_value(); }
 QString BibleLab::currentBook() const { return hasChapter() ? qstr(store_->state().currentBible->book) : QString(); }
 int BibleLab::chapter() const { return hasChapter() ? store_->state().currentBible->chapter : 0; }
@@ -101,15 +103,15 @@ QVariantMap BibleLab::book(const QString& id) const {
           {"chapters", chapters}};
 }
 
-void BibleLab::setTab(const QString& tab) {
-  if (store_) store_->core().setBibleTab(tab.toStdString());
+void BibleLab::setTab(qmlenums::LabTab::Value tab) {
+  if (store_) store_->core().setBibleTab(qmlenums::labTabName(tab));
 }
 
 void BibleLab::openChapter(const QString& book, int chapter) {
   if (!store_) return;
   const std::string id = book.toStdString();
   const auto& current = store_->state().currentBible;
-  if (current && current->book == id && current->chapter == chapter) return setTab(QStringLiteral("type"));
+  if (current && current->book == id && current->chapter == chapter) return setTab(qmlenums::LabTab::Type);
   store_->core().openBibleChapter(id, chapter);
 }
 

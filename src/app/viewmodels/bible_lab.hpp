@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include "bible/lab.hpp"
+#include "viewmodels/lab_tab.hpp"
 #include "store/app_store.hpp"
 
 namespace quillow {
@@ -16,7 +17,7 @@ class BibleLab : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
   QML_ELEMENT
-  Q_PROPERTY(QString tab READ tab NOTIFY tabChanged)
+  Q_PROPERTY(quillow::qmlenums::LabTab::Value tab READ tab NOTIFY tabChanged)
   Q_PROPERTY(bool hasChapter READ hasChapter NOTIFY chapterChanged)
   Q_PROPERTY(QString currentBook READ currentBook NOTIFY chapterChanged)
   Q_PROPERTY(int chapter READ chapter NOTIFY chapterChanged)
@@ -42,7 +43,7 @@ class BibleLab : public QObject, public QQmlParserStatus {
   void classBegin() override;
   void componentComplete() override {}
 
-  QString tab() const;
+  qmlenums::LabTab::Value tab() const;
   bool hasChapter() const;
   QString currentBook() const;
   int chapter() const;
@@ -61,7 +62,7 @@ class BibleLab : public QObject, public QQmlParserStatus {
 
   // {name, count: "50 chapters", chapters: [{c, words: "797w", tip: "797 words · 31 verses"}]}
   Q_INVOKABLE QVariantMap book(const QString& id) const;
-  Q_INVOKABLE void setTab(const QString& tab);
+  Q_INVOKABLE void setTab(quillow::qmlenums::LabTab::Value tab);
   // The open chapter only shows the type tab; any other is opened.
   Q_INVOKABLE void openChapter(const QString& book, int chapter);
   Q_INVOKABLE void previousChapter();

@@ -17,7 +17,11 @@ void LabFigures::classBegin() {
 
 void LabFigures::componentComplete() { refresh(); }
 
-QString LabFigures::status() const {
+qmlenums::SessionStatus::Value LabFigures::status() const {
+  return store_ ? store_->status() : SessionStatus::Idle;
+}
+
+QString LabFigures::statusWord() const {
   return store_ ? QString::fromLatin1(statusName(store_->state().status)) : QStringLiteral("idle");
 }
 

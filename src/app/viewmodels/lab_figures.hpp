@@ -5,17 +5,18 @@
 #include <QQmlEngine>
 #include <QVariantList>
 
+#include "facades/store_facade.hpp"
 #include "store/app_store.hpp"
 
 namespace quillow {
-
-class StoreFacade;
 
 class LabFigures : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
   QML_ELEMENT
-  Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+  Q_PROPERTY(quillow::qmlenums::SessionStatus::Value status READ status NOTIFY statusChanged)
+  // The status as the chip shows it: "idle", "running", "paused" or "finished".
+  Q_PROPERTY(QString statusWord READ statusWord NOTIFY statusChanged)
   // [{value, label}] for the metric grid
   Q_PROPERTY(QVariantList tiles READ tiles NOTIFY tilesChanged)
   Q_PROPERTY(int progress READ progress NOTIFY tilesChanged)
@@ -25,7 +26,8 @@ class LabFigures : public QObject, public QQmlParserStatus {
   void classBegin() override;
   void componentComplete() override;
 
-  QString status() const;
+  qmlenums::SessionStatus::Value status() const;
+  QString statusWord() const;
   QVariantList tiles() const { return tiles_; }
   int progress() const { return progress_; }
 

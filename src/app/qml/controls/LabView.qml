@@ -9,7 +9,7 @@ Column {
     readonly property bool narrow: (view.Window.width > 0 ? view.Window.width : 1180) <= 720
     // The screen area's height, for a tab that scrolls a list of its own.
     property real areaHeight: 600
-    property string current: "type"
+    property int current: LabTab.Type
     property string corpus: ""
     property string tabsName: ""
     property Component typeTab
@@ -17,7 +17,7 @@ Column {
     property Component browseTab
     // The tab bar's height and the gap under it, which a tab filling the area leaves free.
     readonly property real tabsHeight: tabs.height + view.spacing
-    signal chosen(string tab)
+    signal chosen(int tab)
     spacing: 18
 
     LabTabBar {
@@ -31,6 +31,6 @@ Column {
 
     Loader {
         width: view.width
-        sourceComponent: view.current === "metrics" ? view.metricsTab : view.current === "browse" ? view.browseTab : view.typeTab
+        sourceComponent: view.current === LabTab.Metrics ? view.metricsTab : view.current === LabTab.Browse ? view.browseTab : view.typeTab
     }
 }

@@ -19,7 +19,7 @@ Column {
             id: head
             spacing: 10
             anchors.verticalCenter: parent.verticalCenter
-            LabStatusChip { status: tab.figures.status; anchors.verticalCenter: parent.verticalCenter }
+            LabStatusChip { status: tab.figures.status; word: tab.figures.statusWord; anchors.verticalCenter: parent.verticalCenter }
             Text {
                 objectName: "bibleMetricsChapter"
                 anchors.verticalCenter: parent.verticalCenter

@@ -20,7 +20,7 @@ LabSessionArea {
         line: "Choose a book and chapter to start typing the scriptures."
         action: "browse books"
         actionName: "browseBooks"
-        onActionClicked: tab.lab.setTab("browse")
+        onActionClicked: tab.lab.setTab(LabTab.Browse)
     }
 
     Column {

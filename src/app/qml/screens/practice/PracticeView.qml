@@ -100,13 +100,15 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
                     Repeater {
-                        model: [["characters", "keys"], ["words", "words"]]
+                        // Each kind with its label and its item's name.
+                        model: [[PracticeOverview.Keys, "characters", "keys"], [PracticeOverview.Words, "words", "words"]]
                         Pill {
                             required property var modelData
-                            objectName: "kind-" + modelData[1]
-                            text: modelData[0]
+                            readonly property int kind: modelData[0]
+                            objectName: "kind-" + modelData[2]
+                            text: modelData[1]
                             fontSize: 12
-                            filled: overview.kind === modelData[1]
+                            filled: overview.kind === kind
                             Rectangle {
                                 z: -1
                                 anchors.fill: parent
@@ -114,7 +116,7 @@ Column {
                                 visible: !parent.filled
                                 color: Style.bgInput
                             }
-                            onClicked: overview.setKind(modelData[1])
+                            onClicked: overview.setKind(kind)
                         }
                     }
                 }

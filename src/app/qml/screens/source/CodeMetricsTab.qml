@@ -16,7 +16,7 @@ Column {
     Row {
         objectName: "codeMetricsHead"
         spacing: 10
-        LabStatusChip { status: tab.figures.status; anchors.verticalCenter: parent.verticalCenter }
+        LabStatusChip { status: tab.figures.status; word: tab.figures.statusWord; anchors.verticalCenter: parent.verticalCenter }
         Text {
             objectName: "codeMetricsFile"
             anchors.verticalCenter: parent.verticalCenter

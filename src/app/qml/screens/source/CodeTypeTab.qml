@@ -20,7 +20,7 @@ LabSessionArea {
         action: "open the Browse tab"
         actionName: "openBrowseTab"
         actionGap: 4
-        onActionClicked: tab.lab.setTab("browse")
+        onActionClicked: tab.lab.setTab(LabTab.Browse)
     }
 
     Column {
