@@ -344,8 +344,8 @@ class WindowTest : public QObject {
     QQuickItem* root = window_->contentItem();
     for (const ScreenInfo& screen : screens()) {
       const QString name = "nav-" + QString::fromUtf8(screen.key.data(), qsizetype(screen.key.size()));
-      const bool listed = !screen.view.empty() &&
-                          (screen.shown == ScreenInfo::NavShown::Always || s().settings.bibleVisible);
+      const bool listed = screen.shown == ScreenInfo::NavShown::Always ||
+                          (screen.shown == ScreenInfo::NavShown::WhenBibleVisible && s().settings.bibleVisible);
       QCOMPARE(findItem(root, name) != nullptr, listed);
     }
     QCOMPARE(item("nav-typing")->property("text").toString(), QString("type"));

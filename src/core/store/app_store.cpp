@@ -106,6 +106,7 @@ void AppStore::openScreen(ScreenId screen) {
     case ScreenId::Analysis:
     case ScreenId::History:
     case ScreenId::Progress: break;
+    case ScreenId::Results: return;  // shown by finishing a test, never chosen
   }
   setScreen(std::string(screenInfo(screen).key));
 }

@@ -3,12 +3,10 @@ import Quillow
 
 // A lab's shell: the tab bar with the corpus caption over the open tab's content. The lab's view
 // gives its tab, caption and the three contents; choosing a tab is reported by `chosen`.
-Column {
+ScreenView {
     id: view
-    readonly property bool fromTop: true
+    fromTop: true
     readonly property bool narrow: (view.Window.width > 0 ? view.Window.width : 1180) <= 720
-    // The screen area's height, for a tab that scrolls a list of its own.
-    property real areaHeight: 600
     property int current: LabTab.Type
     property string corpus: ""
     property string tabsName: ""

@@ -3,10 +3,10 @@ import Quillow
 
 // The per-key statistics: the accuracy heatmap (keys picked there make the drill set), the
 // weakest keys, tips, the speed of the last tests, and the drill's start.
-Column {
+ScreenView {
     id: view
     objectName: "analysisView"
-    readonly property bool fromTop: true
+    fromTop: true
     readonly property bool wide: width > 820
     spacing: 26
 

@@ -4,11 +4,11 @@ import Quillow
 // Every stored test, newest first: summary tiles, the speed chart of the newest 100 and the
 // table; "export…" and "import…" take everything out and in; "clear history" erases it all after
 // a confirmation.
-Column {
+ScreenView {
     id: view
     objectName: "historyView"
     spacing: 20
-    readonly property bool fromTop: true
+    fromTop: true
 
     HistoryOverview { id: overview; objectName: "historyOverview" }
     DataTransfer {

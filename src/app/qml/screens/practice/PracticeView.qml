@@ -4,10 +4,10 @@ import Quillow
 // The practice course: goals, the lesson rail, the current lesson's bar, the live figures and
 // the line under them, the typing area over the on-screen keyboard, the run's buttons, the
 // problem keys with their drill and the speed of the last practice runs.
-Column {
+ScreenView {
     id: view
     objectName: "practiceView"
-    readonly property bool fromTop: true
+    fromTop: true
     readonly property bool wide: (view.Window.width > 0 ? view.Window.width : 1180) > 820
     spacing: 20
 

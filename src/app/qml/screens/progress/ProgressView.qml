@@ -3,11 +3,11 @@ import Quillow
 
 // The stored tests by local calendar day: summary tiles with the streaks, the year of activity,
 // a month calendar and the chosen day's figures, sources and sessions.
-Column {
+ScreenView {
     id: view
     objectName: "progressView"
     spacing: 20
-    readonly property bool fromTop: true
+    fromTop: true
 
     ProgressOverview { id: progressOverview; objectName: "progressOverview" }
 

@@ -3,7 +3,7 @@ import Quillow
 
 // The finished test: figures with their count-up, the replay over the per-second chart, the
 // attempts on this text and the actions that lead on.
-Column {
+ScreenView {
     id: screen
     objectName: "resultsScreen"
     spacing: 22

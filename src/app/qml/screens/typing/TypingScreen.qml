@@ -2,7 +2,7 @@ import QtQuick
 import Quillow
 
 // The typing view with the quote's author and the shortcut hint.
-Column {
+ScreenView {
     id: screen
     spacing: 0
 
