@@ -12,7 +12,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         font.family: Style.monoFont
-        font.pixelSize: 11
+        font.pixelSize: Style.fontCaption
         color: Style.dim
     }
 }

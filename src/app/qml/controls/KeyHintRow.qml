@@ -6,7 +6,7 @@ import Quillow
 Row {
     id: hint
     property var parts: []
-    property int size: 12
+    property int size: Style.fontSmall
     property color tone: Style.dim
     spacing: 3
 

@@ -18,7 +18,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: state.title
         font.family: Style.uiFont
-        font.pixelSize: 20
+        font.pixelSize: Style.fontHeading
         font.weight: Font.DemiBold
         color: Style.text
     }
@@ -26,7 +26,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: state.line
         font.family: Style.uiFont
-        font.pixelSize: 14
+        font.pixelSize: Style.fontMedium
         color: Style.dim
     }
     Item { visible: state.actionGap > 0; width: 1; height: state.actionGap }

@@ -20,7 +20,7 @@ Column {
         topPadding: 10
         text: panel.emptyText
         font.family: Style.uiFont
-        font.pixelSize: 13
+        font.pixelSize: Style.fontBody
         color: Style.dim
     }
 
@@ -34,7 +34,7 @@ Column {
             objectName: panel.name + "Title"
             text: panel.title
             font.family: Style.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Style.fontMedium
             font.weight: Font.DemiBold
             color: Style.text
         }

@@ -26,7 +26,7 @@ Rectangle {
         anchors.centerIn: parent
         text: chip.word.toUpperCase()
         font.family: Style.monoFont
-        font.pixelSize: 11
+        font.pixelSize: Style.fontCaption
         font.letterSpacing: 11.5 * 0.08
         color: chip.tone
     }

@@ -49,7 +49,7 @@ Item {
                         anchors.centerIn: parent
                         text: tab.label
                         font.family: Style.uiFont
-                        font.pixelSize: 13
+                        font.pixelSize: Style.fontBody
                         font.letterSpacing: 13 * 0.04
                         color: tab.active ? Style.bg : hover.containsMouse ? Style.text : Style.dim
                         Behavior on color { ColorAnimation { duration: Motion.speed } }
@@ -75,7 +75,7 @@ Item {
         wrapMode: Text.NoWrap
         elide: Text.ElideLeft
         font.family: Style.monoFont
-        font.pixelSize: 13
+        font.pixelSize: Style.fontBody
         color: Style.dim
     }
 

@@ -6,7 +6,7 @@ import Quillow
 ScreenView {
     id: view
     fromTop: true
-    readonly property bool narrow: (view.Window.width > 0 ? view.Window.width : 1180) <= 720
+    readonly property bool narrow: view.windowWidth <= Style.narrowWindow
     property int current: LabTab.Type
     property string corpus: ""
     property string tabsName: ""

@@ -39,7 +39,7 @@ Column {
                 elide: Text.ElideRight
                 text: table.model.titles[index]
                 font.family: Style.uiFont
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSmall
                 color: Style.dim
             }
         }
@@ -112,7 +112,7 @@ Column {
                             elide: Text.ElideRight
                             text: rowItem.cells[index]
                             font.family: look === ColumnLook.Dim || look === ColumnLook.Label ? Style.uiFont : Style.monoFont
-                            font.pixelSize: 13
+                            font.pixelSize: Style.fontBody
                             color: look === ColumnLook.Dim ? Style.dim
                                  : look === ColumnLook.Speed ? Style.primary
                                  : rowItem.invalid && !rowItem.marked && !table.fadeInvalid ? Style.faint : Style.text

@@ -7,7 +7,8 @@ ScreenView {
     id: view
     objectName: "analysisView"
     fromTop: true
-    readonly property bool wide: width > 820
+    // Compared with its own width, not the window's.
+    readonly property bool wide: width > Style.singleColumnWindow
     spacing: 26
 
     KeyAnalysis { id: analysis; objectName: "keyAnalysis" }
@@ -63,7 +64,7 @@ ScreenView {
                 wrapMode: Text.Wrap
                 text: "Type a few tests and your problem keys will surface here."
                 font.family: Style.uiFont
-                font.pixelSize: 14
+                font.pixelSize: Style.fontMedium
                 color: Style.dim
             }
             Repeater {
@@ -126,7 +127,7 @@ ScreenView {
             wrapMode: Text.Wrap
             text: "Letter pairs typed cleanly at least 10 times in your recent tests will show here, slowest first."
             font.family: Style.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Style.fontMedium
             color: Style.dim
         }
         Flow {
@@ -144,7 +145,7 @@ ScreenView {
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.ms + "ms"
                         font.family: Style.monoFont
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSmall
                         color: Style.dim
                     }
                 }
@@ -173,7 +174,7 @@ ScreenView {
             visible: analysis.testCount <= 1
             text: "Complete a few tests to see your progress curve."
             font.family: Style.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Style.fontMedium
             color: Style.dim
         }
     }

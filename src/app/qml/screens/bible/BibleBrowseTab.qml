@@ -22,7 +22,7 @@ Column {
             Text {
                 text: section.modelData.title.toUpperCase()
                 font.family: Style.uiFont
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSmall
                 font.letterSpacing: 12 * 0.08
                 color: Style.primary
             }
@@ -70,14 +70,14 @@ Column {
                             Text {
                                 text: tile.modelData.name
                                 font.family: Style.uiFont
-                                font.pixelSize: 15
+                                font.pixelSize: Style.fontLarge
                                 font.weight: Font.DemiBold
                                 color: Style.text
                             }
                             Text {
                                 text: tile.modelData.chapters
                                 font.family: Style.monoFont
-                                font.pixelSize: 12
+                                font.pixelSize: Style.fontSmall
                                 color: Style.dim
                             }
                         }
@@ -109,7 +109,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: tab.book.name || ""
             font.family: Style.uiFont
-            font.pixelSize: 18
+            font.pixelSize: Style.fontTitle
             font.weight: Font.DemiBold
             color: Style.text
         }
@@ -117,7 +117,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: tab.book.count || ""
             font.family: Style.monoFont
-            font.pixelSize: 12
+            font.pixelSize: Style.fontSmall
             color: Style.dim
         }
     }
@@ -157,14 +157,14 @@ Column {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: chip.modelData.c
                         font.family: Style.monoFont
-                        font.pixelSize: 17
+                        font.pixelSize: Style.fontSubtitle
                         color: chip.current ? Style.bg : Style.text
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: chip.modelData.words
                         font.family: Style.monoFont
-                        font.pixelSize: 10
+                        font.pixelSize: Style.fontTiny
                         color: chip.current ? Style.bg : Style.dim
                         opacity: chip.current ? 0.8 : 1
                     }

@@ -28,7 +28,7 @@ Column {
                       ? "<b>" + tab.lab.bookName + " " + tab.lab.chapter + "</b>" + tab.lab.metricsLine
                       : "open a chapter to see its metrics"
                 font.family: Style.uiFont
-                font.pixelSize: 14
+                font.pixelSize: Style.fontMedium
                 color: Style.text
             }
         }
@@ -44,7 +44,7 @@ Column {
                   + tab.history.bestWpm + "</font> \u00b7 <font color='" + hl + "'>" + tab.history.avgAccuracy
                   + "</font>% acc \u00b7 <font color='" + hl + "'>" + tab.history.totalRuns + "</font> runs"
             font.family: Style.monoFont
-            font.pixelSize: 14
+            font.pixelSize: Style.fontMedium
             color: Style.dim
         }
     }

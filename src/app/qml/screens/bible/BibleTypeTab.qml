@@ -42,7 +42,7 @@ LabSessionArea {
                     anchors.verticalCenter: parent.verticalCenter
                     text: tab.lab.caption
                     font.family: Style.uiFont
-                    font.pixelSize: 17
+                    font.pixelSize: Style.fontSubtitle
                     font.weight: Font.DemiBold
                     color: Style.text
                 }
@@ -50,7 +50,7 @@ LabSessionArea {
                     anchors.verticalCenter: parent.verticalCenter
                     text: tab.lab.chapterLine
                     font.family: Style.monoFont
-                    font.pixelSize: 12
+                    font.pixelSize: Style.fontSmall
                     color: Style.dim
                 }
                 Rectangle {
@@ -64,7 +64,7 @@ LabSessionArea {
                         anchors.centerIn: parent
                         text: "bible"
                         font.family: Style.monoFont
-                        font.pixelSize: 11
+                        font.pixelSize: Style.fontCaption
                         color: Style.primary
                     }
                 }
@@ -87,7 +87,7 @@ LabSessionArea {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "ch " + tab.lab.chapter
                     font.family: Style.monoFont
-                    font.pixelSize: 13
+                    font.pixelSize: Style.fontBody
                     color: Style.text
                 }
                 BibleChapNav {
@@ -104,7 +104,7 @@ LabSessionArea {
                     leftPadding: 4
                     text: tab.figures.progress + "%"
                     font.family: Style.monoFont
-                    font.pixelSize: 13
+                    font.pixelSize: Style.fontBody
                     color: Style.primary
                 }
                 LabPauseButton {

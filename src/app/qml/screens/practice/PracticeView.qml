@@ -8,7 +8,7 @@ ScreenView {
     id: view
     objectName: "practiceView"
     fromTop: true
-    readonly property bool wide: (view.Window.width > 0 ? view.Window.width : 1180) > 820
+    readonly property bool wide: view.windowWidth > Style.singleColumnWindow
     spacing: 20
 
     PracticeOverview { id: overview; objectName: "practiceOverview" }
@@ -21,14 +21,14 @@ ScreenView {
             objectName: "practiceGoals"
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
-            Text { text: "goal"; font.family: Style.uiFont; font.pixelSize: 12; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "goal"; font.family: Style.uiFont; font.pixelSize: Style.fontSmall; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
             GoalField {
                 objectName: "wpmGoal"
                 anchors.verticalCenter: parent.verticalCenter
                 value: overview.wpmGoal
                 onEdited: text => overview.setWpmGoal(text)
             }
-            Text { text: "wpm"; font.family: Style.uiFont; font.pixelSize: 12; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "wpm"; font.family: Style.uiFont; font.pixelSize: Style.fontSmall; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
             Item { width: 6; height: 1 }
             GoalField {
                 objectName: "accGoal"
@@ -36,7 +36,7 @@ ScreenView {
                 value: overview.accGoal
                 onEdited: text => overview.setAccGoal(text)
             }
-            Text { text: "% acc"; font.family: Style.uiFont; font.pixelSize: 12; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "% acc"; font.family: Style.uiFont; font.pixelSize: Style.fontSmall; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
         }
     }
 
@@ -79,7 +79,7 @@ ScreenView {
                         anchors.verticalCenter: parent.verticalCenter
                         text: overview.lessonTitle
                         font.family: Style.uiFont
-                        font.pixelSize: 15
+                        font.pixelSize: Style.fontLarge
                         font.weight: Font.DemiBold
                         color: Style.text
                     }
@@ -88,7 +88,7 @@ ScreenView {
                         anchors.verticalCenter: parent.verticalCenter
                         text: overview.lessonKeys
                         font.family: Style.monoFont
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSmall
                         font.letterSpacing: 12 * 0.12
                         font.capitalization: Font.AllUppercase
                         color: Style.primary
@@ -107,7 +107,7 @@ ScreenView {
                             readonly property int kind: modelData[0]
                             objectName: "kind-" + modelData[2]
                             text: modelData[1]
-                            fontSize: 12
+                            fontSize: Style.fontSmall
                             filled: overview.kind === kind
                             Rectangle {
                                 z: -1
@@ -134,8 +134,8 @@ ScreenView {
                 StatTile {
                     objectName: "figureWpm"
                     minWidth: 90
-                    valueSize: 24
-                    labelSize: 11
+                    valueSize: Style.fontDisplay
+                    labelSize: Style.fontCaption
                     label: "wpm"
                     value: overview.wpm
                     detail: " / " + overview.wpmGoal
@@ -144,8 +144,8 @@ ScreenView {
                 StatTile {
                     objectName: "figureAccuracy"
                     minWidth: 90
-                    valueSize: 24
-                    labelSize: 11
+                    valueSize: Style.fontDisplay
+                    labelSize: Style.fontCaption
                     enterDelay: 40
                     label: "accuracy"
                     value: overview.accuracy + "%"
@@ -155,8 +155,8 @@ ScreenView {
                 StatTile {
                     objectName: "figureProgress"
                     minWidth: 90
-                    valueSize: 24
-                    labelSize: 11
+                    valueSize: Style.fontDisplay
+                    labelSize: Style.fontCaption
                     enterDelay: 80
                     label: "progress"
                     value: overview.progress + "%"
@@ -165,8 +165,8 @@ ScreenView {
                     objectName: "figureBest"
                     visible: overview.hasBest
                     minWidth: 90
-                    valueSize: 24
-                    labelSize: 11
+                    valueSize: Style.fontDisplay
+                    labelSize: Style.fontCaption
                     enterDelay: 120
                     label: "your best"
                     value: overview.bestWpm

@@ -42,7 +42,7 @@ Item {
                     rightPadding: 2
                     text: "less"
                     font.family: Style.uiFont
-                    font.pixelSize: 11
+                    font.pixelSize: Style.fontCaption
                     color: Style.dim
                 }
                 Repeater {
@@ -61,7 +61,7 @@ Item {
                     leftPadding: 2
                     text: "more"
                     font.family: Style.uiFont
-                    font.pixelSize: 11
+                    font.pixelSize: Style.fontCaption
                     color: Style.dim
                 }
             }
@@ -82,7 +82,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     text: modelData
                     font.family: Style.uiFont
-                    font.pixelSize: 10
+                    font.pixelSize: Style.fontTiny
                     color: Style.dim
                 }
             }
@@ -116,7 +116,7 @@ Item {
                             x: grid.inset + modelData.column * grid.step
                             text: modelData.text
                             font.family: Style.uiFont
-                            font.pixelSize: 11
+                            font.pixelSize: Style.fontCaption
                             color: Style.dim
                         }
                     }

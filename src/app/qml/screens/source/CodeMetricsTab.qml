@@ -24,7 +24,7 @@ Column {
             text: tab.lab.hasFile ? "<b>" + tab.lab.fileName + "</b>" + tab.lab.fileFigures
                                   : "pick a file in Browse to see its metrics"
             font.family: Style.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Style.fontMedium
             color: tab.lab.hasFile ? Style.text : Style.dim
         }
     }

@@ -47,7 +47,7 @@ LabSessionArea {
                     anchors.verticalCenter: parent.verticalCenter
                     text: tab.lab.fileName
                     font.family: Style.monoFont
-                    font.pixelSize: 15
+                    font.pixelSize: Style.fontLarge
                     font.weight: Font.Bold
                     color: Style.text
                 }
@@ -59,9 +59,9 @@ LabSessionArea {
                     elide: Text.ElideMiddle
                     text: tab.lab.filePath
                     font.family: Style.monoFont
-                    font.pixelSize: 11
+                    font.pixelSize: Style.fontCaption
                     color: Style.faint
-                    TextMetrics { id: pathMetrics; font.family: Style.monoFont; font.pixelSize: 11; text: "m".repeat(46) }
+                    TextMetrics { id: pathMetrics; font.family: Style.monoFont; font.pixelSize: Style.fontCaption; text: "m".repeat(46) }
                 }
                 Rectangle {
                     objectName: "codeLanguage"
@@ -77,7 +77,7 @@ LabSessionArea {
                         anchors.centerIn: parent
                         text: tab.lab.language
                         font.family: Style.monoFont
-                        font.pixelSize: 11
+                        font.pixelSize: Style.fontCaption
                         color: Style.primary
                     }
                 }
@@ -92,7 +92,7 @@ LabSessionArea {
                     anchors.verticalCenter: parent.verticalCenter
                     text: tab.figures.progress + "%"
                     font.family: Style.monoFont
-                    font.pixelSize: 13
+                    font.pixelSize: Style.fontBody
                     color: Style.dim
                 }
                 LabPauseButton {
@@ -124,7 +124,7 @@ LabSessionArea {
         KeyHintRow {
             objectName: "codeHint"
             anchors.horizontalCenter: parent.horizontalCenter
-            size: 13
+            size: Style.fontBody
             tone: Style.faint
             parts: ["auto-pauses after 3s idle \u00b7 ", "[tab]", " indent \u00b7 ", "[ctrl]", "+", "[enter]", " reload file"]
         }

@@ -22,7 +22,7 @@ ScreenView {
             horizontalAlignment: Text.AlignRight
             text: "\u2014 " + Store.meta
             font.family: Style.uiFont
-            font.pixelSize: 15
+            font.pixelSize: Style.fontLarge
             font.italic: true
             color: Style.dim
         }
