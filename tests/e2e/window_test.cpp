@@ -31,6 +31,7 @@
 #include "models/result_table_model.hpp"
 #include "results_database.hpp"
 #include "navigation/screens.hpp"
+#include "viewmodels/key_analysis.hpp"
 #include "text/unicode.hpp"
 
 
@@ -1258,7 +1259,7 @@ class WindowTest : public QObject {
     QVERIFY(analysis);
     QTRY_VERIFY(!analysis->property("slowPairs").toList().isEmpty());
     for (const QVariant& pair : analysis->property("slowPairs").toList())
-      QVERIFY(pair.toMap().value("samples").toInt() >= 10);
+      QVERIFY(pair.value<SlowPairRow>().samples >= 10);
     auto* weak = analysis->property("weakKeys").value<QAbstractItemModel*>();
     QVERIFY(weak && weak->rowCount() > 0);
     const int insteadRole = weak->roleNames().key("instead");
@@ -1269,7 +1270,7 @@ class WindowTest : public QObject {
     scrollIntoView(item("slowPairs"));
     shot("analysis-typed-instead-and-pairs");
 
-    const QString first = analysis->property("slowPairs").toList().front().toMap().value("pair").toString();
+    const QString first = analysis->property("slowPairs").toList().front().value<SlowPairRow>().pair;
     click("startPairDrill");
     QTRY_COMPARE(QString::fromStdString(s().modeLabel), QString("practice letter pairs"));
     QVERIFY(QString::fromStdU32String(s().target).split(' ').front().contains(first));

@@ -82,25 +82,21 @@ QVariantList BibleLab::books(int from, int to) {
   const auto all = bibleBooks();
   for (int i = from; i < to; ++i) {
     const BibleBook& b = all[std::size_t(i)];
-    out.append(QVariantMap{{"id", qstr(b.id)}, {"name", qstr(b.name)}, {"chapters", QString::number(b.chapters) + " ch"}});
+    out.append(QVariant::fromValue(BibleBookRow{qstr(b.id), qstr(b.name), QString::number(b.chapters) + " ch"}));
   }
   return out;
 }
 
 QVariantList BibleLab::greekBooks() const { return books(kHebrew, kBibleBookCount); }
 
-QVariantMap BibleLab::book(const QString& id) const {
+BibleBookChapters BibleLab::book(const QString& id) const {
   const BibleBook* b = bibleBook(id.toStdString());
   if (!b) return {};
-  QVariantList chapters;
+  BibleBookChapters out{id, qstr(b->name), QString::number(b->chapters) + (b->chapters == 1 ? " chapter" : " chapters"), {}};
   for (const ChapterMeta& m : b->chapMeta)
-    chapters.append(QVariantMap{{"c", m.c},
-                                {"words", QString::number(m.words) + 'w'},
-                                {"tip", QStringLiteral("%1 words \u00b7 %2 verses").arg(m.words).arg(m.verses)}});
-  return {{"id", id},
-          {"name", qstr(b->name)},
-          {"count", QString::number(b->chapters) + (b->chapters == 1 ? " chapter" : " chapters")},
-          {"chapters", chapters}};
+    out.chapters.append(QVariant::fromValue(BibleChapterRow{
+        m.c, QString::number(m.words) + 'w', QStringLiteral("%1 words \u00b7 %2 verses").arg(m.words).arg(m.verses)}));
+  return out;
 }
 
 void BibleLab::setTab(qmlenums::LabTab::Value tab) {

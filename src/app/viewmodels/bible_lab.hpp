@@ -13,6 +13,45 @@ namespace quillow {
 
 class StoreFacade;
 
+// A book's tile in the book list.
+struct BibleBookRow {
+  Q_GADGET
+  QML_VALUE_TYPE(bibleBookRow)
+  Q_PROPERTY(QString id MEMBER id CONSTANT)
+  Q_PROPERTY(QString name MEMBER name CONSTANT)
+  Q_PROPERTY(QString chapters MEMBER chapters CONSTANT)  // "50 ch"
+ public:
+  QString id, name, chapters;
+  bool operator==(const BibleBookRow&) const = default;
+};
+
+// A chapter's chip in a book's chapter list.
+struct BibleChapterRow {
+  Q_GADGET
+  QML_VALUE_TYPE(bibleChapterRow)
+  Q_PROPERTY(int c MEMBER c CONSTANT)                // the chapter's number
+  Q_PROPERTY(QString words MEMBER words CONSTANT)    // "797w"
+  Q_PROPERTY(QString tip MEMBER tip CONSTANT)        // "797 words · 31 verses"
+ public:
+  int c = 0;
+  QString words, tip;
+  bool operator==(const BibleChapterRow&) const = default;
+};
+
+// A book with its chapters, as its chapter list shows it; empty for an unknown book.
+struct BibleBookChapters {
+  Q_GADGET
+  QML_VALUE_TYPE(bibleBookChapters)
+  Q_PROPERTY(QString id MEMBER id CONSTANT)
+  Q_PROPERTY(QString name MEMBER name CONSTANT)
+  Q_PROPERTY(QString count MEMBER count CONSTANT)         // "50 chapters"
+  Q_PROPERTY(QVariantList chapters MEMBER chapters CONSTANT)  // bibleChapterRow each
+ public:
+  QString id, name, count;
+  QVariantList chapters;
+  bool operator==(const BibleBookChapters&) const = default;
+};
+
 class BibleLab : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
@@ -34,7 +73,7 @@ class BibleLab : public QObject, public QQmlParserStatus {
   Q_PROPERTY(int rollingAccuracy READ rollingAccuracy NOTIFY rollingChanged)
   Q_PROPERTY(int wordsTyped READ wordsTyped NOTIFY rollingChanged)
   Q_PROPERTY(int windowWords READ windowWords CONSTANT)
-  // [{id, name, chapters: "50 ch"}] of each section of the book list
+  // Each section of the book list, a bibleBookRow for each book
   Q_PROPERTY(QVariantList hebrewBooks READ hebrewBooks CONSTANT)
   Q_PROPERTY(QVariantList greekBooks READ greekBooks CONSTANT)
 
@@ -60,8 +99,7 @@ class BibleLab : public QObject, public QQmlParserStatus {
   QVariantList hebrewBooks() const { return books(0, kHebrew); }
   QVariantList greekBooks() const;
 
-  // {name, count: "50 chapters", chapters: [{c, words: "797w", tip: "797 words · 31 verses"}]}
-  Q_INVOKABLE QVariantMap book(const QString& id) const;
+  Q_INVOKABLE quillow::BibleBookChapters book(const QString& id) const;
   Q_INVOKABLE void setTab(quillow::qmlenums::LabTab::Value tab);
   // The open chapter only shows the type tab; any other is opened.
   Q_INVOKABLE void openChapter(const QString& book, int chapter);

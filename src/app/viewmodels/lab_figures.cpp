@@ -1,6 +1,5 @@
 #include "viewmodels/lab_figures.hpp"
 
-#include <QVariantMap>
 
 #include "facades/facade_set.hpp"
 #include "facades/store_facade.hpp"
@@ -42,14 +41,20 @@ void LabFigures::refresh() {
   session.elapsedMs = s.elapsedMs;
   session.pausedMs = s.pausedMs;
   if (s.status == Status::Finished && s.result) session.result = &*s.result;
-  QVariantList tiles;
+  QList<LabTile> tiles;
   for (const LabFigure& f : labFigures(session))
-    tiles.append(QVariantMap{{"value", QString::fromStdString(f.value)}, {"label", QString::fromStdString(f.label)}});
+    tiles.append(LabTile{QString::fromStdString(f.value), QString::fromStdString(f.label)});
   const int progress = labProgress(s.typedLength, s.target.size());
   if (tiles == tiles_ && progress == progress_) return;
   tiles_ = std::move(tiles);
   progress_ = progress;
   emit tilesChanged();
+}
+
+QVariantList LabFigures::tiles() const {
+  QVariantList out;
+  for (const LabTile& t : tiles_) out.append(QVariant::fromValue(t));
+  return out;
 }
 
 void LabFigures::pause() {

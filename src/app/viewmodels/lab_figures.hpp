@@ -10,6 +10,17 @@
 
 namespace quillow {
 
+// One figure card: its value ("72") over its label ("wpm").
+struct LabTile {
+  Q_GADGET
+  QML_VALUE_TYPE(labTile)
+  Q_PROPERTY(QString value MEMBER value CONSTANT)
+  Q_PROPERTY(QString label MEMBER label CONSTANT)
+ public:
+  QString value, label;
+  bool operator==(const LabTile&) const = default;
+};
+
 class LabFigures : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
@@ -17,7 +28,7 @@ class LabFigures : public QObject, public QQmlParserStatus {
   Q_PROPERTY(quillow::qmlenums::SessionStatus::Value status READ status NOTIFY statusChanged)
   // The status as the chip shows it: "idle", "running", "paused" or "finished".
   Q_PROPERTY(QString statusWord READ statusWord NOTIFY statusChanged)
-  // [{value, label}] for the metric grid
+  // The metric grid's cards, each a labTile.
   Q_PROPERTY(QVariantList tiles READ tiles NOTIFY tilesChanged)
   Q_PROPERTY(int progress READ progress NOTIFY tilesChanged)
 
@@ -28,7 +39,7 @@ class LabFigures : public QObject, public QQmlParserStatus {
 
   qmlenums::SessionStatus::Value status() const;
   QString statusWord() const;
-  QVariantList tiles() const { return tiles_; }
+  QVariantList tiles() const;
   int progress() const { return progress_; }
 
   // The lab's pause and resume buttons.
@@ -44,7 +55,7 @@ class LabFigures : public QObject, public QQmlParserStatus {
   void refresh();
 
   StoreFacade* store_ = nullptr;
-  QVariantList tiles_;
+  QList<LabTile> tiles_;
   int progress_ = 0;
 };
 

@@ -17,7 +17,7 @@ Grid {
         Rectangle {
             id: tile
             required property int index
-            readonly property var modelData: grid.tiles[index] || ({ value: "", label: "" })
+            readonly property labTile modelData: grid.tiles[index]
             objectName: "labMetric"
             width: grid.tileWidth
             height: column.implicitHeight + 36

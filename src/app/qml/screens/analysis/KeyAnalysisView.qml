@@ -137,7 +137,7 @@ ScreenView {
             Repeater {
                 model: analysis.slowPairs
                 Row {
-                    required property var modelData
+                    required property slowPairRow modelData
                     objectName: "slowPair-" + modelData.pair
                     spacing: 6
                     KeyCap { text: modelData.pair; anchors.verticalCenter: parent.verticalCenter }

@@ -8,7 +8,7 @@ Column {
     property BibleLab lab
     // The book whose chapters are shown; forgotten when the tab closes.
     property string selected: ""
-    readonly property var book: selected !== "" ? lab.book(selected) : ({})
+    readonly property bibleBookChapters book: lab.book(selected)
     spacing: 16
 
     Repeater {
@@ -36,7 +36,7 @@ Column {
                     model: section.modelData.books
                     Rectangle {
                         id: tile
-                        required property var modelData
+                        required property bibleBookRow modelData
                         required property int index
                         readonly property bool current: modelData.id === tab.lab.currentBook
                         objectName: "bookTile-" + modelData.id
@@ -107,7 +107,7 @@ Column {
         Text {
             objectName: "bibleBookName"
             anchors.verticalCenter: parent.verticalCenter
-            text: tab.book.name || ""
+            text: tab.book.name
             font.family: Style.uiFont
             font.pixelSize: Style.fontTitle
             font.weight: Font.DemiBold
@@ -115,7 +115,7 @@ Column {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: tab.book.count || ""
+            text: tab.book.count
             font.family: Style.monoFont
             font.pixelSize: Style.fontSmall
             color: Style.dim
@@ -134,7 +134,7 @@ Column {
             model: tab.selected !== "" ? tab.book.chapters : []
             Rectangle {
                 id: chip
-                required property var modelData
+                required property bibleChapterRow modelData
                 required property int index
                 readonly property bool current: tab.selected === tab.lab.currentBook && modelData.c === tab.lab.chapter
                 objectName: "chapterChip-" + modelData.c

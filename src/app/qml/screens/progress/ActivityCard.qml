@@ -112,7 +112,7 @@ Item {
                     Repeater {
                         model: card.overview.monthLabels
                         Text {
-                            required property var modelData
+                            required property monthLabelRow modelData
                             x: grid.inset + modelData.column * grid.step
                             text: modelData.text
                             font.family: Style.uiFont

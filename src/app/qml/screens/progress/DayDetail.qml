@@ -65,7 +65,7 @@ Item {
                 Repeater {
                     model: card.overview.daySources
                     Rectangle {
-                        required property var modelData
+                        required property daySourceRow modelData
                         width: chip.implicitWidth + 20
                         height: chip.implicitHeight + 8
                         radius: Style.radius
