@@ -189,7 +189,7 @@ class AdapterTest : public QObject {
     core().updateSettings({{"mode", "no-such-mode"}});
     QCOMPARE(settings_->mode(), TestModes::Unknown);
     QStringList topBar;
-    for (const QVariant& m : SettingsFacade::topBarModes()) topBar.append(m.toMap().value("label").toString());
+    for (const QVariant& m : SettingsFacade::topBarModes()) topBar.append(m.value<TopBarMode>().label);
     QCOMPARE(topBar, (QStringList{"time", "words", "quote", "code", "custom", "train"}));
   }
 

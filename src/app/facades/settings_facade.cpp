@@ -53,14 +53,14 @@ QVariantList SettingsFacade::topBarModes() {
   QVariantList list;
   const auto all = modes();
   for (std::size_t i = 0; i < all.size(); ++i)
-    if (all[i].inTopBar) list.append(QVariantMap{{"mode", int(i)}, {"id", qstr(all[i].id)}, {"label", qstr(all[i].label)}});
+    if (all[i].inTopBar) list.append(QVariant::fromValue(TopBarMode{int(i), qstr(all[i].id), qstr(all[i].label)}));
   return list;
 }
 
 QVariantList SettingsFacade::codeLanguages() {
   QVariantList list;
   for (const auto& l : quillow::codeLanguages())
-    list.append(QVariantMap{{"value", qstr(l.id)}, {"label", qstr(l.name)}, {"hint", QString(l.difficulty, QChar(0x2022))}});
+    list.append(QVariant::fromValue(DropdownOption{qstr(l.id), qstr(l.name), QString(l.difficulty, QChar(0x2022))}));
   return list;
 }
 

@@ -29,6 +29,31 @@ struct SurfaceShade {
   bool operator==(const SurfaceShade&) const = default;
 };
 
+// A theme as the settings dialog lists it.
+struct ThemeRow {
+  Q_GADGET
+  QML_VALUE_TYPE(themeRow)
+  Q_PROPERTY(QString id MEMBER id CONSTANT)
+  Q_PROPERTY(QString name MEMBER name CONSTANT)
+  Q_PROPERTY(bool dark MEMBER dark CONSTANT)
+ public:
+  QString id, name;
+  bool dark = false;
+  bool operator==(const ThemeRow&) const = default;
+};
+
+// A layout as the settings dialog lists it, with its one-line description.
+struct LayoutRow {
+  Q_GADGET
+  QML_VALUE_TYPE(layoutRow)
+  Q_PROPERTY(QString id MEMBER id CONSTANT)
+  Q_PROPERTY(QString name MEMBER name CONSTANT)
+  Q_PROPERTY(QString blurb MEMBER blurb CONSTANT)
+ public:
+  QString id, name, blurb;
+  bool operator==(const LayoutRow&) const = default;
+};
+
 class StyleFacade : public QObject, public Appearance {
   Q_OBJECT
   QML_NAMED_ELEMENT(Style)
@@ -117,6 +142,7 @@ class StyleFacade : public QObject, public Appearance {
   // Qt's enumerations, whose first use costs about 2 ms of start-up.
   Q_PROPERTY(Qt::CursorShape pointingCursor READ pointingCursor CONSTANT)
   Q_PROPERTY(Qt::CursorShape textCursor READ textCursor CONSTANT)
+  // A themeRow and a layoutRow each.
   Q_PROPERTY(QVariantList themes READ themes CONSTANT)
   Q_PROPERTY(QVariantList layouts READ layouts CONSTANT)
 

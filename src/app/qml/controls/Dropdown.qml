@@ -118,7 +118,7 @@ Item {
                 Repeater {
                     model: dropdown.options
                     Rectangle {
-                        required property var modelData
+                        required property dropdownOption modelData
                         required property int index
                         readonly property bool current: modelData.value === dropdown.value
                         objectName: "option-" + modelData.value
@@ -140,7 +140,7 @@ Item {
                         Text {
                             anchors.right: parent.right; anchors.rightMargin: 10
                             anchors.verticalCenter: parent.verticalCenter
-                            text: modelData.hint || ""
+                            text: modelData.hint
                             font.family: Style.uiFont; font.pixelSize: Style.fontTiny; font.letterSpacing: 1
                             color: Style.primaryDim
                         }

@@ -55,7 +55,7 @@ DialogFrame {
                             model: Style.layouts
                             Rectangle {
                                 id: card
-                                required property var modelData
+                                required property layoutRow modelData
                                 required property int index
                                 readonly property bool current: Style.layoutId === modelData.id
                                 objectName: "layout-" + modelData.id
@@ -117,7 +117,7 @@ DialogFrame {
                             model: Style.themes
                             Rectangle {
                                 id: themeCard
-                                required property var modelData
+                                required property themeRow modelData
                                 required property int index
                                 readonly property bool current: Style.themeId === modelData.id
                                 readonly property var tokens: Style.tokensOf(modelData.id)

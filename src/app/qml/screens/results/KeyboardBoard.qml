@@ -21,7 +21,7 @@ Column {
                 model: keyRow.modelData
                 Rectangle {
                     id: key
-                    required property var modelData
+                    required property boardKeyRow modelData
                     required property int index
                     readonly property bool lit: KeyboardModel.lit(keyRow.index, index, board.active)
                     width: board.unit * modelData.width + 6 * (modelData.width - 1)
