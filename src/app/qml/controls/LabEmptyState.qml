@@ -4,7 +4,7 @@ import Quillow
 // What a lab's type tab shows while nothing is open: a title, a line and the button that leads
 // to what can be opened.
 Column {
-    id: state
+    id: emptyState
     property string title: ""
     property string line: ""
     property string action: ""
@@ -16,7 +16,7 @@ Column {
 
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: state.title
+        text: emptyState.title
         font.family: Style.uiFont
         font.pixelSize: Style.fontHeading
         font.weight: Font.DemiBold
@@ -24,17 +24,17 @@ Column {
     }
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: state.line
+        text: emptyState.line
         font.family: Style.uiFont
         font.pixelSize: Style.fontMedium
         color: Style.dim
     }
-    Item { visible: state.actionGap > 0; width: 1; height: state.actionGap }
+    Item { visible: emptyState.actionGap > 0; width: 1; height: emptyState.actionGap }
     LabButton {
-        objectName: state.actionName
+        objectName: emptyState.actionName
         anchors.horizontalCenter: parent.horizontalCenter
-        text: state.action
+        text: emptyState.action
         accent: true
-        onClicked: state.actionClicked()
+        onClicked: emptyState.actionClicked()
     }
 }

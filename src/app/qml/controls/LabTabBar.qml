@@ -32,22 +32,22 @@ Item {
                     id: tab
                     required property var modelData
                     readonly property int value: modelData[0]
-                    readonly property string label: modelData[1]
+                    readonly property string name: modelData[1]
                     readonly property bool active: bar.current === value
-                    objectName: "labTab-" + label
+                    objectName: "labTab-" + name
                     implicitWidth: label.implicitWidth + 28
                     implicitHeight: label.implicitHeight + 12
                     width: implicitWidth
                     height: implicitHeight
                     Accessible.role: Accessible.PageTab
-                    Accessible.name: label
+                    Accessible.name: name
                     Accessible.onPressAction: bar.chosen(value)
                     onActiveChanged: if (active) indicator.target = tab
                     Component.onCompleted: if (active) indicator.target = tab
                     Text {
                         id: label
                         anchors.centerIn: parent
-                        text: tab.label
+                        text: tab.name
                         font.family: Style.uiFont
                         font.pixelSize: Style.fontBody
                         font.letterSpacing: 13 * 0.04
