@@ -1945,6 +1945,7 @@ class WindowTest : public QObject {
     QTRY_VERIFY(runs->count() > 0);
     QCOMPARE(runs->row(0).cells.at(1), QString("main.cpp \u00b7 cpp"));
     QVERIFY(runs->row(0).marked);
+    QTRY_VERIFY(item("fileHistoryTable")->isVisible());
     shot("code-lab-metrics-finished");
 
     store().removeProject(root);

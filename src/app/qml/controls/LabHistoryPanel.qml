@@ -9,12 +9,14 @@ Column {
     property string title: ""
     property string name: ""
     property string emptyText: ""
-    visible: empty.visible || runs.visible
+    // Shown while either part is (a child's own `visible` would follow the panel's).
+    readonly property bool none: !history.loading && history.count === 0
+    visible: none || history.count > 0
 
     Text {
         id: empty
         objectName: panel.name + "Empty"
-        visible: !panel.history.loading && panel.history.count === 0
+        visible: panel.none
         width: panel.width
         horizontalAlignment: Text.AlignHCenter
         topPadding: 10
