@@ -12,28 +12,14 @@ Row {
 
     Repeater {
         model: hint.parts
-        Item {
-            id: part
+        KeyCap {
             required property string modelData
             readonly property bool isKey: modelData.length > 2 && modelData[0] === "[" && modelData[modelData.length - 1] === "]"
             anchors.verticalCenter: parent.verticalCenter
-            implicitWidth: isKey ? cap.implicitWidth : word.implicitWidth
-            implicitHeight: isKey ? cap.implicitHeight : word.implicitHeight
-            width: implicitWidth
-            height: implicitHeight
-            KeyCap {
-                id: cap
-                visible: part.isKey
-                text: part.isKey ? part.modelData.slice(1, -1) : ""
-            }
-            Text {
-                id: word
-                visible: !part.isKey
-                text: part.isKey ? "" : part.modelData
-                font.family: Style.uiFont
-                font.pixelSize: hint.size
-                color: hint.tone
-            }
+            text: isKey ? modelData.slice(1, -1) : modelData
+            bare: !isKey
+            bareSize: hint.size
+            bareTone: hint.tone
         }
     }
 }
