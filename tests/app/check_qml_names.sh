@@ -5,7 +5,7 @@
 set -u
 build_dir=$1
 report=$(cmake --build "$build_dir" --target quillow_app_qmllint -- -v 2>&1)
-types='qmlenums::[A-Za-z]+|ColumnLook|PracticeOverview|LabTile|BibleBookRow|BibleChapterRow|BibleBookChapters|MonthLabelRow|DaySourceRow|SlowPairRow|TopBarMode|DropdownOption|ThemeRow|LayoutRow|BoardKeyRow'
+types='qmlenums::[A-Za-z]+|ColumnLook|PracticeOverview|LabTile|BibleSectionRow|BibleBookRow|BibleChapterRow|BibleBookChapters|MonthLabelRow|DaySourceRow|SlowPairRow|TopBarMode|DropdownOption|ThemeRow|LayoutRow|BoardKeyRow'
 missing=$(printf '%s\n' "$report" | grep -E "not found on type \"quillow::($types)\"" || true)
 if ! printf '%s\n' "$report" | grep -q "qmllint"; then
   echo "the linter did not run:"; printf '%s\n' "$report" | tail -5; exit 1

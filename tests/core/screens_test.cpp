@@ -11,26 +11,26 @@ namespace {
 
 TEST(Screens, TheAreaShowsTheScreenOrTheResultsOfAFinishedTest) {
   struct Case {
-    const char* screen;
+    ScreenId screen;
     Status status;
     ScreenId shown;
     const char* key;
   };
   const Case cases[] = {
-      {"typing", Status::Running, ScreenId::Typing, "typing"},
-      {"typing", Status::Idle, ScreenId::Typing, "typing"},
-      {"typing", Status::Finished, ScreenId::Results, "results"},
-      {"source", Status::Finished, ScreenId::Source, "source"},  // the lab shows its results itself
-      {"bible", Status::Paused, ScreenId::Bible, "bible"},
-      {"history", Status::Finished, ScreenId::History, "history"},
-      {"progress", Status::Idle, ScreenId::Progress, "progress"},
+      {ScreenId::Typing, Status::Running, ScreenId::Typing, "typing"},
+      {ScreenId::Typing, Status::Idle, ScreenId::Typing, "typing"},
+      {ScreenId::Typing, Status::Finished, ScreenId::Results, "results"},
+      {ScreenId::Source, Status::Finished, ScreenId::Source, "source"},  // the lab shows its results itself
+      {ScreenId::Bible, Status::Paused, ScreenId::Bible, "bible"},
+      {ScreenId::History, Status::Finished, ScreenId::History, "history"},
+      {ScreenId::Progress, Status::Idle, ScreenId::Progress, "progress"},
   };
   for (const Case& c : cases) {
     StoreState s;
     s.screen = c.screen;
     s.status = c.status;
-    EXPECT_EQ(shownScreen(s), c.shown) << c.screen;
-    EXPECT_EQ(screenKey(s), c.key) << c.screen;
+    EXPECT_EQ(shownScreen(s), c.shown) << c.key;
+    EXPECT_EQ(screenKey(s), c.key) << c.key;
   }
 }
 

@@ -51,7 +51,8 @@ class StoreFacade : public QObject {
   // view that shows it.
   Q_PROPERTY(quillow::qmlenums::ScreenId::Value shownScreen READ shownScreen NOTIFY shownScreenChanged)
   Q_PROPERTY(QUrl screenView READ screenView NOTIFY shownScreenChanged)
-  Q_PROPERTY(QString meta READ meta NOTIFY metaChanged)
+  // The author of a quote test, or "".
+  Q_PROPERTY(QString quoteAuthor READ quoteAuthor NOTIFY quoteAuthorChanged)
   Q_PROPERTY(QString modeLabel READ modeLabel NOTIFY modeLabelChanged)
   Q_PROPERTY(QString language READ language NOTIFY languageChanged)
   Q_PROPERTY(QString counterText READ counterText NOTIFY counterTextChanged)
@@ -82,7 +83,7 @@ class StoreFacade : public QObject {
   QUrl screenView() const;
   // Where a view of the screen table lives; empty for none.
   static QUrl viewUrl(std::string_view view);
-  QString meta() const { return QString::fromStdString(state().meta); }
+  QString quoteAuthor() const { return QString::fromStdString(state().quoteAuthor); }
   QString modeLabel() const { return QString::fromStdString(state().modeLabel); }
   QString language() const { return QString::fromStdString(state().language); }
   QString counterText() const { return counterText_; }
@@ -113,7 +114,7 @@ class StoreFacade : public QObject {
   void statusChanged();
   void screenChanged();
   void shownScreenChanged();
-  void metaChanged();
+  void quoteAuthorChanged();
   void modeLabelChanged();
   void languageChanged();
   void counterTextChanged();

@@ -25,6 +25,21 @@ struct BibleBookRow {
   bool operator==(const BibleBookRow&) const = default;
 };
 
+// A section of the book list: its title, the canonical index of its first book, and its books
+// (a bibleBookRow each).
+struct BibleSectionRow {
+  Q_GADGET
+  QML_VALUE_TYPE(bibleSectionRow)
+  Q_PROPERTY(QString title MEMBER title CONSTANT)
+  Q_PROPERTY(int first MEMBER first CONSTANT)
+  Q_PROPERTY(QVariantList books MEMBER books CONSTANT)
+ public:
+  QString title;
+  int first = 0;
+  QVariantList books;
+  bool operator==(const BibleSectionRow&) const = default;
+};
+
 // A chapter's chip in a book's chapter list.
 struct BibleChapterRow {
   Q_GADGET
@@ -73,9 +88,10 @@ class BibleLab : public QObject, public QQmlParserStatus {
   Q_PROPERTY(int rollingAccuracy READ rollingAccuracy NOTIFY rollingChanged)
   Q_PROPERTY(int wordsTyped READ wordsTyped NOTIFY rollingChanged)
   Q_PROPERTY(int windowWords READ windowWords CONSTANT)
-  // Each section of the book list, a bibleBookRow for each book
-  Q_PROPERTY(QVariantList hebrewBooks READ hebrewBooks CONSTANT)
-  Q_PROPERTY(QVariantList greekBooks READ greekBooks CONSTANT)
+  // The sections of the book list, a bibleSectionRow each.
+  Q_PROPERTY(QVariantList sections READ sections CONSTANT)
+  // "66 books · 1,189 chapters · KJV"
+  Q_PROPERTY(QString corpus READ corpus CONSTANT)
 
  public:
   explicit BibleLab(QObject* parent = nullptr);
@@ -93,11 +109,11 @@ class BibleLab : public QObject, public QQmlParserStatus {
   bool canPrevious() const;
   bool canNext() const;
   int rollingWpm() const { return rolling_.wpm; }
-  int rollingAccuracy() const { return rolling_.acc; }
+  int rollingAccuracy() const { return rolling_.accuracy; }
   int wordsTyped() const { return rolling_.words; }
   int windowWords() const { return kRollingWindowWords; }
-  QVariantList hebrewBooks() const { return books(0, kHebrew); }
-  QVariantList greekBooks() const;
+  static QVariantList sections();
+  static QString corpus();
 
   Q_INVOKABLE quillow::BibleBookChapters book(const QString& id) const;
   Q_INVOKABLE void setTab(quillow::qmlenums::LabTab::Value tab);
@@ -112,8 +128,6 @@ class BibleLab : public QObject, public QQmlParserStatus {
   void rollingChanged();
 
  private:
-  static constexpr int kHebrew = 39;
-  static QVariantList books(int from, int to);
   void onSession(const FieldSet& fields);
   void refreshRolling();
 

@@ -46,19 +46,14 @@ const ScreenInfo* screenInfo(std::string_view key) {
 }
 
 std::string_view currentTab(const StoreState& s) {
-  const ScreenInfo* screen = screenInfo(s.screen);
-  return screen && screen->tab ? std::string_view(s.*(screen->tab)) : std::string_view();
+  const ScreenInfo& screen = screenInfo(s.screen);
+  return screen.tab ? std::string_view(s.*(screen.tab)) : std::string_view();
 }
 
 ScreenId shownScreen(const StoreState& s) {
-  const ScreenInfo* screen = screenInfo(s.screen);
-  const ScreenId id = screen ? screen->id : ScreenId::Typing;
-  return id == ScreenId::Typing && s.status == Status::Finished ? ScreenId::Results : id;
+  return s.screen == ScreenId::Typing && s.status == Status::Finished ? ScreenId::Results : s.screen;
 }
 
-std::string screenKey(const StoreState& s) {
-  const ScreenInfo* screen = screenInfo(s.screen);
-  return screen ? std::string(screenInfo(shownScreen(s)).key) : s.screen;
-}
+std::string screenKey(const StoreState& s) { return std::string(screenInfo(shownScreen(s)).key); }
 
 }  // namespace quillow

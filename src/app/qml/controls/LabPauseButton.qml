@@ -4,7 +4,7 @@ import Quillow
 // A lab's "pause" button while its session runs, "resume" while it is paused, hidden otherwise.
 LabButton {
     id: button
-    property LabFigures figures
+    property LabRun figures
     // Whether "resume" is drawn as the accent button.
     property bool accentResume: false
     readonly property bool paused: Store.status === SessionStatus.Paused

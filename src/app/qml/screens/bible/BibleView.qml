@@ -7,11 +7,11 @@ LabView {
     objectName: "bibleView"
     tabsName: "bibleTabs"
     current: theLab.tab
-    corpus: "66 books \u00b7 1,189 chapters \u00b7 KJV"
+    corpus: theLab.corpus
     onChosen: tab => theLab.setTab(tab)
 
     BibleLab { id: theLab; objectName: "bibleLab" }
-    LabFigures { id: theFigures; objectName: "bibleFigures" }
+    LabRun { id: theFigures; objectName: "bibleFigures" }
     BibleHistory { id: theHistory; objectName: "bibleHistory" }
 
     typeTab: Component { BibleTypeTab { lab: theLab; figures: theFigures; history: theHistory } }

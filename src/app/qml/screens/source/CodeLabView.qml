@@ -12,7 +12,7 @@ LabView {
     onChosen: tab => theLab.setTab(tab)
 
     CodeLab { id: theLab; objectName: "codeLab" }
-    LabFigures { id: theFigures; objectName: "codeLabFigures" }
+    LabRun { id: theFigures; objectName: "codeLabRun" }
 
     typeTab: Component { CodeTypeTab { lab: theLab; figures: theFigures } }
     metricsTab: Component { CodeMetricsTab { lab: theLab; figures: theFigures; narrow: view.narrow } }

@@ -1,4 +1,4 @@
-#include "viewmodels/lab_figures.hpp"
+#include "viewmodels/lab_run.hpp"
 
 
 #include "facades/facade_set.hpp"
@@ -7,31 +7,31 @@
 
 namespace quillow {
 
-LabFigures::LabFigures(QObject* parent) : QObject(parent) {}
+LabRun::LabRun(QObject* parent) : QObject(parent) {}
 
-void LabFigures::classBegin() {
+void LabRun::classBegin() {
   store_ = facadesOf(this).store;
-  if (store_) connect(store_, &StoreFacade::sessionChanged, this, &LabFigures::onSession);
+  if (store_) connect(store_, &StoreFacade::sessionChanged, this, &LabRun::onSession);
 }
 
-void LabFigures::componentComplete() { refresh(); }
+void LabRun::componentComplete() { refresh(); }
 
-qmlenums::SessionStatus::Value LabFigures::status() const {
+qmlenums::SessionStatus::Value LabRun::status() const {
   return store_ ? store_->status() : SessionStatus::Idle;
 }
 
-QString LabFigures::statusWord() const {
+QString LabRun::statusWord() const {
   return store_ ? QString::fromLatin1(statusName(store_->state().status)) : QStringLiteral("idle");
 }
 
-void LabFigures::onSession(const FieldSet& f) {
+void LabRun::onSession(const FieldSet& f) {
   if (has(f, Field::Status)) emit statusChanged();
   if (has(f, Field::Status) || has(f, Field::Target) || has(f, Field::Typed) || has(f, Field::Keystrokes) ||
       has(f, Field::ElapsedMs) || has(f, Field::PausedMs) || has(f, Field::Result))
     refresh();
 }
 
-void LabFigures::refresh() {
+void LabRun::refresh() {
   if (!store_) return;
   const StoreState& s = store_->state();
   LabSession session;
@@ -51,17 +51,17 @@ void LabFigures::refresh() {
   emit tilesChanged();
 }
 
-QVariantList LabFigures::tiles() const {
+QVariantList LabRun::tiles() const {
   QVariantList out;
   for (const LabTile& t : tiles_) out.append(QVariant::fromValue(t));
   return out;
 }
 
-void LabFigures::pause() {
+void LabRun::pause() {
   if (store_) store_->core().pauseTest();
 }
 
-void LabFigures::resume() {
+void LabRun::resume() {
   if (store_) store_->core().resumeTest();
 }
 
