@@ -256,11 +256,9 @@ void QuillowApp::afterFirstFrame() {
   results_->recentResults(1, [](std::vector<TestResult>) {});
   // The other screens' views are compiled now, mostly off this thread, so that the first visit to
   // each only has to build it.
-  std::vector<std::string_view> views{screenViewOf("results")};
   for (const ScreenInfo& screen : screens())
-    if (screen.id != ScreenId::Typing && !screen.view.empty()) views.push_back(screen.view);
-  for (std::string_view view : views)
-    new QQmlComponent(engine_.get(), StoreFacade::viewUrl(view), QQmlComponent::Asynchronous, engine_.get());
+    if (screen.id != ScreenId::Typing && !screen.view.empty())
+      new QQmlComponent(engine_.get(), StoreFacade::viewUrl(screen.view), QQmlComponent::Asynchronous, engine_.get());
   followPlacement();
   settleHeap();
 }

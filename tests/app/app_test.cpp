@@ -192,7 +192,7 @@ class AdapterTest : public QObject {
     core().updateSettings({{"mode", "no-such-mode"}});  // not a mode: the last one stays
     QCOMPARE(int(settings_->mode()), int(all.size()) - 1);
     QStringList topBar;
-    for (const QVariant& m : SettingsFacade::topBarModes()) topBar.append(m.toMap().value("label").toString());
+    for (const QVariant& m : SettingsFacade::topBarModes()) topBar.append(m.value<TopBarMode>().label);
     QCOMPARE(topBar, (QStringList{"time", "words", "quote", "code", "custom", "train"}));
   }
 
@@ -542,8 +542,8 @@ class AdapterTest : public QObject {
     QCOMPARE(progress->dayBestWpm(), 70);
     QCOMPARE(progress->dayAvgWpm(), 65);
     QCOMPARE(progress->dayTime(), QString("4m 0s"));
-    QCOMPARE(progress->daySources(), (QVariantList{QVariantMap{{"label", "time 60"}, {"count", 3}},
-                                                   QVariantMap{{"label", "words 25"}, {"count", 1}}}));
+    QCOMPARE(progress->daySources(), (QVariantList{QVariant::fromValue(DaySourceRow{"time 60", 3}),
+                                                   QVariant::fromValue(DaySourceRow{"words 25", 1})}));
     QCOMPARE(progress->sessions()->count(), 4);
     QCOMPARE(progress->sessions()->row(0).cells.mid(1),
              (QStringList{"time 60 \u00b7 english", "64", "96%", "60s"}));

@@ -32,6 +32,7 @@
 #include "models/result_table_model.hpp"
 #include "results_database.hpp"
 #include "navigation/screens.hpp"
+#include "viewmodels/key_analysis.hpp"
 #include "text/unicode.hpp"
 #include "test_moment.hpp"
 
@@ -413,8 +414,8 @@ class WindowTest : public QObject {
     QQuickItem* root = window_->contentItem();
     for (const ScreenInfo& screen : screens()) {
       const QString name = "nav-" + QString::fromUtf8(screen.key.data(), qsizetype(screen.key.size()));
-      const bool listed = !screen.view.empty() &&
-                          (screen.shown == ScreenInfo::NavShown::Always || s().settings.bibleVisible);
+      const bool listed = screen.shown == ScreenInfo::NavShown::Always ||
+                          (screen.shown == ScreenInfo::NavShown::WhenBibleVisible && s().settings.bibleVisible);
       QCOMPARE(findItem(root, name) != nullptr, listed);
     }
     QCOMPARE(item("nav-typing")->property("text").toString(), QString("type"));
@@ -1352,7 +1353,7 @@ class WindowTest : public QObject {
     QVERIFY(analysis);
     QTRY_VERIFY(!analysis->property("slowPairs").toList().isEmpty());
     for (const QVariant& pair : analysis->property("slowPairs").toList())
-      QVERIFY(pair.toMap().value("samples").toInt() >= 10);
+      QVERIFY(pair.value<SlowPairRow>().samples >= 10);
     auto* weak = analysis->property("weakKeys").value<QAbstractItemModel*>();
     QVERIFY(weak && weak->rowCount() > 0);
     const int insteadRole = weak->roleNames().key("instead");
@@ -1363,7 +1364,7 @@ class WindowTest : public QObject {
     scrollIntoView(item("slowPairs"));
     shot("analysis-typed-instead-and-pairs");
 
-    const QString first = analysis->property("slowPairs").toList().front().toMap().value("pair").toString();
+    const QString first = analysis->property("slowPairs").toList().front().value<SlowPairRow>().pair;
     click("startPairDrill");
     QTRY_COMPARE(QString::fromStdString(s().modeLabel), QString("practice letter pairs"));
     QVERIFY(QString::fromStdU32String(s().target).split(' ').front().contains(first));
@@ -1758,7 +1759,8 @@ class WindowTest : public QObject {
 
     click("labTab-metrics");
     QTRY_VERIFY(shown("bibleMetricGrid"));
-    QCOMPARE(item("labStatus")->property("status").toString(), QString("running"));
+    QCOMPARE(item("labStatus")->property("status").toInt(), int(SessionStatus::Running));
+    QCOMPARE(item("labStatus")->property("word").toString(), QString("running"));
     QCOMPARE(item("bibleMetricsChapter")->property("text").toString(),
              QString("<b>Genesis 1</b> \u00b7 31 lines (verses) \u00b7 797 words \u00b7 4,087 chars"));
     QTRY_VERIFY(shown("bibleHistoryEmpty") || shown("bibleHistoryRuns"));
@@ -1837,7 +1839,8 @@ class WindowTest : public QObject {
     QCOMPARE(table->row(0).cells[4], QString("172"));
     QVERIFY(table->row(0).marked);
     QTRY_VERIFY(shown("bibleAllTime"));
-    QCOMPARE(item("labStatus")->property("status").toString(), QString("finished"));
+    QCOMPARE(item("labStatus")->property("status").toInt(), int(SessionStatus::Finished));
+    QCOMPARE(item("labStatus")->property("word").toString(), QString("finished"));
     shot("bible-metrics-history");
     // Ctrl+Enter opens the same chapter again from its start.
     key(Qt::Key_Return, "\r", Qt::ControlModifier);
@@ -2076,6 +2079,7 @@ class WindowTest : public QObject {
     QTRY_VERIFY(runs->count() > 0);
     QCOMPARE(runs->row(0).cells.at(1), QString("main.cpp \u00b7 cpp"));
     QVERIFY(runs->row(0).marked);
+    QTRY_VERIFY(item("fileHistoryTable")->isVisible());
     shot("code-lab-metrics-finished");
 
     store().removeProject(root);

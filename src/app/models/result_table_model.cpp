@@ -56,9 +56,9 @@ QList<qreal> ResultTableModel::widths() const {
   return out;
 }
 
-QStringList ResultTableModel::looks() const {
-  QStringList out;
-  for (const TableColumn& c : columns_) out << c.look;
+QList<int> ResultTableModel::looks() const {
+  QList<int> out;
+  for (const TableColumn& c : columns_) out << int(c.look);
   return out;
 }
 

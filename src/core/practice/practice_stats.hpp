@@ -8,11 +8,13 @@
 #include "analysis/key_stats.hpp"
 #include "metrics/keystroke.hpp"
 #include "metrics/result.hpp"
+#include "navigation/screens.hpp"
 #include "practice/lessons.hpp"
 
 namespace quillow {
 
-inline constexpr int kLessonStatsRows = 2000;
+// The lesson figures come from the newest results the practice view reads.
+inline constexpr int kLessonStatsRows = kRecentRows;
 
 struct LessonBest {
   int wpm = 0;  // best speed

@@ -120,6 +120,7 @@ void AppStore::openScreen(ScreenId screen) {
     case ScreenId::Analysis:
     case ScreenId::History:
     case ScreenId::Progress: break;
+    case ScreenId::Results: return;  // shown by finishing a test, never chosen
   }
   setScreen(screen);
 }

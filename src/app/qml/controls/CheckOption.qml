@@ -48,7 +48,7 @@ Item {
         Text {
             id: label
             anchors.verticalCenter: parent.verticalCenter
-            font.family: Style.uiFont; font.pixelSize: 12
+            font.family: Style.uiFont; font.pixelSize: Style.fontSmall
             color: Style.dim
         }
     }

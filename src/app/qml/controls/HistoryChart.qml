@@ -68,7 +68,7 @@ Item {
                 y: 6
                 text: plot.tipAt(pointer.index)
                 font.family: Style.monoFont
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSmall
                 color: Style.text
                 lineHeight: 1.2
             }

@@ -22,7 +22,7 @@ Item {
             elide: Text.ElideRight
             text: "paused \u00b7 press any key or hit resume \u2014 the clock is stopped"
             font.family: Style.monoFont
-            font.pixelSize: 14
+            font.pixelSize: Style.fontMedium
             color: Style.primary
         }
     }

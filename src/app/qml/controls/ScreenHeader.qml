@@ -17,7 +17,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: header.title
         font.family: Style.uiFont
-        font.pixelSize: 22
+        font.pixelSize: Style.fontHeadline
         font.weight: Font.DemiBold
         font.italic: Style.italicHeadings
         color: Style.text

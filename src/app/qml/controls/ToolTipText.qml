@@ -23,7 +23,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         font.family: Style.uiFont
-        font.pixelSize: 11
+        font.pixelSize: Style.fontCaption
         color: Style.text
     }
 }

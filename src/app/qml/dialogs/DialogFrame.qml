@@ -99,7 +99,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: dialog.heading
                 font.family: Style.uiFont
-                font.pixelSize: 18
+                font.pixelSize: Style.fontTitle
                 font.weight: Font.DemiBold
                 font.italic: Style.italicHeadings
                 color: Style.text

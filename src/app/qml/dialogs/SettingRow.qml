@@ -10,7 +10,7 @@ Item {
     Text {
         id: labelText
         anchors.verticalCenter: parent.verticalCenter
-        font.family: Style.uiFont; font.pixelSize: 14
+        font.family: Style.uiFont; font.pixelSize: Style.fontMedium
         color: Style.dim
     }
     Item {

@@ -64,7 +64,7 @@ Item {
                 maxWidth: column.width
                 width: implicitWidth
                 height: visible ? implicitHeight : 0
-                visible: Store.screenKey === "typing"
+                visible: Store.shownScreen === ScreenId.Typing
                 onOpenCustomText: frame.customOpen = true
             }
 

@@ -60,7 +60,7 @@ Item {
                     horizontalAlignment: TextInput.AlignHCenter
                     verticalAlignment: TextInput.AlignVCenter
                     font.family: Style.monoFont
-                    font.pixelSize: 13
+                    font.pixelSize: Style.fontBody
                     color: Style.primary
                     selectionColor: Style.primary
                     selectedTextColor: Style.bg

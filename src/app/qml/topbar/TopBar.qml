@@ -87,7 +87,7 @@ Item {
                     model: Settings.topBarModes
                     TopBarButton {
                         id: modeButton
-                        required property var modelData
+                        required property topBarMode modelData
                         objectName: "mode-" + modelData.id
                         text: modelData.label
                         active: Settings.mode === modelData.mode

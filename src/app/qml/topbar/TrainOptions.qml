@@ -12,7 +12,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: "drilling " + (Store.drillKeys !== "" ? Store.drillKeys : "weak keys")
         font.family: Style.uiFont
-        font.pixelSize: 10
+        font.pixelSize: Style.fontTiny
         font.letterSpacing: 1
         color: Style.primaryDim
     }

@@ -42,7 +42,7 @@ Item {
             anchors.verticalCenterOffset: key.percent !== "" ? -3 : 0
             text: key.label
             font.family: Style.monoFont
-            font.pixelSize: 15
+            font.pixelSize: Style.fontLarge
             color: Style.text
         }
         Text {
@@ -51,7 +51,7 @@ Item {
             anchors.bottomMargin: 2
             text: key.percent
             font.family: Style.monoFont
-            font.pixelSize: 9
+            font.pixelSize: Style.fontMicro
             color: Style.text
             opacity: 0.75
         }

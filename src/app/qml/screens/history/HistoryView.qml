@@ -4,11 +4,11 @@ import Quillow
 // Every stored test, newest first: summary tiles, the speed chart of the newest 100 and the
 // table; "export…" and "import…" take everything out and in; "clear history" erases it all after
 // a confirmation.
-Column {
+ScreenView {
     id: view
     objectName: "historyView"
     spacing: 20
-    readonly property bool fromTop: true
+    fromTop: true
 
     HistoryOverview { id: overview; objectName: "historyOverview" }
     DataTransfer {
@@ -26,7 +26,7 @@ Column {
             enabled: !transfer.busy
             anchors.verticalCenter: parent.verticalCenter
             text: "export\u2026"
-            fontSize: 12
+            fontSize: Style.fontSmall
             onClicked: {
                 exportDialog.active = true
                 exportDialog.item.selectedFile = exportDialog.item.currentFolder + "/" + transfer.suggestedName
@@ -38,7 +38,7 @@ Column {
             enabled: !transfer.busy
             anchors.verticalCenter: parent.verticalCenter
             text: "import\u2026"
-            fontSize: 12
+            fontSize: Style.fontSmall
             onClicked: {
                 importDialog.active = true
                 importDialog.item.open()
@@ -49,7 +49,7 @@ Column {
             visible: overview.count > 0
             anchors.verticalCenter: parent.verticalCenter
             text: "clear history"
-            fontSize: 12
+            fontSize: Style.fontSmall
             onClicked: {
                 confirmClear.active = true
                 confirmClear.item.open()
@@ -69,7 +69,7 @@ Column {
             wrapMode: Text.Wrap
             text: transfer.message
             font.family: Style.uiFont
-            font.pixelSize: 13
+            font.pixelSize: Style.fontBody
             color: transfer.failed ? Style.error : Style.dim
         }
         // How much of the file an import has read; an export's bar moves without a measure.
@@ -130,7 +130,7 @@ Column {
         wrapMode: Text.Wrap
         text: "No tests recorded yet \u2014 complete a test and it'll be saved here, persisted across restarts."
         font.family: Style.uiFont
-        font.pixelSize: 14
+        font.pixelSize: Style.fontMedium
         color: Style.dim
     }
 
@@ -144,7 +144,7 @@ Column {
             model: overview.hasSummary ? 5 : 0
             StatTile {
                 required property int index
-                valueSize: 24
+                valueSize: Style.fontDisplay
                 enterDelay: 50 * index
                 label: ["tests", "avg wpm", "best wpm", "avg acc", "time typing"][index]
                 value: [overview.tests, overview.avgWpm, overview.bestWpm, overview.avgAccuracy + "%",

@@ -24,7 +24,7 @@ Rectangle {
         horizontalAlignment: TextInput.AlignHCenter
         verticalAlignment: TextInput.AlignVCenter
         font.family: Style.monoFont
-        font.pixelSize: 13
+        font.pixelSize: Style.fontBody
         color: Style.text
         selectionColor: Style.primary
         selectedTextColor: Style.bg

@@ -25,7 +25,7 @@ Item {
                 text: "timeline replay"
                 anchors.verticalCenter: parent.verticalCenter
                 font.family: Style.uiFont
-                font.pixelSize: 13
+                font.pixelSize: Style.fontBody
                 color: Style.dim
             }
             Text {
@@ -34,7 +34,7 @@ Item {
                 anchors.right: parent.right
                 text: engine.clockText
                 font.family: Style.monoFont
-                font.pixelSize: 13
+                font.pixelSize: Style.fontBody
                 color: Style.text
             }
         }

@@ -44,7 +44,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: action.text
             font.family: Style.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Style.fontMedium
             color: action.active || mouse.containsMouse ? (action.active ? Style.primary : Style.text) : Style.dim
             Behavior on color { ColorAnimation { duration: Motion.speed } }
         }

@@ -38,7 +38,7 @@ Column {
             wrapMode: Text.Wrap
             text: "each folder is a separate project, read live from disk \u00b7 junk & binaries hidden"
             font.family: Style.uiFont
-            font.pixelSize: 13
+            font.pixelSize: Style.fontBody
             color: Style.dim
         }
     }
@@ -59,7 +59,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         text: "No projects yet \u2014 add a folder to browse its files and type them."
         font.family: Style.uiFont
-        font.pixelSize: 14
+        font.pixelSize: Style.fontMedium
         color: Style.dim
     }
 

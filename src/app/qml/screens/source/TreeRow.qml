@@ -21,7 +21,7 @@ Item {
 
     readonly property bool isProject: kind === ProjectTreeModel.ProjectRow
     readonly property bool isFolder: kind === ProjectTreeModel.FolderRow
-    readonly property real monoSize: 13
+    readonly property real monoSize: Style.fontBody
     objectName: (isProject ? "project-" : isFolder ? "folder-" : "file-") + (isProject ? name : path)
     height: (isProject ? head.height : line.height) + (last ? 14 : 0)
 
@@ -87,7 +87,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.name
                     font.family: Style.monoFont
-                    font.pixelSize: 14
+                    font.pixelSize: Style.fontMedium
                     font.weight: Font.Bold
                     color: Style.text
                 }
@@ -97,9 +97,9 @@ Item {
                     elide: Text.ElideLeft
                     text: row.root
                     font.family: Style.monoFont
-                    font.pixelSize: 11
+                    font.pixelSize: Style.fontCaption
                     color: Style.faint
-                    TextMetrics { id: rootMetrics; font.family: Style.monoFont; font.pixelSize: 11; text: "m".repeat(40) }
+                    TextMetrics { id: rootMetrics; font.family: Style.monoFont; font.pixelSize: Style.fontCaption; text: "m".repeat(40) }
                     MouseArea { id: rootHover; anchors.fill: parent; hoverEnabled: true }
                     ToolTipText { text: row.root; shown: rootHover.containsMouse }
                 }
@@ -108,7 +108,7 @@ Item {
                     textFormat: Text.StyledText
                     text: "<font color='" + Style.primary + "'>" + row.fileCount + "</font> files"
                     font.family: Style.monoFont
-                    font.pixelSize: 12
+                    font.pixelSize: Style.fontSmall
                     color: Style.dim
                 }
             }
@@ -134,7 +134,7 @@ Item {
                         id: removeLabel
                         text: "remove"
                         font.family: Style.uiFont
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSmall
                         color: removeMouse.containsMouse ? Style.bg : Style.dim
                     }
                 }
@@ -219,7 +219,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.counts
                 font.family: Style.monoFont
-                font.pixelSize: 11
+                font.pixelSize: Style.fontCaption
                 color: Style.dim
             }
             Text {
@@ -228,9 +228,9 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 text: row.language
                 font.family: Style.monoFont
-                font.pixelSize: 11
+                font.pixelSize: Style.fontCaption
                 color: Style.faint
-                TextMetrics { id: langMetrics; font.family: Style.monoFont; font.pixelSize: 11; text: "mmmm" }
+                TextMetrics { id: langMetrics; font.family: Style.monoFont; font.pixelSize: Style.fontCaption; text: "mmmm" }
             }
         }
         MouseArea {

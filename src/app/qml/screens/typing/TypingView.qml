@@ -25,7 +25,7 @@ Column {
         height: view.source ? 16 : 26
         text: Store.counterText
         font.family: Style.monoFont
-        font.pixelSize: view.source ? 13 : 20
+        font.pixelSize: view.source ? Style.fontBody : Style.fontHeading
         color: Style.primary
         opacity: view.idle ? 0 : 1
         Behavior on opacity { NumberAnimation { duration: Motion.reduced ? 0 : 180 } }
