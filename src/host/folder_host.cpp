@@ -4,19 +4,17 @@
 
 #include "core_services.hpp"
 #include "project_files.hpp"
+#include "section_host.hpp"
 #include "store/app_store.hpp"
 
 namespace quillow {
 
-FolderHost::FolderHost()
-    : watchers_([this](const std::string& root) {
+FolderHost::FolderHost(std::unique_ptr<Timer> timer)
+    : collect_(timer ? std::move(timer) : std::make_unique<QtTimer>()),
+      watchers_([this](const std::string& root) {
         // On the watcher's thread; queued events die with this object.
         QMetaObject::invokeMethod(this, [this, root] { changed(root); }, Qt::QueuedConnection);
-      }) {
-  collect_.setSingleShot(true);
-  collect_.setInterval(kCollectMs);
-  connect(&collect_, &QTimer::timeout, this, [this] { refreshChanged(); });
-}
+      }) {}
 
 FolderHost::~FolderHost() = default;
 
@@ -55,10 +53,13 @@ void FolderHost::unwatch(const std::string& root) {
 
 void FolderHost::changed(const std::string& root) {
   changedRoots_.insert(root);
-  if (!collect_.isActive()) collect_.start();
+  if (collecting_) return;  // the first change of a burst starts the wait, the others join it
+  collecting_ = true;
+  collect_->start(kCollectMs, [this] { refreshChanged(); });
 }
 
 void FolderHost::refreshChanged() {
+  collecting_ = false;
   const std::set<std::string> roots = std::exchange(changedRoots_, {});
   if (!store_) return;
   for (const std::string& root : roots) store_->refreshProject(root);

@@ -4,11 +4,12 @@
 // for 350 ms into one refresh per project.
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
+#include <memory>
 #include <set>
 
 #include "folder_watcher.hpp"
 #include "ports/services.hpp"
+#include "ports/timer.hpp"
 #include "serial_worker.hpp"
 
 namespace quillow {
@@ -19,7 +20,8 @@ class FolderHost final : public QObject, public ProjectFolders {
  public:
   static constexpr int kCollectMs = 350;
 
-  FolderHost();
+  // The gathering waits on `timer` (tests hand in one they fire themselves), else on a Qt timer.
+  explicit FolderHost(std::unique_ptr<Timer> timer = nullptr);
   ~FolderHost() override;
   // Answers go to `receiver`'s thread unless it is gone; changes refresh `store`'s projects.
   void attach(AppStore* store, QObject* receiver);
@@ -37,7 +39,8 @@ class FolderHost final : public QObject, public ProjectFolders {
   AppStore* store_ = nullptr;
   QPointer<QObject> receiver_;
   std::set<std::string> changedRoots_;
-  QTimer collect_;
+  std::unique_ptr<Timer> collect_;
+  bool collecting_ = false;
   // The worker's last tasks may start watchers: it stops first.
   folders::ProjectWatchers watchers_;
   storage::SerialWorker worker_;
