@@ -1,5 +1,5 @@
-// Every list model of the views under QAbstractItemModelTester: filled, emptied, filled again,
-// and changed in place, each change is one the views' own delegates can follow.
+// Every list model of the views under QAbstractItemModelTester: filled, emptied, filled again
+// and changed in place, each change one the views' own delegates can follow.
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
@@ -8,7 +8,12 @@
 #include "models/history_table_model.hpp"
 #include "models/key_models.hpp"
 #include "models/lesson_list_model.hpp"
+#include "models/month_calendar_model.hpp"
+#include "models/nav_model.hpp"
 #include "models/project_tree_model.hpp"
+#include "app_fixture.hpp"
+#include "progress/calendar.hpp"
+#include "progress/progress.hpp"
 #include "test_moment.hpp"
 
 using namespace quillow;
@@ -114,6 +119,39 @@ class ModelTest : public QObject {
       lessons.update(LessonStats{}, PracticeGoals{}, current);
       QCOMPARE(lessons.rowCount(), rows);
     }
+  }
+
+  // Months paged forward and back, a day chosen and the choice cleared.
+  void theMonthCalendar() {
+    MonthCalendarModel month;
+    Tested t(&month);
+    const LocalDay today = localDayOf(now_);
+    const Progress progress = progressOf(someResults(30, now_), today);
+    const std::chrono::year_month_day ymd{today};
+    for (int ahead : {0, 1, -11, 0}) {
+      const auto shown = std::chrono::year_month{ymd.year(), ymd.month()} + std::chrono::months{ahead};
+      const MonthCalendar calendar = monthCalendar(shown);
+      month.reset(calendar, progress, today, std::nullopt);
+      QVERIFY(month.rowCount() >= calendar.days);
+      month.select(calendar.dayAt(3));
+      month.select(std::nullopt);
+    }
+  }
+
+  // The navigation follows the store: the Bible's entry comes and goes with its setting.
+  void theNavigationEntries() {
+    testing::ViewFixture f(nullptr, testing::testMoment());
+    auto* nav = f.create<NavModel>("NavModel");
+    QVERIFY(nav);
+    Tested t(nav);
+    const int rows = nav->rowCount();
+    QVERIFY(rows > 0);
+    for (bool bible : {true, false, true}) {
+      f.core().store().updateSettings({{"bibleVisible", bible}});
+      QCOMPARE(nav->rowCount(), int(NavModel::entriesFor(f.core().state()).size()));
+    }
+    f.store().openScreen(ScreenIds::History);
+    f.store().openScreen(ScreenIds::Typing);
   }
 
   // Opening and closing folders, files added and removed on disk, a project added and removed.
