@@ -87,11 +87,13 @@ class FolderHostTest : public QObject {
       QCOMPARE(timer.starts, starts + 1);
       QCOMPARE(files(0), before);
       timer.fire();
-      QTRY_VERIFY2(files(0) == burst.filesOne && files(1) == burst.filesTwo, burst.what);
-      // Reports of the burst that came after the wait ended start a wait of their own: let it end.
-      QCoreApplication::processEvents();
-      if (timer.due) timer.fire();
-      QTRY_COMPARE(files(0), burst.filesOne);
+      // Reports of the burst that come after the wait ended (a loaded machine delivers them late)
+      // start a wait of their own: each is let end as it starts.
+      const auto refreshed = [&] {
+        if (timer.due) timer.fire();
+        return files(0) == burst.filesOne && files(1) == burst.filesTwo;
+      };
+      QTRY_VERIFY2(refreshed(), burst.what);
       starts = timer.starts;
     }
   }
