@@ -1,12 +1,13 @@
 // The view-models of single views, each created as its view creates it, driven by tables of
 // cases: the code lab's file history, the results summary, the key analysis's drill, the
-// practice course's lessons and kinds.
+// practice course's lessons and kinds, the Bible lab's chapters.
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
 #include "app_fixture.hpp"
 #include "models/key_models.hpp"
 #include "test_moment.hpp"
+#include "viewmodels/bible_lab.hpp"
 #include "viewmodels/file_history.hpp"
 #include "viewmodels/key_analysis.hpp"
 #include "viewmodels/practice_overview.hpp"
@@ -203,6 +204,40 @@ class ViewModelTest : public QObject {
       QCOMPARE(f.core().state().modeLabel, c.label);
       QVERIFY(!practice->lessonTitle().isEmpty());
       QVERIFY(!f.core().state().target.empty());
+    }
+  }
+
+  // A chapter opened from the browser; the neighbours stay inside its book.
+  void theBibleLabOpensChaptersAndKnowsTheirNeighbours() {
+    struct Case {
+      const char* book;
+      int chapter;
+      bool previous, next;
+      QString name;
+    };
+    const Case cases[] = {
+        {"Ge", 1, false, true, "Genesis"},
+        {"Ge", 50, true, false, "Genesis"},
+        {"Ps", 117, true, true, "Psalms"},
+        {"Ob", 1, false, false, "Obadiah"},
+    };
+    for (const Case& c : cases) {
+      ViewFixture f(nullptr, now_, ScreenIds::Bible);
+      auto* lab = f.create<BibleLab>("BibleLab");
+      QVERIFY(lab);
+      lab->openChapter(c.book, c.chapter);
+      QTRY_VERIFY2(lab->hasChapter() && lab->chapter() == c.chapter, c.book);
+      QCOMPARE(lab->currentBook(), QString(c.book));
+      QCOMPARE(lab->bookName(), c.name);
+      QCOMPARE(lab->canPrevious(), c.previous);
+      QCOMPARE(lab->canNext(), c.next);
+      QVERIFY(!f.core().state().target.empty());
+      if (c.next) {
+        lab->nextChapter();
+        QTRY_COMPARE(lab->chapter(), c.chapter + 1);
+        lab->previousChapter();
+        QTRY_COMPARE(lab->chapter(), c.chapter);
+      }
     }
   }
 };
