@@ -34,7 +34,7 @@ class BibleTest : public testing::WindowFixture {
     QTRY_VERIFY(shown("nav-bible"));
     click("nav-bible");
     QTRY_COMPARE(s().modeLabel, std::string("bible Genesis 1"));
-    QCOMPARE(QString::fromStdString(s().screen), QString("bible"));
+    QCOMPARE(s().screen, ScreenId::Bible);
     QCOMPARE(s().target.size(), std::size_t(4087));
     QCOMPARE(s().verseMarks.size(), std::size_t(31));
     QTRY_VERIFY(shown("bibleTypeTab") && shown("bibleCaption"));
@@ -85,10 +85,10 @@ class BibleTest : public testing::WindowFixture {
 
     // Away and back: the chapter is where it was left.
     click("nav-typing");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
-    QCOMPARE(s().settings.mode, std::string("time"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
+    QCOMPARE(s().settings.mode, Mode::Time);
     click("nav-bible");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("bible"));
+    QTRY_COMPARE(s().screen, ScreenId::Bible);
     QCOMPARE(s().modeLabel, std::string("bible Genesis 1"));
     QCOMPARE(s().typedLength, std::size_t(66));
     // Idle for 3 s: paused, with its line; a key resumes.
@@ -133,7 +133,7 @@ class BibleTest : public testing::WindowFixture {
     typeTimed(s().target.size());
     QCOMPARE(s().status, Status::Finished);
     QVERIFY(s().result && !s().result->invalid);
-    QCOMPARE(QString::fromStdString(s().screen), QString("bible"));
+    QCOMPARE(s().screen, ScreenId::Bible);
     waitForResultsScreen();
     QVERIFY(item("bibleView")->isAncestorOf(item("resultsScreen")));
     shot("bible-results");
@@ -168,11 +168,11 @@ class BibleTest : public testing::WindowFixture {
     QTRY_VERIFY(resume() != resumeBefore);  // the resume saver writes 1.2 s after the last key
     restart();
     QTRY_VERIFY(s().hydrated);
-    QCOMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QCOMPARE(s().screen, ScreenId::Typing);
     QVERIFY(s().settings.bibleVisible);
     QTRY_VERIFY(shown("nav-bible"));
     click("nav-bible");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("bible"));
+    QTRY_COMPARE(s().screen, ScreenId::Bible);
     QCOMPARE(s().modeLabel, std::string("bible Psalms 117"));
     QCOMPARE(s().typedLength, std::size_t(5));
     QCOMPARE(s().verseMarks.size(), std::size_t(2));
@@ -180,8 +180,8 @@ class BibleTest : public testing::WindowFixture {
     // Hiding the section while it is shown leads back to typing.
     ctrlAltB();
     QVERIFY(!s().settings.bibleVisible);
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
-    QCOMPARE(s().settings.mode, std::string("quotes"));  // the parked test of the start, a saved Bible mode starts as quotes
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
+    QCOMPARE(s().settings.mode, Mode::Quotes);  // the parked test of the start, a saved Bible mode starts as quotes
   }
 
   void cleanupTestCase() { stopProgram(); }

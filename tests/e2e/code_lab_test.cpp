@@ -93,7 +93,7 @@ class CodeLabTest : public testing::WindowFixture {
 
     // Leaving and coming back finds the file where it was.
     store().openScreen(ScreenId::Typing);
-    QVERIFY(s().settings.mode != "source");
+    QVERIFY(s().settings.mode != Mode::Source);
     store().openScreen(ScreenId::Source);
     QCOMPARE(s().typedLength, std::size_t(17));
     QCOMPARE(s().currentSource->rel, std::string("src/main.cpp"));

@@ -177,7 +177,7 @@ class DialogsTest : public testing::WindowFixture {
     QVERIFY(!dialog->property("open").toBool());
     QCOMPARE(s().settings.customText, std::string("   two   words"));
     QCOMPARE(s().target, std::u32string(U"two words"));
-    QCOMPARE(s().settings.mode, std::string("custom"));
+    QCOMPARE(s().settings.mode, Mode::Custom);
   }
 
   void cleanupTestCase() { stopProgram(); }

@@ -26,7 +26,7 @@ class FrameTest : public testing::WindowFixture {
   // opens its screen.
   // Assistive technology hears the navigation entries as page tabs, the current one selected.
   void navigationEntriesArePageTabs() {
-    store().setScreen("typing");
+    store().setScreen(ScreenId::Typing);
     settle();
     QAccessibleInterface* typing = QAccessible::queryAccessibleInterface(item("nav-typing"));
     QAccessibleInterface* history = QAccessible::queryAccessibleInterface(item("nav-history"));
@@ -46,7 +46,7 @@ class FrameTest : public testing::WindowFixture {
     }
     QCOMPARE(item("nav-typing")->property("text").toString(), QString("type"));
     click("nav-typing");
-    QCOMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QCOMPARE(s().screen, ScreenId::Typing);
     QCOMPARE(app_->store()->screenView(), QUrl("qrc:/Quillow/qml/screens/typing/TypingScreen.qml"));
   }
 
@@ -98,7 +98,7 @@ class FrameTest : public testing::WindowFixture {
     QCOMPARE(s().settings.timeOption, 60);
     QCOMPARE(counter(), QString());
     click("mode-quotes");
-    QCOMPARE(s().settings.mode, std::string("quotes"));
+    QCOMPARE(s().settings.mode, Mode::Quotes);
     QTRY_VERIFY(findItem(window_->contentItem(), "quoteLength-long") != nullptr);
     QVERIFY(!item("modifier-numbers")->isVisible());  // quotes take no modifiers
     click("quoteLength-long");
@@ -152,7 +152,7 @@ class FrameTest : public testing::WindowFixture {
     QVERIFY(dropdown->property("open").toBool());
     shot("dropdown-open");
     click("mode-words");
-    QCOMPARE(s().settings.mode, std::string("words"));
+    QCOMPARE(s().settings.mode, Mode::Words);
     QVERIFY(!dropdown->property("open").toBool());
     // The button itself opens and closes it.
     store().updateSettings({{"mode", "code"}});

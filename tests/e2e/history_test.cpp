@@ -94,7 +94,7 @@ class HistoryTest : public testing::WindowFixture {
     shot("history-empty");
 
     key(Qt::Key_Return, "\r", Qt::AltModifier);
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
   }
 
   // Export writes every test with its keystrokes (JSON) or two tables (CSV); importing that JSON
@@ -191,7 +191,7 @@ class HistoryTest : public testing::WindowFixture {
     waitForDatabase();
     QCOMPARE(overview->property("count").toInt(), stored);
     key(Qt::Key_Return, "\r", Qt::AltModifier);
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
   }
 
   // A click on a history row shows that test's results with its replay, marked as past; Enter
@@ -245,7 +245,7 @@ class HistoryTest : public testing::WindowFixture {
     QVERIFY(!item("actionNext")->isVisible());
     shot("results-past-test");
     key(Qt::Key_Return, "\r");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("history"));
+    QTRY_COMPARE(s().screen, ScreenId::History);
     QVERIFY(!s().pastTest);
     QVERIFY(s().target == waitingText);
     QCOMPARE(s().typedLength, waitingTyped);
@@ -261,9 +261,9 @@ class HistoryTest : public testing::WindowFixture {
     QCOMPARE(findItem(window_->contentItem(), "replayPlayer"), nullptr);
     QCOMPARE(figure("figure-wpm"), QString("44"));
     click("actionBackToHistory");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("history"));
+    QTRY_COMPARE(s().screen, ScreenId::History);
     key(Qt::Key_Return, "\r", Qt::AltModifier);
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
   }
 
   void cleanupTestCase() { stopProgram(); }

@@ -51,7 +51,7 @@ class KeyAnalysisTest : public testing::WindowFixture {
     QTRY_COMPARE(QString::fromStdString(s().modeLabel), QString("practice letter pairs"));
     QVERIFY(QString::fromStdU32String(s().target).split(' ').front().contains(first));
     click("nav-typing");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
   }
 
   // The key analysis opens from the results screen, keys clicked on the heatmap make the drill
@@ -63,7 +63,7 @@ class KeyAnalysisTest : public testing::WindowFixture {
     waitForResultsScreen();
     click("actionAnalysis");
     QTRY_VERIFY(findItem(window_->contentItem(), "analysisView") != nullptr);
-    QCOMPARE(QString::fromStdString(s().screen), QString("analysis"));
+    QCOMPARE(s().screen, ScreenId::Analysis);
     QObject* analysis = item("analysisView")->findChild<QObject*>("keyAnalysis");
     QTRY_VERIFY(fullyShown(item("heatKey-m")));
     const auto drill = [&] { return analysis->property("drillText").toString(); };
@@ -89,8 +89,8 @@ class KeyAnalysisTest : public testing::WindowFixture {
     store().updateSettings({{"layout", "soft"}});
 
     click("startDrill");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
-    QCOMPARE(s().settings.mode, std::string("adaptive"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
+    QCOMPARE(s().settings.mode, Mode::Adaptive);
     QCOMPARE(s().selectedTrainingChars, (std::vector<char32_t>{U'w', U'e'}));
     QVERIFY(!s().target.empty());
     // Every word of the drill holds one of the drilled characters.
@@ -105,7 +105,7 @@ class KeyAnalysisTest : public testing::WindowFixture {
     analysis = item("analysisView")->findChild<QObject*>("keyAnalysis");
     QCOMPARE(analysis->property("hasSelection").toBool(), !s().trainingChars.empty());
     store().updateSettings({{"mode", "time"}});
-    store().setScreen("typing");
+    store().setScreen(ScreenId::Typing);
   }
 
   void cleanupTestCase() { stopProgram(); }

@@ -16,7 +16,7 @@ class PracticeTest : public testing::WindowFixture {
     store().updateSettings({{"mode", "time"}, {"timeOption", 30}, {"practiceWpmGoal", 40}, {"practiceAccGoal", 95}});
     click("nav-practice");
     QTRY_VERIFY(findItem(window_->contentItem(), "practiceView") != nullptr);
-    QCOMPARE(s().settings.mode, std::string("practice"));
+    QCOMPARE(s().settings.mode, Mode::Practice);
     QObject* overview = item("practiceView")->findChild<QObject*>("practiceOverview");
     QVERIFY(overview);
     QTRY_VERIFY(findItem(window_->contentItem(), "lesson-9") && fullyShown(item("lesson-9")));
@@ -37,8 +37,8 @@ class PracticeTest : public testing::WindowFixture {
 
     // A timed test in the typing section, finished, then back.
     click("nav-typing");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
-    QCOMPARE(s().settings.mode, std::string("time"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
+    QCOMPARE(s().settings.mode, Mode::Time);
     QCOMPARE(s().status, Status::Idle);
     typeTarget(5);
     core_->skipClock(31'000);
@@ -77,7 +77,7 @@ class PracticeTest : public testing::WindowFixture {
     typeTarget(s().target.size() - s().typedLength);
     QCOMPARE(s().status, Status::Finished);
     // no results screen in practice
-    QCOMPARE(QString::fromStdString(s().screen), QString("practice"));
+    QCOMPARE(s().screen, ScreenId::Practice);
     QVERIFY(overview->property("passed").toBool());
     QVERIFY(item("practiceLineText")->property("text").toString().startsWith("Lesson passed \u2014 "));
     QVERIFY(item("practiceNextLesson")->isVisible());
@@ -105,8 +105,8 @@ class PracticeTest : public testing::WindowFixture {
     // Leaving the section before 2.2 s cancels the automatic next text.
     QVERIFY(overview->property("autoNextPending").toBool());
     click("nav-history");
-    // The practice view leaves with its pending next text.
-    QTRY_VERIFY(findItem(window_->contentItem(), "practiceView") == nullptr);
+    QVERIFY(!s().autoNextAt.has_value());
+    pass(2600);  // past the moment it was due, on the program's clock
     QCOMPARE(s().status, Status::Finished);
     click("nav-practice");
     QTRY_VERIFY(findItem(window_->contentItem(), "practiceView") != nullptr);
@@ -146,7 +146,7 @@ class PracticeTest : public testing::WindowFixture {
     shot("practice-minimum-size-scrolled");
     resizeWindow(1180, 760);
     click("nav-typing");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
     QCOMPARE(s().status, Status::Finished);  // the timed test finished before
     store().newTest();
   }

@@ -144,7 +144,7 @@ class ProgressTest : public testing::WindowFixture {
     resizeWindow(1180, 760);
 
     key(Qt::Key_Return, "\r", Qt::AltModifier);
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
   }
 
   void cleanupTestCase() { stopProgram(); }

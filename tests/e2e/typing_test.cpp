@@ -157,9 +157,9 @@ class TypingTest : public testing::WindowFixture {
   void quotesAndCodeComeFromTheCollections() {
     store().updateSettings({{"mode", "quotes"}, {"quoteLength", "short"}});
     QCOMPARE(QString::fromStdString(s().modeLabel), QString("quote short"));
-    QVERIFY(!s().meta.empty());
+    QVERIFY(!s().quoteAuthor.empty());
     settle();
-    QCOMPARE(item("authorLine")->property("text").toString(), "— " + QString::fromStdString(s().meta));
+    QCOMPARE(item("authorLine")->property("text").toString(), "— " + QString::fromStdString(s().quoteAuthor));
     shot("quote-short");
 
     core_->waitForCodeSamples();
