@@ -107,9 +107,11 @@ class PracticeTest : public testing::WindowFixture {
     click("nav-history");
     QVERIFY(!s().autoNextAt.has_value());
     pass(2600);  // past the moment it was due, on the program's clock
+    settle();    // the history is on show
     QCOMPARE(s().status, Status::Finished);
     click("nav-practice");
-    QTRY_VERIFY(findItem(window_->contentItem(), "practiceView") != nullptr);
+    settle();    // the practice view is built afresh, not the one that left
+    QVERIFY(findItem(window_->contentItem(), "practiceView") != nullptr);
     overview = item("practiceView")->findChild<QObject*>("practiceOverview");
     store().newTest();
 
