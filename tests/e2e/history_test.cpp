@@ -228,6 +228,7 @@ class HistoryTest : public testing::WindowFixture {
     };
     click("nav-history");
     QTRY_COMPARE(rowCount(), 2);
+    settle();  // the view has entered: its rows stand where they are clicked
     QQuickItem* list = findItem(item("historyTable"), "resultTableList");
     auto clickRow = [&](int row) {
       clickAt(list, QPointF(list->width() / 2, 34 * row + 17));
