@@ -9,6 +9,7 @@
 
 #include "preference_store.hpp"
 #include "formats/data_export.hpp"
+#include "formats/export_reader.hpp"
 #include "formats/json_forms.hpp"
 #include "results_database.hpp"
 

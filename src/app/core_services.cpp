@@ -118,6 +118,23 @@ void CoreServices::importTests(std::vector<StoredTest> tests, QObject* receiver,
   else deliver(-1);
 }
 
+void CoreServices::beginImport() {
+  if (results_) results_->beginImport();
+}
+
+void CoreServices::importPart(std::vector<StoredTest> tests, std::function<void(bool)> onDone) {
+  if (results_) results_->importPart(std::move(tests), std::move(onDone));
+  else if (onDone) onDone(false);
+}
+
+void CoreServices::endImport(bool keep, QObject* receiver, std::function<void(int)> onDone) {
+  auto deliver = [receiver = QPointer<QObject>(receiver), onDone = std::move(onDone)](int added) {
+    if (onDone) postTo(receiver, [onDone, added] { onDone(added); });
+  };
+  if (results_) results_->endImport(keep, std::move(deliver));
+  else deliver(-1);
+}
+
 void CoreServices::loadCodeSamples() {
   if (samplesRequested_) return;
   samplesRequested_ = true;

@@ -179,7 +179,10 @@ QuillowApp::Start QuillowApp::start() {
         qApp, [self, values = std::move(values)] {
           if (!self) return;
           self->storedPlacement_ = storage::windowPlacementFrom(values);
-          self->core_->store().hydrate(storage::storedPreferencesFrom(values));
+          StoredPreferences stored = storage::storedPreferencesFrom(values);
+          if (stored.damaged > 0)
+            qWarning("quillow: left out %zu damaged records of the preferences", stored.damaged);
+          self->core_->store().hydrate(std::move(stored));
         },
         Qt::QueuedConnection);
   });

@@ -18,7 +18,8 @@ inline const std::vector<std::string> kStartupKeys = {"settings",     "keyStats"
 // Read by the host part after the above.
 inline const std::vector<std::string> kProjectKeys = {"projectPaths", "lastSource"};
 
-// Absent, null and unreadable values give the defaults; a damaged resume record reads as none.
+// Absent, null and unreadable values give the defaults; a damaged resume record reads as none and
+// a damaged key statistic is left out, both counted in `damaged`.
 StoredPreferences storedPreferencesFrom(const std::map<std::string, Json>& values);
 
 // The window's placement stored under "window"; none when absent or unreadable.

@@ -153,6 +153,29 @@ TEST(Projects, UnreadableAndEmptyFilesBecomeAOneLineComment) {
   EXPECT_EQ(rig.s().language, "c");
 }
 
+TEST(Projects, ANameThatIsNotUtf8OpensByItsBytesAndIsStoredAsShown) {
+  StoreRig rig;
+  ProjectFile bad = projectFile("lib/bad\xEF\xBF\xBD.sh");
+  bad.path = "lib/bad\xFF.sh";
+  rig.folders.trees["/a"] = {bad, projectFile("lib/good.sh")};
+  rig.folders.texts["/a|lib/bad\xFF.sh"] = U"echo bad\n";
+  rig.store.addProject("/a");
+  rig.folders.answer();
+  rig.store.enterCodeLab();
+  rig.store.openSourceFile("/a", bad.rel);
+  rig.folders.answer();
+  EXPECT_EQ(rig.folders.reads.back(), "file /a lib/bad\xFF.sh");
+  EXPECT_EQ(toUtf8(rig.s().target), "echo bad");
+  EXPECT_EQ(rig.s().currentSource->rel, bad.rel);
+  EXPECT_EQ(lastWrite(rig.prefs, "lastSource"), (Json{{"rootPath", "/a"}, {"rel", bad.rel}}));
+  // Ctrl+Enter and the shuffle find the bytes again from the shown form.
+  rig.store.newTest();
+  rig.folders.answer();
+  EXPECT_EQ(rig.folders.reads.back(), "file /a lib/bad\xFF.sh");
+  rig.store.openSourceFile("/a", "lib/good.sh");
+  EXPECT_EQ(rig.folders.reads.back(), "file /a lib/good.sh");
+}
+
 TEST(Projects, ShuffleWeighsEveryFileTheSame) {
   StoreRig rig;
   rig.folders.trees["/one"] = {projectFile("single.txt")};

@@ -26,6 +26,7 @@
 #include "facades/style_facade.hpp"
 #include "analysis/key_stats.hpp"
 #include "formats/data_export.hpp"
+#include "formats/export_reader.hpp"
 #include "items/speed_chart_plot.hpp"
 #include "items/timeline_chart_layer.hpp"
 #include "models/result_table_model.hpp"
@@ -85,8 +86,9 @@ class WindowTest : public QObject {
   // Lets what a change started (springs, fades, entrances) run its course.
   void settle(int ms = 400) { QTest::qWait(ms); }
   // Saves the window under `name` in the screenshot folder (QUILLOW_SCREENSHOT_DIR overrides it).
-  void shot(const QString& name) {
-    settle();
+  // `settled` false: the frame as it stands, with work under way.
+  void shot(const QString& name, bool settled = true) {
+    if (settled) settle();
     const QString folder = qEnvironmentVariable("QUILLOW_SCREENSHOT_DIR", QUILLOW_SCREENSHOT_DIR);
     QDir().mkpath(folder);
     const QImage image = window_->grabWindow();
@@ -1220,6 +1222,35 @@ class WindowTest : public QObject {
     QCOMPARE(transfer->property("message").toString(), QString("This file is not a Quillow export."));
     QVERIFY(transfer->property("failed").toBool());
     shot("history-import-refused");
+
+    // Impossible figures are skipped and counted, never stored; the good test beside them is taken.
+    {
+      Json hostile = Json::parse(exportJson(*first.contents, 0));
+      Json good = hostile["results"][0];
+      good["timestamp"] = good["timestamp"].get<std::int64_t>() - 3'600'000;
+      Json negative = good, percent = good;
+      negative["wpm"] = -50;
+      percent["accuracy"] = 9999;
+      hostile["results"] = Json::array({good, negative, percent});
+      QFile file(out.filePath("hostile.json"));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray::fromStdString(hostile.dump()));
+    }
+    run("importFrom", out.filePath("hostile.json"));
+    QCOMPARE(transfer->property("message").toString(),
+             QString("imported 1 test from hostile.json, skipped 2 damaged ones"));
+    QTRY_COMPARE(overview->property("count").toInt(), stored + 1);
+    // A cancel before the end leaves everything as it was.
+    QVERIFY(QMetaObject::invokeMethod(overview, "clearAll"));
+    QTRY_COMPARE(overview->property("count").toInt(), 0);
+    QVERIFY(QMetaObject::invokeMethod(transfer, "importFrom", Q_ARG(QUrl, QUrl::fromLocalFile(out.filePath("all.json")))));
+    QVERIFY(transfer->property("cancellable").toBool());
+    shot("history-import-running", false);
+    QVERIFY(QMetaObject::invokeMethod(transfer, "cancel"));
+    QTRY_VERIFY(!transfer->property("busy").toBool());
+    QCOMPARE(transfer->property("message").toString(), QString("import cancelled; nothing was changed"));
+    run("importFrom", out.filePath("all.json"));  // every test is new again: the cancelled run stored none
+    QCOMPARE(transfer->property("message").toString(), QString("imported %1 from all.json").arg(tests));
     settle(200);
     QCOMPARE(overview->property("count").toInt(), stored);
     key(Qt::Key_Return, "\r", Qt::AltModifier);
@@ -1975,6 +2006,42 @@ class WindowTest : public QObject {
       store().setSourceTab(tab);
       shot(QString("code-lab-%1-terminal").arg(tab));
     }
+    // The smallest window in the terminal layout: a long file name stops before its counts, the
+    // browse note wraps between words, and the paused banner leaves the hint inside the pane.
+    const QString longName = "a_source_file_whose_name_goes_on_and_on_well_past_the_column_of_counts.cpp";
+    write("src/" + longName, "int x;\n");
+    QTRY_COMPARE_WITH_TIMEOUT(s().projects[0].files.size(), std::size_t(5), 3000);
+    window_->resize(720, 540);
+    store().setSourceTab("browse");
+    const QString longRow = "file-src/" + longName;
+    QTRY_VERIFY(findItem(window_->contentItem(), qPrintable(longRow)) != nullptr);
+    settle();
+    {
+      QQuickItem* row = item(qPrintable(longRow));
+      QQuickItem* name = findItem(row, "fileName");
+      QQuickItem* facts = findItem(row, "fileFacts");
+      QVERIFY(name && facts);
+      QVERIFY(name->mapToScene(QPointF(name->width(), 0)).x() <= facts->mapToScene(QPointF(0, 0)).x());
+      QQuickItem* note = item("browseNote");
+      QQuickItem* browser = item("projectBrowser");
+      QVERIFY(note->mapToScene(QPointF(note->width(), 0)).x() <= browser->mapToScene(QPointF(browser->width(), 0)).x() + 0.5);
+      QVERIFY(note->property("lineCount").toInt() >= 1);
+      QVERIFY(!note->property("truncated").toBool());
+    }
+    shot("code-lab-browse-narrow-terminal");
+    store().setSourceTab("type");
+    QCOMPARE(QString(statusName(s().status)), QString("paused"));
+    QTRY_VERIFY(item("labPaused")->isVisible());
+    settle();
+    shot("code-lab-paused-narrow-terminal");
+    {
+      QQuickItem* scroller = item("screenScroller");
+      QQuickItem* hint = item("codeHint");
+      qInfo() << "pane" << scroller->height() << "content" << scroller->property("contentHeight").toReal();
+      QVERIFY2(scroller->property("contentHeight").toReal() <= scroller->height() + 0.5, "no outer scroll bar");
+      QVERIFY(hint->mapToItem(scroller, QPointF(0, hint->height())).y() <= scroller->height() + 0.5);
+    }
+    window_->resize(1180, 760);
     store().updateSettings({{"layout", layout}});
     store().setSourceTab("type");
 

@@ -164,8 +164,9 @@ TEST(ReadSourceFile, RefusesPathsThatLeaveTheRoot) {
     EXPECT_NE(answer.error, "") << rel;
     EXPECT_TRUE(answer.text.empty()) << rel;
   }
-  // A link that stays inside the root reads its target.
-  EXPECT_EQ(readSourceFile(tree.rootText(), "same.txt").text, U"inside");
+  // No link is followed, not even one that stays inside (the walk never lists links).
+  EXPECT_NE(readSourceFile(tree.rootText(), "same.txt").error, "");
+  EXPECT_EQ(readSourceFile(tree.rootText(), "inside/a.txt").text, U"inside");
 }
 
 TEST(ReadSourceFile, ReportsMissingFilesAndRefusesPipes) {

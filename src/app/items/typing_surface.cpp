@@ -91,6 +91,13 @@ QFont TypingSurface::textFont(const QString& family, int pixelSize, TextKind kin
   return font;
 }
 
+void TypingSurface::setMaxLines(int lines) {
+  if (lines == maxLines_) return;
+  maxLines_ = lines;
+  emit metricsChanged();
+  refreshCaret();
+}
+
 void TypingSurface::refreshMetrics() {
   if (!store_) return;
   const Settings& s = state().settings;
@@ -187,7 +194,9 @@ void TypingSurface::refreshCaret() {
     const QRectF r = cellRect(int(cell));
     next = QRectF(index >= n ? r.right() : r.left(), r.top(), 2, r.height());
   }
-  const qreal scroll = std::max<qreal>(0, next.top() - sizes_.linesAbove * sizes_.lineHeight);
+  // The caret's line keeps its lines above it, fewer where fewer lines are shown.
+  const int above = std::min(sizes_.linesAbove, visibleLines() - 1);
+  const qreal scroll = std::max<qreal>(0, next.top() - above * sizes_.lineHeight);
   if (next != caret_ || scroll != scrollTarget_) {
     caret_ = next;
     scrollTarget_ = scroll;

@@ -8,10 +8,17 @@
 #include <QSaveFile>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+
 #include "core_services.hpp"
 #include "facades/facade_set.hpp"
 #include "facades/store_facade.hpp"
 #include "formats/data_export.hpp"
+#include "formats/export_reader.hpp"
 #include "settings/settings.hpp"
 
 namespace quillow {
@@ -98,39 +105,161 @@ void DataTransfer::exportTo(const QUrl& file) {
   });
 }
 
+// What the reading thread and the window share during one import. Parts in flight are bounded,
+// so memory holds a few parts whatever the file's size.
+struct ImportRun {
+  static constexpr int kPartsInFlight = 2;
+  std::atomic<bool> cancelled{false};
+  std::mutex mutex;
+  std::condition_variable room;
+  int inFlight = 0;
+  bool failed = false;
+
+  // Waits until another part may go; false when the import is cancelled or has failed.
+  bool reserve() {
+    std::unique_lock lock(mutex);
+    room.wait(lock, [this] { return inFlight < kPartsInFlight || cancelled; });
+    if (cancelled || failed) return false;
+    ++inFlight;
+    return true;
+  }
+  void partDone(bool ok) {
+    std::lock_guard lock(mutex);
+    --inFlight;
+    failed = failed || !ok;
+    room.notify_all();
+  }
+  void cancel() {
+    cancelled = true;
+    std::lock_guard lock(mutex);
+    room.notify_all();
+  }
+  bool hasFailed() {
+    std::lock_guard lock(mutex);
+    return failed;
+  }
+};
+
+namespace {
+
+constexpr std::size_t kPartTests = 256;
+constexpr std::size_t kPartKeystrokes = 200'000;
+
+// Reads the file in one pass on this (a pool) thread; each part of checked tests goes to the
+// window's thread and from there into the import's transaction.
+void readInParts(const QPointer<QObject>& self, const std::shared_ptr<ImportRun>& run, const QString& path,
+                 std::int64_t latestMs) {
+  const QString name = QFileInfo(path).fileName();
+  QFile probe(path);
+  std::ifstream in;
+  if (probe.open(QIODevice::ReadOnly)) in.open(QFile::encodeName(path).toStdString(), std::ios::binary);
+  if (!in.is_open()) {
+    ImportReading failed;
+    failed.error = QStringLiteral("could not read %1: %2").arg(name, probe.errorString()).toStdString();
+    CoreServices::postTo(self, [self, run, failed, name] {
+      static_cast<DataTransfer*>(self.data())->endImport(run, failed, name);
+    });
+    return;
+  }
+  const double size = double(std::max<qint64>(1, probe.size()));
+  probe.close();
+
+  std::vector<StoredTest> part;
+  std::size_t partKeys = 0;
+  const auto send = [&]() -> bool {
+    if (part.empty()) return true;
+    if (!run->reserve()) return false;
+    CoreServices::postTo(self, [self, run, tests = std::move(part)]() mutable {
+      auto* transfer = static_cast<DataTransfer*>(self.data());
+      transfer->importPartNow(std::move(tests), run);
+    });
+    part = {};
+    partKeys = 0;
+    return true;
+  };
+  int sinceProgress = 0;
+  double shown = 0;
+  ImportSink sink;
+  sink.test = [&](StoredTest&& test) {
+    partKeys += test.recording ? test.recording->keystrokes.size() : 0;
+    part.push_back(std::move(test));
+    return part.size() < kPartTests && partKeys < kPartKeystrokes ? true : send();
+  };
+  sink.keepGoing = [&] {
+    if (++sinceProgress >= 64) {
+      sinceProgress = 0;
+      const auto at = in.tellg();
+      const double fraction = at >= 0 ? std::min(1.0, double(at) / size) : shown;
+      if (fraction - shown >= 0.005) {
+        shown = fraction;
+        CoreServices::postTo(self, [self, fraction] { static_cast<DataTransfer*>(self.data())->setProgress(fraction); });
+      }
+    }
+    return !run->cancelled;
+  };
+  ImportReading reading = readExport(in, latestMs, sink);
+  if (reading.contents && !send()) reading.cancelled = true;
+  CoreServices::postTo(self, [self, run, reading = std::move(reading), name] {
+    static_cast<DataTransfer*>(self.data())->endImport(run, reading, name);
+  });
+}
+
+}  // namespace
+
+DataTransfer::~DataTransfer() {
+  if (!run_) return;
+  run_->cancel();
+  if (core_) core_->endImport(false, nullptr, {});
+}
+
 void DataTransfer::importFrom(const QUrl& file) {
   if (!core_ || busy_ || !file.isLocalFile()) return;
+  run_ = std::make_shared<ImportRun>();
   start(QStringLiteral("importing\u2026"));
+  setProgress(0);
+  core_->beginImport();
   const QString path = file.toLocalFile();
+  // A test may end at most a day after the clock's now: later ones are damaged.
+  const std::int64_t latestMs = core_->wallMs() + limits::kFutureSlackMs;
   QPointer<QObject> self(this);
-  CoreServices* core = core_;
-  QThreadPool::globalInstance()->start([self, core, path] {
-    const QString name = QFileInfo(path).fileName();
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-      return finishLater(self, QStringLiteral("could not read %1: %2").arg(name, in.errorString()), true);
-    const QByteArray bytes = in.readAll();
-    ImportReading reading = readExportJson(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (!reading.contents) return finishLater(self, QString::fromStdString(reading.error), true);
-    auto learning = std::make_shared<ExportContents>(std::move(*reading.contents));
-    std::vector<StoredTest> tests = std::move(learning->tests);
-    const std::size_t offered = tests.size();
-    // Back on the window's thread for the store; the database answers there too.
-    CoreServices::postTo(self, [self, core, learning, tests = std::move(tests), offered, name]() mutable {
-      core->importTests(std::move(tests), self, [self, core, learning, offered, name](int added) {
-        auto* transfer = static_cast<DataTransfer*>(self.data());
-        if (added < 0) {
-          transfer->finish(QStringLiteral("could not store the tests of %1; nothing was changed").arg(name), true);
-          return;
-        }
-        core->store().mergeImported(learning->keyStats, learning->favorites);
-        if (added == 0 && offered > 0)
-          transfer->finish(QStringLiteral("nothing new in %1: every test in it is stored already").arg(name), false);
-        else
-          transfer->finish(QStringLiteral("imported %1 from %2").arg(testsText(std::size_t(added)), name), false);
-        if (added > 0) emit transfer->imported();
-      });
-    });
+  QThreadPool::globalInstance()->start([self, run = run_, path, latestMs] { readInParts(self, run, path, latestMs); });
+}
+
+void DataTransfer::importPartNow(std::vector<StoredTest> tests, const std::shared_ptr<ImportRun>& run) {
+  if (run != run_ || !core_) return run->partDone(false);
+  core_->importPart(std::move(tests), [run](bool ok) { run->partDone(ok); });
+}
+
+void DataTransfer::cancel() {
+  if (!run_) return;
+  run_->cancel();
+  message_ = QStringLiteral("cancelling\u2026");
+  emit stateChanged();
+}
+
+void DataTransfer::setProgress(double progress) {
+  if (progress == progress_) return;
+  progress_ = progress;
+  emit progressChanged();
+}
+
+void DataTransfer::endImport(const std::shared_ptr<ImportRun>& run, const ImportReading& reading, const QString& name) {
+  if (run != run_) return;
+  run_.reset();
+  const bool keep = reading.contents && !reading.cancelled && !run->cancelled && !run->hasFailed();
+  std::shared_ptr<ExportContents> learning =
+      keep ? std::make_shared<ExportContents>(*reading.contents) : std::shared_ptr<ExportContents>();
+  const QString refusal = run->hasFailed() ? QStringLiteral("could not store the tests of %1; nothing was changed").arg(name)
+                          : reading.cancelled || run->cancelled ? QStringLiteral("import cancelled; nothing was changed")
+                                                                : QString::fromStdString(reading.error);
+  const std::size_t taken = reading.taken, skipped = reading.skipped;
+  core_->endImport(keep, this, [this, learning, refusal, name, taken, skipped](int added) {
+    setProgress(-1);
+    if (!learning) return finish(refusal, true);
+    if (added < 0) return finish(QStringLiteral("could not store the tests of %1; nothing was changed").arg(name), true);
+    core_->store().mergeImported(learning->keyStats, learning->favorites);
+    finish(QString::fromStdString(importResultLine(name.toStdString(), added, taken, skipped)), false);
+    if (added > 0) emit imported();
   });
 }
 

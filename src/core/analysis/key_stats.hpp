@@ -14,7 +14,7 @@ struct WeakKey {
   char32_t ch = 0;
   double accuracy = 1;
   double latencyMs = 0;
-  int attempts = 0;
+  std::int64_t attempts = 0;
   double score = 0;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Everything the program keeps, as one JSON document or two CSV files, and the JSON read back.
+// Everything the program keeps, as one JSON document or two CSV files.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +13,7 @@
 namespace quillow {
 
 inline constexpr int kExportFormatVersion = 1;
+inline constexpr const char* kExportFormatName = "quillow-export";
 
 struct ExportContents {
   std::vector<StoredTest> tests;  // newest first
@@ -25,12 +26,7 @@ struct ExportContents {
 // The document `formatVersion` 1 described in docs/export-format.md; `exportedAt` in ms since 1970.
 std::string exportJson(const ExportContents& contents, std::int64_t exportedAt);
 
-// The contents of an export, or why the document cannot be taken (a sentence for the person).
-struct ImportReading {
-  std::optional<ExportContents> contents;
-  std::string error;
-};
-ImportReading readExportJson(std::string_view document);
+// Reading it back: formats/export_reader.hpp.
 
 // One row per test, with a header row; fields quoted where they need it.
 std::string resultsCsv(const std::vector<StoredTest>& tests);

@@ -12,7 +12,9 @@ namespace quillow {
 // Times are kept to the microsecond. A keystroke meant for the next position takes five bytes at
 // typing speed, six when it is wrong.
 std::string packKeystrokes(const TestRecording& recording);
-// Null when `bytes` is not a whole packed form; `text` is the one given when packing.
+// Null when `bytes` is not a whole packed form or holds a time outside [0, a day]; `text` is the one
+// given when packing. Unpacking what was packed gives it back for every recording whose times lie
+// in that range (as every plausible one's do).
 std::optional<std::vector<Keystroke>> unpackKeystrokes(std::string_view bytes, const std::u32string& text);
 
 }  // namespace quillow

@@ -77,6 +77,7 @@ struct StoredPreferences {
   int personalBest = 0;
   std::map<std::string, bool> treeExpanded;
   std::optional<ResumeRecord> resumeSource, resumeBible;  // half-typed lab tests of the last run
+  std::size_t damaged = 0;  // key statistics and parked sessions left out as damaged
 };
 
 struct StoreServices {
@@ -243,9 +244,9 @@ SessionSnapshot snapshotOf(const StoreState& state);
 // A snapshot to be resumed in a later run: a running session is stored paused as of `pausedAt`,
 // since clock readings of one run mean nothing in the next.
 SessionSnapshot pausedForLater(SessionSnapshot snap, double pausedAt);
-// The resume record a save writes now: its key and value, or nothing (other modes, a finished
-// session, no file or chapter).
-std::optional<std::pair<std::string, Json>> resumeWrite(const StoreState& state, double now);
+// The resume record a save writes now: its key and the record (a copy, turned into JSON later
+// and elsewhere), or nothing (other modes, a finished session, no file or chapter).
+std::optional<std::pair<std::string, ResumeRecord>> resumeWrite(const StoreState& state, double now);
 
 // Groups the writes of one action (and the actions it calls) into one notification.
 class AppStore::Batch {

@@ -41,6 +41,18 @@ Json treeExpandedToJson(const std::map<std::string, bool>& expanded) {
 bool isProject(const std::vector<ProjectEntry>& projects, const std::string& rootPath) {
   return std::any_of(projects.begin(), projects.end(), [&](const ProjectEntry& p) { return p.rootPath == rootPath; });
 }
+
+// The bytes to open for a listed rel: a name that is not UTF-8 is shown with U+FFFD but opened
+// by its own bytes.
+std::string diskPath(const std::vector<ProjectEntry>& projects, const std::string& rootPath, const std::string& rel) {
+  for (const ProjectEntry& p : projects) {
+    if (p.rootPath != rootPath) continue;
+    const auto it = std::lower_bound(p.files.begin(), p.files.end(), rel,
+                                     [](const ProjectFile& f, const std::string& r) { return f.rel < r; });
+    if (it != p.files.end() && it->rel == rel && !it->path.empty()) return it->path;
+  }
+  return rel;
+}
 }  // namespace
 
 void AppStore::addProject(const std::string& rootPath) {
@@ -143,7 +155,7 @@ std::u32string sourceFileText(const std::optional<std::u32string>& raw, const st
 void AppStore::openSourceFile(const std::string& rootPath, const std::string& rel) {
   if (!services_.folders) return;
   services_.folders->readSourceFile(
-      rootPath, rel, [rel](const std::optional<std::u32string>& raw) { return sourceFileText(raw, rel); },
+      rootPath, diskPath(s_.projects, rootPath, rel), [rel](const std::optional<std::u32string>& raw) { return sourceFileText(raw, rel); },
       [this, rootPath, rel](std::u32string text) { installSourceFile(rootPath, rel, std::move(text)); });
 }
 

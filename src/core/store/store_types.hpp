@@ -21,7 +21,8 @@ const char* statusName(Status status);
 
 // One file of a project folder as the host lists it.
 struct ProjectFile {
-  std::string rel;
+  std::string rel;   // as shown: the name's bytes read as UTF-8
+  std::string path;  // the name's bytes on disk when they differ from rel (not UTF-8); else empty
   std::string name;
   std::string ext;
   std::int64_t size = 0;

@@ -72,27 +72,50 @@ Column {
             font.pixelSize: 13
             color: transfer.failed ? Style.error : Style.dim
         }
-        // An indeterminate bar, moving only while the work runs.
-        Rectangle {
+        // How much of the file an import has read; an export's bar moves without a measure.
+        Row {
             visible: transfer.busy
             width: parent.width
-            height: 2
-            radius: 1
-            color: Style.faint
-            clip: true
+            spacing: 12
             Rectangle {
-                id: runner
-                width: parent.width / 4
-                height: parent.height
+                objectName: "transferBar"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - (cancelImport.visible ? cancelImport.width + parent.spacing : 0)
+                height: 2
                 radius: 1
-                color: Style.primary
-                NumberAnimation on x {
-                    running: transfer.busy
-                    loops: Animation.Infinite
-                    from: -runner.width
-                    to: runner.parent.width
-                    duration: 1200
+                color: Style.faint
+                clip: true
+                Rectangle {
+                    objectName: "transferFill"
+                    visible: transfer.progress >= 0
+                    width: parent.width * Math.max(0, transfer.progress)
+                    height: parent.height
+                    radius: 1
+                    color: Style.primary
                 }
+                Rectangle {
+                    id: runner
+                    visible: transfer.progress < 0
+                    width: parent.width / 4
+                    height: parent.height
+                    radius: 1
+                    color: Style.primary
+                    NumberAnimation on x {
+                        running: transfer.busy && transfer.progress < 0
+                        loops: Animation.Infinite
+                        from: -runner.width
+                        to: runner.parent.width
+                        duration: 1200
+                    }
+                }
+            }
+            Pill {
+                id: cancelImport
+                objectName: "cancelImport"
+                visible: transfer.cancellable
+                text: "cancel"
+                fontSize: 12
+                onClicked: transfer.cancel()
             }
         }
     }

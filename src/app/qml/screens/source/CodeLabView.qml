@@ -28,7 +28,10 @@ Column {
         sourceComponent: theLab.tab === "metrics" ? metricsTab : theLab.tab === "browse" ? browseTab : typeTab
     }
 
-    Component { id: typeTab; CodeTypeTab { lab: theLab; figures: theFigures } }
+    Component {
+        id: typeTab
+        CodeTypeTab { lab: theLab; figures: theFigures; paneHeight: view.areaHeight - tabs.height - view.spacing }
+    }
     Component { id: metricsTab; CodeMetricsTab { lab: theLab; figures: theFigures; narrow: view.narrow } }
     Component {
         id: browseTab

@@ -9,6 +9,9 @@ LabSessionArea {
     objectName: "codeTypeTab"
     property CodeLab lab
     property LabRun figures
+    // The height under the tab bar; the file's lines are as many as fit in it with the file bar,
+    // the paused line and the hint, so nothing runs below the pane.
+    property real paneHeight: 0
 
     Column {
         objectName: "codeNoFile"
@@ -42,12 +45,14 @@ LabSessionArea {
     }
 
     Column {
+        id: fileColumn
         visible: tab.lab.hasFile
         width: tab.width
         spacing: 14
 
         // The file bar.
         Item {
+            id: fileBar
             objectName: "codeFileBar"
             width: parent.width
             height: Math.max(left.implicitHeight, right.implicitHeight)
@@ -142,15 +147,23 @@ LabSessionArea {
         }
 
         LabPausedBanner {
+            id: banner
             width: parent.width
             visible: Store.status === SessionStatus.Paused
         }
 
         TypingView {
+            id: typingView
             width: parent.width
+            // The rows beside the lines in this column.
+            readonly property real besides: aboveLines + fileBar.height + hint.height + 2 * fileColumn.spacing
+                                            + (banner.visible ? banner.height + fileColumn.spacing : 0)
+            maxLines: tab.paneHeight > 0 && lineHeight > 0
+                      ? Math.max(3, Math.floor((tab.paneHeight - besides) / lineHeight)) : 0
         }
 
         Row {
+            id: hint
             objectName: "codeHint"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 3

@@ -22,6 +22,7 @@ Column {
     Row {
         spacing: 12
         LabButton {
+            id: addButton
             objectName: "addFolder"
             anchors.verticalCenter: parent.verticalCenter
             text: "add folder"
@@ -29,8 +30,12 @@ Column {
             accent: true
             onClicked: picker.open()
         }
+        // Wraps between words where the window is too narrow for one line.
         Text {
+            objectName: "browseNote"
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, Math.max(0, browser.width - addButton.width - parent.spacing))
+            wrapMode: Text.Wrap
             text: "each folder is a separate project, read live from disk \u00b7 junk & binaries hidden"
             font.family: Style.uiFont
             font.pixelSize: 13

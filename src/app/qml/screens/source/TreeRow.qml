@@ -182,17 +182,34 @@ Item {
                 size: 13
                 color: row.isFolder ? Style.dim : row.current ? Style.primary : Style.faint
             }
-            Text {
-                id: label
+            // A long name is cut in its middle (keeping its extension) before the counts.
+            Row {
+                id: nameParts
                 anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.StyledText
-                text: row.isFolder ? row.name + "<font color='" + Style.faint + "'>/</font>" : row.name
-                font.family: Style.monoFont
-                font.pixelSize: row.monoSize
-                color: row.isFolder ? Style.dim : row.current ? Style.primary : Style.text
+                Text {
+                    id: label
+                    objectName: "fileName"
+                    width: Math.min(implicitWidth, Math.max(0, line.width - lineParts.x - nameParts.x - 12
+                                    - (row.isFolder ? slash.width : fileFacts.width + 12)))
+                    elide: Text.ElideMiddle
+                    text: row.name
+                    font.family: Style.monoFont
+                    font.pixelSize: row.monoSize
+                    color: row.isFolder ? Style.dim : row.current ? Style.primary : Style.text
+                }
+                Text {
+                    id: slash
+                    visible: row.isFolder
+                    text: "/"
+                    font.family: Style.monoFont
+                    font.pixelSize: row.monoSize
+                    color: Style.faint
+                }
             }
         }
         Row {
+            id: fileFacts
+            objectName: "fileFacts"
             visible: !row.isFolder
             anchors.right: parent.right
             anchors.rightMargin: 12

@@ -8,6 +8,11 @@ Column {
 
     readonly property bool source: surface.kind === "source"
     readonly property bool idle: Store.status === SessionStatus.Idle
+    // At most this many lines where the pane is short (0: as many as the text size shows).
+    property int maxLines: 0
+    readonly property int lineHeight: surface.lineHeight
+    // The counter's row above the lines.
+    readonly property real aboveLines: counter.height + counter.bottomGap
     // Carets are at most this high, centred on their line.
     readonly property real caretLimit: surface.fontPixelSize * 1.25
 
@@ -37,6 +42,7 @@ Column {
         TypingSurface {
             id: surface
             objectName: "typingSurface"
+            maxLines: view.maxLines
             // The scroll thumb's gutter stays free, so the thumb never covers a character.
             width: parent.width - thumb.width - 2
             height: parent.height
