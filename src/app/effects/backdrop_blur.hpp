@@ -70,6 +70,10 @@ class BackdropBlur : public QQuickItem {
   qreal radius_ = 2;
   QColor background_ = Qt::black;
   const QQuickItemGrabResult* grab_ = nullptr;  // the latest capture, which alone is blurred
+  // One capture is grabbed and blurred at a time; one asked for meanwhile follows it (captures
+  // that overtook each other would never finish on a loaded machine).
+  bool busy_ = false;
+  bool again_ = false;
   QImage image_;                               // the blurred backdrop shown
   bool imageChanged_ = false;
   QTimer settle_;  // delays a capture until what lies behind has settled
