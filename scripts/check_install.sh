@@ -13,7 +13,7 @@ sudo_cmd=()
 version=$(sed -n 's/^project(Quillow VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 deb=dist/quillow_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { echo "no $deb: run bash scripts/package.sh first"; exit 1; }
-id=org.quillow.Quillow
+id=org.quillow.quillow
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

@@ -16,7 +16,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libbrotli-dev brotli
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils fonts-jetbrains-mono fonts-inter
-  librsvg2-bin desktop-file-utils appstream dpkg-dev
+  librsvg2-bin desktop-file-utils appstream dpkg-dev lintian python3
 )
 
 missing=()

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Packs a build as the Debian package and checks it as Debian would: lintian (pedantic) reports
+# nothing that the package's overrides do not list with their reason; the binary is hardened and
+# carries no debug sections or compiler notes; Depends names the package of every library the
+# binary links and every QML package the build lists; the changelog's newest entry is this version.
+# Usage: check_package.sh BUILD_DIR VERSION EXECUTABLE QML_PACKAGE...
+set -euo pipefail
+build=$1 version=$2 exe=$3
+shift 3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" >/dev/null
+deb=$(ls "$work"/cpack/*.deb)
+echo "package: $(basename "$deb")"
+
+# Errors, warnings, infos and pedantic notes all fail; what the overrides list shows as O: only.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" || fail "lintian reports the tags above"
+
+dpkg-deb -x "$deb" "$work/root"
+binary=$work/root/usr/bin/$exe
+sections=$(readelf -SW "$binary" | awk '{print $2}')
+for unwanted in .comment .note .debug_info .symtab; do
+  grep -qx -- "$unwanted" <<<"$sections" && fail "the packaged binary keeps its $unwanted section"
+done
+readelf -dW "$binary" | grep -q 'BIND_NOW' || fail "the packaged binary is not linked with -z now"
+readelf -lW "$binary" | grep -q 'GNU_RELRO' || fail "the packaged binary has no read-only relocations"
+readelf -sW --dyn-syms "$binary" | grep -q '__stack_chk_fail' || fail "the packaged binary has no stack protector"
+readelf -sW --dyn-syms "$binary" | grep -qE '__[a-z]+_chk@' || fail "the packaged binary calls no fortified functions"
+
+depends=" $(dpkg-deb -f "$deb" Depends | sed 's/ *([^)]*)//g; s/,/ /g') "
+for library in $(readelf -dW "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+  path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && /x86-64|64bit/ {print $NF; exit}')
+  [ -n "$path" ] || path=$(ldconfig -p | awk -v lib="$library" '$1 == lib {print $NF; exit}')
+  owner=""
+  for candidate in "$path" "${path#/usr}" "/usr${path}"; do  # dpkg knows one of /lib and /usr/lib
+    owner=$(dpkg-query -S "$candidate" 2>/dev/null | head -1 | cut -d: -f1) && break
+  done
+  [[ $depends == *" $owner "* ]] || fail "Depends lacks $owner, which holds the linked $library"
+done
+for package in "$@"; do
+  [[ $depends == *" $package "* ]] || fail "Depends lacks the QML package $package"
+done
+
+head=$(zcat "$work/root/usr/share/doc/$exe/changelog.gz" | head -1)
+[[ $head == "$exe ($version) "* ]] || fail "the changelog's newest entry is '$head', not version $version"
+
+if ((failures)); then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "the package passes lintian and its checks"
