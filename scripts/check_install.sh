@@ -29,6 +29,9 @@ appstreamcli validate --no-net --strict /usr/share/metainfo/$id.metainfo.xml >/d
 for icon in scalable/apps/$id.svg 48x48/apps/$id.png 128x128/apps/$id.png 256x256/apps/$id.png; do
   [ -s /usr/share/icons/hicolor/$icon ] || fail "no icon $icon"
 done
+for doc in /usr/share/doc/quillow/copyright /usr/share/doc/quillow/changelog.gz /usr/share/man/man1/quillow.1.gz; do
+  [ -s "$doc" ] || fail "no $doc"
+done
 # Nothing of the source or build tree is named in the installed program.
 ! grep -qF "$PWD" /usr/bin/quillow || fail "/usr/bin/quillow names $PWD"
 

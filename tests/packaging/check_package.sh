@@ -22,17 +22,18 @@ lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" |
 
 dpkg-deb -x "$deb" "$work/root"
 binary=$work/root/usr/bin/$exe
-sections=$(readelf -SW "$binary" | awk '{print $2}')
+sections=$(readelf -SW "$binary" | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\).*/\1/p')
 for unwanted in .comment .note .debug_info .symtab; do
   grep -qx -- "$unwanted" <<<"$sections" && fail "the packaged binary keeps its $unwanted section"
 done
-readelf -dW "$binary" | grep -q 'BIND_NOW' || fail "the packaged binary is not linked with -z now"
-readelf -lW "$binary" | grep -q 'GNU_RELRO' || fail "the packaged binary has no read-only relocations"
-readelf -sW --dyn-syms "$binary" | grep -q '__stack_chk_fail' || fail "the packaged binary has no stack protector"
-readelf -sW --dyn-syms "$binary" | grep -qE '__[a-z]+_chk@' || fail "the packaged binary calls no fortified functions"
+dynamic=$(readelf -dW "$binary") symbols=$(readelf -W --dyn-syms "$binary")
+grep -q 'BIND_NOW' <<<"$dynamic" || fail "the packaged binary is not linked with -z now"
+grep -q 'GNU_RELRO' <<<"$(readelf -lW "$binary")" || fail "the packaged binary has no read-only relocations"
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "the packaged binary has no stack protector"
+grep -qE '__[a-z]+_chk@' <<<"$symbols" || fail "the packaged binary calls no fortified functions"
 
 depends=" $(dpkg-deb -f "$deb" Depends | sed 's/ *([^)]*)//g; s/,/ /g') "
-for library in $(readelf -dW "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+for library in $(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic"); do
   path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && /x86-64|64bit/ {print $NF; exit}')
   [ -n "$path" ] || path=$(ldconfig -p | awk -v lib="$library" '$1 == lib {print $NF; exit}')
   owner=""
