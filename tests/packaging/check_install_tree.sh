@@ -17,8 +17,12 @@ share=$root/usr/share
 desktop=$share/applications/$id.desktop
 metainfo=$share/metainfo/$id.metainfo.xml
 
-desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
-appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
+# Both validators exit with 0 on what they only hint at (two main categories, an upper-case id);
+# here that fails too.
+notes=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate rejects $id.desktop"
+[ -z "$notes" ] || fail "desktop-file-validate: $notes"
+notes=$(appstreamcli validate --no-net --strict --pedantic "$metainfo" 2>&1) || fail "appstreamcli rejects $id.metainfo.xml"
+grep -E '^[EWIP]: ' <<<"$notes" && fail "appstreamcli validate --pedantic has the notes above"
 
 grep -qx "Exec=$exe" "$desktop" || fail "the entry does not start $exe"
 [ -x "$root/usr/bin/$exe" ] || fail "no executable bin/$exe"
@@ -64,8 +68,9 @@ if [ -s "$page" ]; then
   [ -n "$from_help" ] && [ "$from_help" = "$from_page" ] ||
     fail "the manual page's options differ from --help's:"$'\n'"$from_page"$'\n'"--help:"$'\n'"$from_help"
   section() { zcat "$page" | sed -n "/^\.SH $1/,/^\.SH /p"; }
-  section FILES | grep -qF "$data_name" || fail "the manual page's FILES does not name the data folder $data_name"
-  section ENVIRONMENT | grep -qx '.B QUILLOW_DATA_DIR' || fail "the manual page's ENVIRONMENT does not name QUILLOW_DATA_DIR"
+  grep -qF "$data_name" <<<"$(section FILES)" || fail "the manual page's FILES does not name the data folder $data_name"
+  grep -qx '.B QUILLOW_DATA_DIR' <<<"$(section ENVIRONMENT)" ||
+    fail "the manual page's ENVIRONMENT does not name QUILLOW_DATA_DIR"
 else
   fail "no manual page $page"
 fi
