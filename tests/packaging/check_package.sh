@@ -13,7 +13,8 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" >/dev/null
+# Compressed with gzip rather than the release's xz: the same package in half the time.
+cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip >/dev/null
 deb=$(ls "$work"/cpack/*.deb)
 echo "package: $(basename "$deb")"
 
