@@ -38,7 +38,8 @@ void DataTransfer::classBegin() {
 }
 
 QString DataTransfer::suggestedName() const {
-  return QStringLiteral("quillow-%1.json").arg(QDate::currentDate().toString(Qt::ISODate));
+  const qint64 now = core_ ? core_->wallMs() : QDateTime::currentMSecsSinceEpoch();
+  return QStringLiteral("quillow-%1.json").arg(QDateTime::fromMSecsSinceEpoch(now).date().toString(Qt::ISODate));
 }
 
 void DataTransfer::start(const QString& activity) {
@@ -69,7 +70,7 @@ void DataTransfer::exportTo(const QUrl& file) {
   rest.keyStats = s.keyStats;
   rest.favorites = s.favorites;
   rest.settings = settingsToJson(s.settings);
-  const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+  const std::int64_t now = core_->wallMs();
   const QString path = file.toLocalFile();
   QPointer<QObject> self(this);
   core_->readAllTests([self, rest = std::move(rest), now, path](std::vector<StoredTest> tests) mutable {
