@@ -17,8 +17,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth x11-utils fonts-jetbrains-mono fonts-inter tzdata
-  librsvg2-bin desktop-file-utils appstream dpkg-dev
-  clang-14 libclang-rt-14-dev
+  librsvg2-bin desktop-file-utils appstream dpkg-dev lintian python3
 )
 
 missing=()

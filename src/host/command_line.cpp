@@ -35,7 +35,7 @@ CommandLine failure(const QString& program, const QString& error) {
 QString defaultDataDirectory() {
   const QString forced = qEnvironmentVariable("QUILLOW_DATA_DIR");
   if (!forced.isEmpty()) return forced;
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(kAppId);
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(kDataName);
 }
 
 CommandLine readCommandLine(const QStringList& arguments) {

@@ -26,7 +26,7 @@ InstanceGuard::InstanceGuard(QString name, QObject* parent) : QObject(parent), n
 QString InstanceGuard::defaultName() {
   const QByteArray forced = qgetenv("QUILLOW_INSTANCE_NAME");
   if (!forced.isEmpty()) return QString::fromLocal8Bit(forced);
-  return QStringLiteral("%1-%2").arg(kAppId).arg(::getuid());
+  return QStringLiteral("%1-%2").arg(kDataName).arg(::getuid());
 }
 
 bool InstanceGuard::claim() {
