@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one keystroke deep into a long session, and of finishing it; a section switch with a
 // long session parked; the progress screen's aggregation of the stored results it reads; cleaning
 // a source file for the code lab and building a project's folder tree.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the package that scripts/package.sh built with apt-get (which brings its dependencies),
 # checks the installed program as a desktop and a person meet it, then removes the package again
 # (--keep leaves it installed). Run as root or with sudo; it never touches the user's data folder.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets (tests/fuzz) with clang-14, ASan and UBSan into build-fuzz/ and runs
 # every fuzz_* target at once for FUZZ_SECONDS each (30 by default), from its seed corpus in
 # tests/fuzz/corpus/<name>/. Fails when any target finds a crash, a leak, undefined behaviour or

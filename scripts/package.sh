@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package dist/quillow_<version>_<arch>.deb: a release build of the program
 # alone in build-package/, installed under /usr by CPack, with its dependencies computed from the
 # binary (dpkg-shlibdeps) plus the QML modules and fonts it loads at run time. The build uses the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages Quillow needs to build, run, test and package.
 # Safe to run repeatedly: only missing packages are installed.
 set -euo pipefail

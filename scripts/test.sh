@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test. Tests use their own data folders, never the user's.
 # Then builds the core, storage, folders and data suites with AddressSanitizer and UBSan into build-asan/ and runs them,
 # and fuzzes the readers of outside input (scripts/fuzz.sh, build-fuzz/).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code lab on real folders: opening and cleaning a file of the 2,000,000-byte limit up to the
 // first frame that shows it, and keystroke-to-frame times while a 25,000-file folder is listed
 // (the walk runs off the window's thread); under a write storm in a watched copy of /usr/include

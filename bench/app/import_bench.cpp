@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing an export of 100,000 tests (one in ten with its keystrokes) while typing on a
 // 13,318-character text: the import's time, its peak resident memory above the idle window, and
 // keystroke to displayed frame while it runs. `import_bench N` imports N tests instead.

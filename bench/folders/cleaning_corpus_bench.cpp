@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cleaning real trees for typing: every listed file read, decoded and cleaned as the code lab
 // opens it (files/s), and a check of what the cleaning took away. A removed line counts as lost
 // code unless it is blank, starts or ends a comment (a comment marker or block delimiter, a "*"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The core of one window: clock, random source, text sources and the central store, with the
 // session's 100 ms tick and the code-sample document loaded on a worker thread.

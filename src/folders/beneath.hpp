@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a file or folder below a root's descriptor so that no link, and no component swapped
 // for a link meanwhile, can lead outside the root; paths of any length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A project folder read from disk: the typeable files under a root with their counts, and one
 // file's text. Plain C++ on POSIX calls; safe to call from any thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project folders as the store reaches them: walks on one worker, at most one running and one
 // pending per root (requests made meanwhile share the pending walk); files read on a worker of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps Quillow to one running instance per user: a second start asks the first to come
 // to the front and exits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The preference document: one JSON object in prefs.json, written atomically on a worker thread,
 // with a per-user key-value store to fall back on when that file cannot be used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every finished test, one row each with its recording beside it, in quillow.sqlite; all work runs
 // on one database thread.

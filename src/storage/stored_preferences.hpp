@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns raw preference values into what start-up hands to the store.
 #include <map>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the app-layer tests build on: stored results kept in memory, answered from another thread
 // as the database answers, and one window's core and facades with a view-model created as its

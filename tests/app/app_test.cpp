@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt facades and adapters: change signals, typed settings, looks, key translation, springs,
 // the backdrop blur.
 #include <QGlyphRun>

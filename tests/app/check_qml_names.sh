@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The views' names of enum values and of row fields exist: the QML linter's report on every view
 # names no member missing from the closed sets (enums) or the typed rows that C++ hands to QML.
 # Usage: check_qml_names.sh BUILD_DIR

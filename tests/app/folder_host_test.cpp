@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder host: walks of one root coalesce (one running, one pending), and a file opens on a
 // worker of its own, never behind walks.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every list model of the views under QAbstractItemModelTester: filled, emptied, filled again
 // and changed in place, each change one the views' own delegates can follow.
 #include <QAbstractItemModelTester>

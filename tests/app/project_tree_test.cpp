@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code lab's project tree model: trees built off the calling thread, many rows installed a
 // slice at a time, and the rows in the end exactly those of the expanded tree.
 #include <QSignalSpy>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view-models of single views, each created as its view creates it, driven by tables of
 // cases: the code lab's file history, the results summary, the key analysis's drill, the
 // practice course's lessons and kinds, the Bible lab's chapters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code lab: the language of a file name and the comment syntax of a language.
 #include <gtest/gtest.h>
 

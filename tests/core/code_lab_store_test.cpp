@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code lab's projects in the store: adding, removing, refreshing and restoring folders, the
 // tree's expansion, and project files opened as tests.
 #include <gtest/gtest.h>

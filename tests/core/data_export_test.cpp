@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exported documents: the JSON read back exactly, damaged and foreign files refused with their
 // reason, CSV quoting, and what importing twice must not change.
 #include <gtest/gtest.h>

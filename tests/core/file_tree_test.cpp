@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code lab: the folder tree of a project's file list, and compact counts.
 #include <gtest/gtest.h>
 

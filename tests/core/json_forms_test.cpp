@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stored forms of key statistics, favourites and results.
 #include <gtest/gtest.h>
 

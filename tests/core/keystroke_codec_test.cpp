@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The packed form of a test's keystrokes: exact round trips, its size, and damaged bytes refused.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen table: what the screen area shows for each screen and status, and the rows' keys.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The section switch, its slots, the resume saver and the practice texts installed as sessions.
 #include <gtest/gtest.h>
 

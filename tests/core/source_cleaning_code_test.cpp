@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code lab: cleaning keeps the code. Strings and text blocks keep their rulers, a removed comment
 // leaves the code on its line, licence comments go wherever the header keeps a docstring or a
 // shebang, untypeable characters go; every case is also cleaned twice to the same text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code lab: cleaning a file's text for typing.
 #include <gtest/gtest.h>
 

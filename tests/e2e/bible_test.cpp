@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Bible section: chapters typed, parked across a restart, their history.
 #include "window_fixture.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code lab: a project folder added, browsed, a file typed, kept and finished.
 #include "window_fixture.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings and custom text dialogs: the blurred backdrop, the cards' entrance, keys kept
 // from the session, saving on confirm.
 #include "window_fixture.hpp"

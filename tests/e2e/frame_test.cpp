@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's frame: the navigation, the top bar's buttons, options, tooltips and rows, the
 // layouts' looks and shades, the decoration at rest.
 #include "window_fixture.hpp"

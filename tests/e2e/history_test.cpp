@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history screen: stored tests listed and cleared, export and import, a row opened with
 // its replay.
 #include "window_fixture.hpp"

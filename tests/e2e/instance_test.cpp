@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and the program around it: a second start hands over, the window class, settings,
 // best and placement kept across a restart.
 #include "window_fixture.hpp"

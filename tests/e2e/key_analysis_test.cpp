@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key analysis screen: keys typed instead, slow pairs and their drill, a drill built from
 // clicked keys.
 #include "window_fixture.hpp"

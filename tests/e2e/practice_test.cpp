@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice screen: the course's lesson kept, passed with easy goals, the automatic next text.
 #include "window_fixture.hpp"
 

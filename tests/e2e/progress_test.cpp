@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress screen over more than a year of stored tests.
 #include "window_fixture.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results screen and its replay: the change from typing, the figures of a timed test,
 // playback and seeking on the program's clock, invalid tests, attempts and favourites.
 #include "window_fixture.hpp"

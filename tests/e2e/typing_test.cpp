@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typing screen: keys as a person types them, the counters of every mode, the text's cells,
 // caret and scroll thumb, the collections' texts, a long text in a small window.
 #include "window_fixture.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every window test starts from: the real program on a data folder of its own, its clock at
 // the test moment, real key events, clicks and hovers checked to reach what they aim at, and

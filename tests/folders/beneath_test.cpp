@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads that cannot leave the root: a folder swapped for a link while reading, paths deeper than
 // PATH_MAX, and names that are not UTF-8.
 #include "beneath.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: a project file's bytes decoded, counted and cleaned for typing, in a language the
 // first byte picks (or, past the table, the one its first lines show). Every character of the
 // cleaned text must be typeable, the layout rules must hold, cleaning again must change nothing,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export reader on any bytes: no memory error or undefined behaviour; every test it takes
 // passes the checks, keeps its recording through the database's packing, and the contents it
 // takes are written and read back unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keystroke codec on any bytes: the first line is the text, the rest the packed keys.
 // Whatever unpacks packs again to the same keys; no sum or difference overflows on the way.
 #include <cstddef>

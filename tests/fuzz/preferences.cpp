@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences reader on any prefs.json: the document is read as start-up reads it, and what it
 // gives the store is plausible and survives being written and read again; ranking and merging
 // the key statistics it gives overflows nothing.

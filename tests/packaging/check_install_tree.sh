@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a temporary folder and checks what a desktop finds there: the launcher
 # entry and AppStream metadata pass their validators, the entry starts the installed program under
 # an installed icon, the icons have the sizes their folders name, the metadata's newest release and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every Qt module the views import, and every module those declare in their qmldir files (depends
 # and import lines, followed to the end), is installed by a Debian package that the package
 # depends on: the package that owns the module's qmldir file. QtQml itself lies in libQt6Qml,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results database: exact rows and recordings, newest-first walks, limits, clearing, the upgrade of
 // first-version files, failures and a killed writer.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What lies behind a dialog, blurred. Qt Quick's software renderer draws no shader effects, so the
 // item behind is captured into an image (when the dialog opens, after a resize, and on `refresh`)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Quick item that shows one image painted on a worker: painted again when its size changes or
 // when a subclass asks (its inputs changed); until the new image is in, the old one is shown

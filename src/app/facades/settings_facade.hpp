@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's settings as QML sees them: one typed property per field, each written back as a
 // one-field update and told only when its value really changed; the offered values and bounds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The central store as QML sees it: the session's fields as typed properties with change
 // signals, the store's actions as methods.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The current theme's colours and the layout's look, for every view to bind to; applies the
 // theme and layout the store asks for.

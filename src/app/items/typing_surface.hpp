@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws the session's text as character cells: accepted, pending errors and the rest,
 // laid out once per change of text or errors and painted only where visible.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The on-screen keyboard's rows for the view, and which keys light for a character.
 #include <QObject>

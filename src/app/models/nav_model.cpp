@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/nav_model.hpp"
 
 #include "facades/facade_set.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The code lab's project browser as one list: each project's head row, then, while it is open,
 // its folders and files as far as they are expanded. A change of expansion inserts or removes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table of results as the shared table view draws it: fixed columns (title, share of the width,
 // look) and rows whose cells are already formatted. Each table of results is one subclass that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Bible lab's data: the open chapter and its figures, the rolling figures of the last 250
 // words, the book list and each book's chapters, and the lab's actions.

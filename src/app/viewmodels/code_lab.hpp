@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The code lab's data: the tab, the projects with their browsable tree, the open file's bar and
 // figures, and the lab's actions (folders added and removed, files opened, the session paused).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Export of everything kept (JSON, or CSV of results and of keystrokes) and import of a JSON
 // export. The reading, writing and parsing run off the window's thread; `busy` while they do. An

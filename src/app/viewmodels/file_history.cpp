@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewmodels/file_history.hpp"
 
 #include "history/history.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key analysis screen's data, taken when the view is created: the heatmap and the weakest
 // keys from the per-key statistics, the drill selection (starting as the training characters)

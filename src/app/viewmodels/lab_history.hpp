@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A lab's run history: the newest 2,000 stored results, of which those of the lab's mode are
 // kept (newest first), read again when the view opens and on every change of the session's

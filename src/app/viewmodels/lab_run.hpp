@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A lab's run as its views show and steer it: the status word, the six figure cards (live, or the
 // result's once finished), the progress through the text, and pausing and resuming. Follows only

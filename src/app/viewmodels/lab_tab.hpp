@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tabs a lab's view offers ("type", "metrics", "browse") as QML sees them, and their stored
 // names, which the store keeps and which only this header converts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The practice section's data: the lessons with their best scores (read again from the stored
 // results when the view opens and when a run finishes), the goals, the live figures of the run, the

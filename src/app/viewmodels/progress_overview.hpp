@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress screen's data: the stored results (the newest 5,000) read when the view is
 // created and grouped by local calendar day; the summary tiles and note, the year grid, the

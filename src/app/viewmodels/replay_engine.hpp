@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays the finished test back keystroke by keystroke, one step per displayed frame, on the
 // core's monotonic clock (so a test that moves that clock moves the playback).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the key analysis shows of the per-key statistics: the heatmap's keys and their heat
 // colours, tooltips, the weak keys' figures, and the drill selection.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Per-key learning data: folding a session into it, and ranking the weak keys.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of a file without an extension, read from its first bytes: the interpreter of a
 // shebang line, an editor's mode line (-*- C++ -*-, vim: set ft=python:), an XML, HTML or PHP

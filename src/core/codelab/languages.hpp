@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of a project file and the comment syntax the cleaning uses for it.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the source lexer knows of one language family: comments, strings and text blocks.
 #include <array>

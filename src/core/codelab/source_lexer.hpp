@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where each line of a source file begins and ends: in code, inside a comment, or inside a string
 // or text block (multi-line and raw strings, heredocs, docstrings, fenced blocks, data sections).

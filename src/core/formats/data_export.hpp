@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the program keeps, as one JSON document or two CSV files.
 #include <cstdint>

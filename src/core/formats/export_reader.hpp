@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading an export document back in one pass, event by event: each test is built, checked and
 // handed on as soon as it is read, so memory holds one test at a time, whatever the file's size.

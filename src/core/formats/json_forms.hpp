@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // JSON forms of the learning data and results as the preference document and database store them.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The compact binary form of a test's keystrokes, as the results database stores them.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a real test can hold: the one check every reader of imported or stored tests and of parked
 // sessions applies before a figure is shown. A record outside it is skipped, never clamped.

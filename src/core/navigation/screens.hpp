@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screens of the window: what the navigation lists, what the screen area shows, and where
 // typing keys reach the session. A new screen is one row here plus its view: a `ScreenView` in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the store reaches outside itself: storage, appearance and the lab sections.
 #include <cstdint>

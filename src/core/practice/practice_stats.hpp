@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the practice view derives from stored results, the goals and the running session.
 #include <optional>

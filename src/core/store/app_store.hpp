@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The central store: settings, the live session and every action that changes them.
 #include <array>

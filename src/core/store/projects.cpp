@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code lab's project folders, their tree expansion, and project files opened as tests.
 #include <algorithm>
 #include <memory>

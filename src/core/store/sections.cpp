@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four sections and their parked sessions; the practice texts installed as the session.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A project file's bytes as text, one rule for reading it and for counting it.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // JSON built from parser events in linear time: an object's members are appended in document
 // order without a search for an earlier one of the same name (the ordered map's own insertion

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A map that iterates like a JavaScript object: keys that are single decimal digits first,
 // in ascending order, then every other key in the order it was first inserted. Lookups go through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between UTF-8 and code points, and the character classes the core needs.
 #include <string>
