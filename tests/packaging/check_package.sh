@@ -19,7 +19,13 @@ deb=$(ls "$work"/cpack/*.deb)
 echo "package: $(basename "$deb")"
 
 # Errors, warnings, infos and pedantic notes all fail; what the overrides list shows as O: only.
-lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb" || fail "lintian reports the tags above"
+# The spelling override covers compressed bytes whose letter runs change with every text, so a
+# build where no run happens to read as a misspelling leaves it unused: that one note is let pass.
+tags="$(lintian --pedantic --display-info "$deb" | grep -v ': unused-override spelling-error-in-binary ' || true)"
+if printf '%s\n' "$tags" | grep -qE '^[EWIP]: '; then
+  printf '%s\n' "$tags"
+  fail "lintian reports the tags above"
+fi
 
 dpkg-deb -x "$deb" "$work/root"
 binary=$work/root/usr/bin/$exe
