@@ -22,7 +22,7 @@ echo "package: $(basename "$deb")"
 # The spelling override covers compressed bytes whose letter runs change with every text, so a
 # build where no run happens to read as a misspelling leaves it unused: that one note is let pass.
 tags="$(lintian --pedantic --display-info "$deb" | grep -v ': unused-override spelling-error-in-binary ' || true)"
-if printf '%s\n' "$tags" | grep -qE '^[EWIP]: '; then
+if grep -qE '^[EWIP]: ' <<<"$tags"; then
   printf '%s\n' "$tags"
   fail "lintian reports the tags above"
 fi
@@ -41,11 +41,13 @@ grep -qE '__[a-z]+_chk@' <<<"$symbols" || fail "the packaged binary calls no for
 
 depends=" $(dpkg-deb -f "$deb" Depends | sed 's/ *([^)]*)//g; s/,/ /g') "
 for library in $(sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' <<<"$dynamic"); do
-  path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && /x86-64|64bit/ {print $NF; exit}')
-  [ -n "$path" ] || path=$(ldconfig -p | awk -v lib="$library" '$1 == lib {print $NF; exit}')
+  # awk reads the whole list: leaving early would end ldconfig by SIGPIPE and, under pipefail,
+  # the script with it.
+  path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && /x86-64|64bit/ && !found {print $NF; found = 1}')
+  [ -n "$path" ] || path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && !found {print $NF; found = 1}')
   owner=""
   for candidate in "$path" "${path#/usr}" "/usr${path}"; do  # dpkg knows one of /lib and /usr/lib
-    owner=$(dpkg-query -S "$candidate" 2>/dev/null | head -1 | cut -d: -f1) && break
+    owner=$(dpkg-query -S "$candidate" 2>/dev/null | sed -n '1s/:.*//p') && [ -n "$owner" ] && break
   done
   [[ $depends == *" $owner "* ]] || fail "Depends lacks $owner, which holds the linked $library"
 done
@@ -53,7 +55,7 @@ for package in "$@"; do
   [[ $depends == *" $package "* ]] || fail "Depends lacks the QML package $package"
 done
 
-head=$(zcat "$work/root/usr/share/doc/$exe/changelog.gz" | head -1)
+head=$(zcat "$work/root/usr/share/doc/$exe/changelog.gz" | sed -n 1p)
 [[ $head == "$exe ($version) "* ]] || fail "the changelog's newest entry is '$head', not version $version"
 
 if ((failures)); then
