@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice screen: the course's lesson kept, passed with easy goals, the automatic next text.
 #include "window_fixture.hpp"
+#include "practice/practice_stats.hpp"
 
 
 using namespace quillow;
@@ -125,7 +126,11 @@ class PracticeTest : public testing::WindowFixture {
     QCOMPARE(s().modeLabel, std::string("practice L9 words"));
 
     // The drill of the problem keys; the text that follows it by itself is the stored lesson's.
-    QCOMPARE(overview->property("problemKeyCount").toInt(), 6);
+    // As many problem keys as the core ranks from what this program has typed (up to six; the
+    // lesson texts are drawn at random, so a fresh data folder may hold fewer keys with samples).
+    const int ranked = int(problemKeys(s().keyStats).size());
+    QVERIFY(ranked >= 1);
+    QCOMPARE(overview->property("problemKeyCount").toInt(), ranked);
     click("drillProblemKeys");
     QCOMPARE(s().modeLabel, std::string("practice weak keys"));
     QCOMPARE(s().settings.practiceLesson, 8);
