@@ -8,6 +8,7 @@
 #include "analysis/key_stats.hpp"
 #include "formats/data_export.hpp"
 #include "formats/export_reader.hpp"
+#include "formats/keystroke_codec.hpp"
 #include "text/unicode.hpp"
 
 namespace quillow {
@@ -56,6 +57,16 @@ TEST(DataExport, TheJsonDocumentReadsBackExactly) {
   ExportContents withIds = contents;
   withIds.tests[0].result.id = 41;  // database ids are not part of the document
   EXPECT_EQ(*readExportJson(exportJson(withIds, 0)).contents, contents);
+
+  // A time finer than the store keeps is taken as the store gives it back, so that an imported
+  // recording is the one a later export writes.
+  Json fine = Json::parse(document);
+  fine["results"][0]["keystrokes"]["t"][1] = 180.1025;
+  const ImportReading taken = readExportJson(fine.dump());
+  ASSERT_TRUE(taken.contents.has_value()) << taken.error;
+  const TestRecording& kept = *taken.contents->tests[0].recording;
+  EXPECT_EQ(unpackKeystrokes(packKeystrokes(kept), kept.text), kept.keystrokes);
+  EXPECT_NEAR(kept.keystrokes[1].t, 180.1025, 0.001);
 }
 
 TEST(DataExport, DamagedAndForeignDocumentsAreRefusedWithTheirReason) {

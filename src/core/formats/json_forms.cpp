@@ -6,6 +6,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "formats/keystroke_codec.hpp"
 #include "formats/record_checks.hpp"
 #include "text/unicode.hpp"
 
@@ -329,7 +330,7 @@ std::optional<std::vector<Keystroke>> keystrokesFromJson(const Json& v) {
     const auto time = finiteIn(ti);
     const auto at = wholeIn(ii, 0, std::numeric_limits<std::int64_t>::max());
     if (!time || !at || (flags[i] != '0' && flags[i] != '1')) return std::nullopt;
-    keys.push_back({*time, std::size_t(*at), expectedChars[i], typedChars[i], flags[i] == '1'});
+    keys.push_back({keptKeystrokeTime(*time), std::size_t(*at), expectedChars[i], typedChars[i], flags[i] == '1'});
   }
   return keys;
 }

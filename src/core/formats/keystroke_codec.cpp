@@ -76,6 +76,8 @@ char32_t textAt(const std::u32string& text, std::size_t index) { return index < 
 
 }  // namespace
 
+double keptKeystrokeTime(double ms) { return std::round(ms * 1000.0) / 1000.0; }
+
 std::string packKeystrokes(const TestRecording& recording) {
   std::string out;
   out.reserve(1 + recording.keystrokes.size() * 5);
