@@ -43,6 +43,9 @@ TEST(KeyHeatmap, FiguresTooltipAndPercent) {
   EXPECT_EQ(z.accuracy, 1);
   EXPECT_EQ(keyTooltip(U'z', z), "z: no data yet");
   EXPECT_EQ(accuracyPercentText(z), "");
+  EXPECT_EQ(keySpokenText(U'a', a), "a, 90 percent accurate, 300 milliseconds, 20 presses");
+  EXPECT_EQ(keySpokenText(U'z', z), "z, no data yet");
+  EXPECT_EQ(keySpokenText(U' ', KeyFigures{1, 1, 80}), "space, 100 percent accurate, 80 milliseconds, 1 press");
 }
 
 TEST(KeyHeatmap, SelectionTogglesInClickOrderAndNamesTheDrill) {

@@ -70,6 +70,7 @@ void StoreFacade::onStoreChanged(const FieldSet& f) {
   if (has(f, Field::TrainingChars) || has(f, Field::SelectedTrainingChars)) emit drillKeysChanged();
   if (has(f, Field::Keystrokes)) emit keystrokesChanged();
   if (has(f, Field::Target) || has(f, Field::Typed) || has(f, Field::Errors)) emit textChanged();
+  if (has(f, Field::Target)) emit targetTextChanged();
   emit sessionChanged(f);
   if (has(f, Field::Status) || has(f, Field::SecondsLeft) || has(f, Field::ElapsedMs) || has(f, Field::Typed) ||
       has(f, Field::Target) || has(f, Field::Settings))

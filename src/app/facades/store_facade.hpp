@@ -63,6 +63,8 @@ class StoreFacade : public QObject {
   Q_PROPERTY(int typedLength READ typedLength NOTIFY textChanged)
   Q_PROPERTY(int errorsLength READ errorsLength NOTIFY textChanged)
   Q_PROPERTY(int targetLength READ targetLength NOTIFY textChanged)
+  // The whole text of the session, for assistive technology.
+  Q_PROPERTY(QString targetText READ targetText NOTIFY targetTextChanged)
   Q_PROPERTY(int keystrokeCount READ keystrokeCount NOTIFY keystrokesChanged)
 
  public:
@@ -93,6 +95,7 @@ class StoreFacade : public QObject {
   int typedLength() const { return int(state().typedLength); }
   int errorsLength() const { return int(state().errors.size()); }
   int targetLength() const { return int(state().target.size()); }
+  QString targetText() const { return QString::fromUcs4(state().target.data(), qsizetype(state().target.size())); }
   int keystrokeCount() const { return int(state().keystrokes.size()); }
 
   Q_INVOKABLE void newTest();
@@ -124,6 +127,7 @@ class StoreFacade : public QObject {
   void keystrokesChanged();
   // The target, the accepted text or the errors changed.
   void textChanged();
+  void targetTextChanged();
   // Every change of the store, after the properties above have been told.
   void sessionChanged(const quillow::FieldSet& fields);
 

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/key_input.hpp"
 
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QQuickWindow>
 
+#include <QMouseEvent>
+
 #include "facades/facade_set.hpp"
 #include "facades/store_facade.hpp"
+#include "input/focus_moves.hpp"
 #include "store/app_store.hpp"
 
 namespace quillow {
@@ -38,6 +42,45 @@ void apply(AppStore& store, KeyAction action, char32_t ch) {
     case KeyAction::Backspace: store.backspace(); break;
     case KeyAction::BackspaceWord: store.backspaceWord(); break;
   }
+}
+
+bool isTypingAction(KeyAction action) {
+  switch (action) {
+    case KeyAction::Type:
+    case KeyAction::TypeLineBreak:
+    case KeyAction::TypeIndent:
+    case KeyAction::Backspace:
+    case KeyAction::BackspaceWord: return true;
+    default: return false;
+  }
+}
+
+// Keys a focused control acts on itself: Enter and Space press it, arrows and page keys move
+// inside it, Escape leaves it.
+bool isControlKey(const QKeyEvent& e) {
+  if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  switch (e.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
+    default: return false;
+  }
+}
+
+QQuickItem* findSink(QQuickItem* item) {
+  if (qobject_cast<InputSink*>(item)) return item;
+  for (QQuickItem* child : item->childItems())
+    if (QQuickItem* found = findSink(child)) return found;
+  return nullptr;
 }
 
 }  // namespace
@@ -89,12 +132,83 @@ bool routeCommittedText(AppStore& store, const QString& text, bool inTextEntry) 
 
 KeyInput::KeyInput(QQuickWindow* window, AppStore& store) : QObject(window), window_(window), store_(store) {
   window_->installEventFilter(this);
+  connect(window_, &QQuickWindow::activeFocusItemChanged, this, &KeyInput::focusChanged);
 }
 
 bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && event->type() == QEvent::KeyPress)
-    return routeToStore(store_, keyPressOf(*static_cast<QKeyEvent*>(event), isTextEntry(window_->activeFocusItem())));
+  if (watched == window_ && event->type() == QEvent::KeyPress) return keyPressed(*static_cast<QKeyEvent*>(event));
+  if (watched == window_ && event->type() == QEvent::MouseButtonPress)
+    mousePressed(static_cast<QMouseEvent*>(event)->scenePosition());
   return QObject::eventFilter(watched, event);
+}
+
+QQuickItem* KeyInput::sink() {
+  if (!sink_) sink_ = findSink(window_->contentItem());
+  return sink_;
+}
+
+void KeyInput::giveKeysToSession() {
+  if (QQuickItem* s = sink()) s->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+bool KeyInput::keyPressed(const QKeyEvent& e) {
+  QQuickItem* focus = window_->activeFocusItem();
+  // A control that was hidden (its panel closed, its screen left) no longer takes keys.
+  if (focus && focus != sink() && !focus->isVisible()) {
+    giveKeysToSession();
+    focus = window_->activeFocusItem();
+  }
+  const bool onSession = !focus || focus == sink() || focus == window_->contentItem();
+  const bool textEntry = isTextEntry(focus);
+  const bool tab = e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab;
+  if (tab && !(e.modifiers() & (Qt::AltModifier | Qt::MetaModifier))) {
+    const bool forward = e.key() == Qt::Key_Tab && !(e.modifiers() & Qt::ShiftModifier);
+    const bool ctrl = e.modifiers() & Qt::ControlModifier;
+    // A field that types Tab itself (source code) keeps it; Ctrl+Tab still leaves it.
+    if (!ctrl && focus && focus->property("takesTab").toBool()) return false;
+    // The session takes Tab where it types; Ctrl+Tab moves the focus from it.
+    if (!ctrl && onSession && !openTabFence(window_) && routeToStore(store_, keyPressOf(e, false))) return true;
+    moveFocus(window_, forward);
+    return true;
+  }
+  if (!onSession && !textEntry && isControlKey(e)) {
+    // Buttons of Qt's own dialogs answer Space only; Enter presses them as well.
+    const bool enter = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+    if (enter && focus->inherits("QQuickAbstractButton")) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+      QCoreApplication::sendEvent(focus, &press);
+      QCoreApplication::sendEvent(focus, &release);
+      return true;
+    }
+    return false;
+  }
+  const KeyPress press = keyPressOf(e, textEntry);
+  const KeyAction action = routeKey(press, keyContextOf(store_.state()));
+  apply(store_, action, press.ch);
+  // Typing on a focused control of the screen hands the keys back to the session.
+  if (isTypingAction(action) && !onSession && !textEntry && !openTabFence(window_)) giveKeysToSession();
+  return action != KeyAction::None;
+}
+
+void KeyInput::mousePressed(QPointF scenePoint) {
+  QQuickItem* focus = window_->activeFocusItem();
+  if (!focus || focus == sink() || focus == window_->contentItem()) return;
+  if (focus->contains(focus->mapFromScene(scenePoint)) || openTabFence(window_)) return;
+  // After the press has been delivered: whatever took the focus keeps it.
+  QPointer<QQuickItem> was(focus);
+  QMetaObject::invokeMethod(
+      this, [this, was] { if (was && window_->activeFocusItem() == was) giveKeysToSession(); }, Qt::QueuedConnection);
+}
+
+void KeyInput::focusChanged() {
+  QQuickItem* focus = window_->activeFocusItem();
+  if (focus == window_->contentItem())
+    QMetaObject::invokeMethod(this, [this] {
+      if (window_->activeFocusItem() == window_->contentItem()) giveKeysToSession();
+    }, Qt::QueuedConnection);
+  else if (focus && focus != sink())
+    revealItem(focus);
 }
 
 InputSink::InputSink(QQuickItem* parent) : QQuickItem(parent) {

@@ -3,6 +3,7 @@
 // Turns the window's key presses and committed input-method text into key presses for the
 // core's key router, and applies what it decides to the store.
 #include <QObject>
+#include <QPointer>
 #include <QQuickItem>
 
 #include "input/key_router.hpp"
@@ -24,7 +25,12 @@ bool routeToStore(AppStore& store, const KeyPress& press);
 // Routes each character of text an input method committed (composed or dead-key characters).
 bool routeCommittedText(AppStore& store, const QString& text, bool inTextEntry);
 
-// Sees every key press of the window before its items do.
+class InputSink;
+
+// Sees every key press of the window before its items do. Tab moves the focus (inside an open
+// dialog), except where the session takes it; a focused control keeps Tab, Enter, Space, arrows
+// and Escape, while other keys still reach the session. Focus that falls to nothing, or stays on
+// a control after a click elsewhere, goes back to the session.
 class KeyInput : public QObject {
   Q_OBJECT
  public:
@@ -34,8 +40,15 @@ class KeyInput : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool keyPressed(const QKeyEvent& event);
+  void mousePressed(QPointF scenePoint);
+  void focusChanged();
+  void giveKeysToSession();
+  QQuickItem* sink();
+
   QQuickWindow* window_;
   AppStore& store_;
+  QPointer<QQuickItem> sink_;
 };
 
 // The item that holds the focus outside text fields, so that input methods (compose, dead keys,

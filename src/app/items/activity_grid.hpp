@@ -63,7 +63,7 @@ class ActivityGrid : public QQuickPaintedItem {
   // The cell that can be chosen at a point (its square and the gap after it), or -1.
   Q_INVOKABLE int cellAt(QPointF point) const;
   // Points the grid at `cell` as the pointer does (-1: nowhere).
-  void hover(int cell);
+  Q_INVOKABLE void hover(int cell);
 
   int paintCount() const { return paintCount_; }
 

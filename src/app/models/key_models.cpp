@@ -29,7 +29,8 @@ void HeatmapKeysModel::reset(const KeyStatsMap& stats, const std::vector<char32_
       const KeyFigures f = keyFigures(stats, ch);
       keys_.push_back({ch, int(r), column++, text(ch), QString::fromStdString(accuracyPercentText(f)),
                        QString::fromStdString(keyTooltip(ch, f)), heatQColor(f),
-                       std::find(selection.begin(), selection.end(), ch) != selection.end()});
+                       std::find(selection.begin(), selection.end(), ch) != selection.end(),
+                       QString::fromStdString(keySpokenText(ch, f))});
     }
   }
   endResetModel();
@@ -58,13 +59,14 @@ QVariant HeatmapKeysModel::data(const QModelIndex& index, int role) const {
     case TipRole: return k.tip;
     case HeatRole: return k.heat;
     case SelectedRole: return k.selected;
+    case SpokenRole: return k.spoken;
     default: return {};
   }
 }
 
 QHash<int, QByteArray> HeatmapKeysModel::roleNames() const {
   return {{LabelRole, "label"}, {RowRole, "keyRow"},  {ColumnRole, "keyColumn"}, {PercentRole, "percent"},
-          {TipRole, "tip"},     {HeatRole, "heat"},   {SelectedRole, "selected"}};
+          {TipRole, "tip"},     {HeatRole, "heat"},   {SelectedRole, "selected"}, {SpokenRole, "spoken"}};
 }
 
 void WeakKeysModel::reset(const KeyStatsMap& stats, std::size_t count) {

@@ -22,7 +22,7 @@ class HeatmapKeysModel : public QAbstractListModel {
   QML_UNCREATABLE("the heatmap comes from the key analysis")
 
  public:
-  enum Role { LabelRole = Qt::UserRole + 1, RowRole, ColumnRole, PercentRole, TipRole, HeatRole, SelectedRole };
+  enum Role { LabelRole = Qt::UserRole + 1, RowRole, ColumnRole, PercentRole, TipRole, HeatRole, SelectedRole, SpokenRole };
 
   using QAbstractListModel::QAbstractListModel;
   void reset(const KeyStatsMap& stats, const std::vector<char32_t>& selection);
@@ -40,6 +40,7 @@ class HeatmapKeysModel : public QAbstractListModel {
     QString label, percent, tip;
     QColor heat;
     bool selected = false;
+    QString spoken;
   };
   std::vector<Key> keys_;
 };

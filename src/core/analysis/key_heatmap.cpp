@@ -27,6 +27,14 @@ std::string keyTooltip(char32_t ch, const KeyFigures& f) {
          std::to_string(roundHalfUp(f.latencyMs)) + "ms, " + std::to_string(f.presses) + " presses";
 }
 
+std::string keySpokenText(char32_t ch, const KeyFigures& f) {
+  const std::string key = ch == U' ' ? std::string("space") : toUtf8(ch);
+  if (f.presses == 0) return key + ", no data yet";
+  return key + ", " + std::to_string(roundHalfUp(f.accuracy * 100)) + " percent accurate, " +
+         std::to_string(roundHalfUp(f.latencyMs)) + " milliseconds, " + std::to_string(f.presses) +
+         (f.presses == 1 ? " press" : " presses");
+}
+
 std::string accuracyPercentText(const KeyFigures& f) {
   return f.presses == 0 ? std::string() : std::to_string(roundHalfUp(f.accuracy * 100));
 }

@@ -34,6 +34,9 @@ std::optional<Hsl> heatColour(double accuracy, std::int64_t presses);
 
 // "a: 90% acc, 300ms, 20 presses", or "a: no data yet".
 std::string keyTooltip(char32_t ch, const KeyFigures& figures);
+// The same figures as a screen reader says them: "a, 90 percent accurate, 300 milliseconds,
+// 20 presses", or "a, no data yet"; the space bar is "space".
+std::string keySpokenText(char32_t ch, const KeyFigures& figures);
 // The accuracy as a whole percentage ("80"), or "" without presses.
 std::string accuracyPercentText(const KeyFigures& figures);
 

@@ -22,7 +22,6 @@ Item {
     Accessible.focusable: true
     Accessible.onPressAction: option.toggled()
     Accessible.onToggleAction: option.toggled()
-    Keys.onSpacePressed: (event) => { if (!event.isAutoRepeat) option.toggled() }
 
     Row {
         id: row
@@ -35,15 +34,10 @@ Item {
             border.color: Style.primary
             Behavior on color { ColorAnimation { duration: Motion.speed } }
             Icon { anchors.centerIn: parent; visible: option.checked; name: "check"; size: 12; color: Style.bg }
-            // The keyboard focus ring: 2 px of primary, 2 px away.
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: -4
-                radius: 4
-                color: "transparent"
-                border.width: 2
-                border.color: Style.primary
-                visible: option.activeFocus
+            FocusRing {
+                target: option
+                anchors.fill: box
+                onActivated: option.toggled()
             }
         }
         Text {

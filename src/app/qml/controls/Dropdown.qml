@@ -8,12 +8,21 @@ Item {
     property string value: ""
     property var options: []
     property bool open: false
+    property string accessibleName: ""
     signal changed(string value)
 
     width: 190
     implicitWidth: width
     implicitHeight: button.height
     z: open ? 1000 : 0
+
+    // The option the arrow keys are on while the list is open.
+    property int highlighted: -1
+    onOpenChanged: if (open) highlighted = options.findIndex((o) => o.value === value)
+    function choose(index: int): void {
+        open = false
+        if (index >= 0 && index < options.length) changed(options[index].value)
+    }
 
     readonly property var currentOption: {
         for (var i = 0; i < options.length; ++i) if (options[i].value === value) return options[i]
@@ -28,6 +37,28 @@ Item {
         color: Style.bgInput
         border.color: dropdown.open || buttonMouse.containsMouse ? Style.primary : Style.border
         Behavior on border.color { ColorAnimation { duration: Motion.speed } }
+        // Enter or Space opens the list; Up and Down move in it, Enter chooses, Escape closes it.
+        activeFocusOnTab: true
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: dropdown.accessibleName !== "" ? dropdown.accessibleName : label.text
+        Accessible.description: label.text
+        Accessible.focusable: true
+        Accessible.onPressAction: dropdown.open = !dropdown.open
+        Keys.onPressed: (event) => {
+            const last = dropdown.options.length - 1
+            if (event.key === Qt.Key_Down || event.key === Qt.Key_Up) {
+                const by = event.key === Qt.Key_Down ? 1 : -1
+                if (!dropdown.open) dropdown.open = true
+                else dropdown.highlighted = Math.max(0, Math.min(last, dropdown.highlighted + by))
+            } else if (event.key === Qt.Key_Escape && dropdown.open) {
+                dropdown.open = false
+            } else return
+            event.accepted = true
+        }
+        FocusRing {
+            radius: 11
+            onActivated: dropdown.open ? dropdown.choose(dropdown.highlighted) : (dropdown.open = true)
+        }
         Row {
             anchors.left: parent.left
             anchors.leftMargin: 10
@@ -129,7 +160,12 @@ Item {
                         height: optionLabel.implicitHeight + 14
                         radius: 6
                         color: current ? Style.withAlpha(Style.primary, 0.10)
-                             : optionMouse.containsMouse ? Style.bgInput : "transparent"
+                             : optionMouse.containsMouse || index === dropdown.highlighted ? Style.bgInput : "transparent"
+                        border.width: index === dropdown.highlighted ? 1 : 0
+                        border.color: Style.primary
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: modelData.label
+                        Accessible.selected: current
                         opacity: dropdown.open ? 1 : 0
                         Behavior on opacity { NumberAnimation { duration: Motion.fast + index * (Motion.reduced ? 0 : 30) } }
                         Text {

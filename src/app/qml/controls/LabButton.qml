@@ -21,8 +21,10 @@ Rectangle {
     opacity: enabled ? 1 : 0.35
     Behavior on border.color { ColorAnimation { duration: Motion.speed } }
     Accessible.role: Accessible.Button
-    Accessible.name: text !== "" ? text : tooltip
+    Accessible.name: (text !== "" ? text : tooltip).trim()
     Accessible.onPressAction: if (enabled) button.clicked()
+    Accessible.focusable: true
+    activeFocusOnTab: true
     scale: mouse.pressed ? 0.97 : 1
     Behavior on scale { NumberAnimation { duration: Motion.fast } }
 
@@ -47,6 +49,11 @@ Rectangle {
             color: button.accent ? Style.bg : mouse.containsMouse && button.enabled ? Style.primary : Style.text
             Behavior on color { ColorAnimation { duration: Motion.speed } }
         }
+    }
+
+    FocusRing {
+        radius: Style.radius + 4
+        onActivated: button.clicked()
     }
 
     MouseArea {

@@ -27,6 +27,13 @@ Item {
         Row {
             id: row
             spacing: 2
+            Accessible.role: Accessible.PageTabList
+            Accessible.name: "lab tabs"
+            // One Tab stop: Left and Right move between the tabs, Enter or Space opens one.
+            RovingFocus {
+                container: row
+                tabStop: bar.tabs.findIndex((t) => t[0] === bar.current)
+            }
             Repeater {
                 model: bar.tabs
                 Item {
@@ -43,6 +50,9 @@ Item {
                     Accessible.role: Accessible.PageTab
                     Accessible.name: name
                     Accessible.onPressAction: bar.chosen(value)
+                    Accessible.selected: active
+                    Accessible.focusable: true
+                    FocusRing { radius: Style.radius + 4; onActivated: bar.chosen(tab.value) }
                     onActiveChanged: if (active) indicator.target = tab
                     Component.onCompleted: if (active) indicator.target = tab
                     Text {

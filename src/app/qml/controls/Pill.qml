@@ -22,8 +22,10 @@ Item {
     implicitWidth: row.implicitWidth + padX * 2
     implicitHeight: row.implicitHeight + padY * 2
     Accessible.role: Accessible.Button
-    Accessible.name: accessibleName
-    Accessible.onPressAction: pill.clicked()
+    Accessible.name: accessibleName.trim()
+    Accessible.onPressAction: if (enabled) pill.clicked()
+    Accessible.focusable: true
+    activeFocusOnTab: true
     scale: mouse.pressed ? pressedScale : 1
     Behavior on scale { NumberAnimation { duration: Motion.fast } }
 
@@ -70,6 +72,11 @@ Item {
                  : pill.active ? Style.primary : mouse.containsMouse ? Style.text : Style.dim
             Behavior on color { ColorAnimation { duration: Motion.speed } }
         }
+    }
+
+    FocusRing {
+        radius: Style.radius + 4
+        onActivated: pill.clicked()
     }
 
     MouseArea {

@@ -13,6 +13,8 @@ Column {
     property bool hoverRows: false
     property bool clickableRows: false
     signal rowClicked(int row)
+    // What a screen reader calls the table.
+    property string accessibleName: "results"
     property bool fadeInvalid: false
     property real fadedOpacity: 0.5
     property int rowHeight: 32
@@ -59,6 +61,18 @@ Column {
             clip: true
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
+            // One Tab stop: Up and Down move between the rows, Enter opens a clickable one.
+            activeFocusOnTab: count > 0
+            keyNavigationEnabled: true
+            Keys.onReturnPressed: list.openCurrent()
+            Keys.onEnterPressed: list.openCurrent()
+            Keys.onSpacePressed: list.openCurrent()
+            function openCurrent(): void {
+                if (table.clickableRows && currentIndex >= 0) table.rowClicked(currentIndex)
+            }
+            Accessible.role: Accessible.Table
+            Accessible.name: table.accessibleName
+            Accessible.focusable: true
             reuseItems: true
             model: table.model
             readonly property int hoveredRow: table.hoverRows && hover.hovered
@@ -84,6 +98,21 @@ Column {
                 width: list.width
                 height: table.rowHeight
                 opacity: table.fadeInvalid && invalid && !marked ? table.fadedOpacity : 1
+                Accessible.role: Accessible.Row
+                Accessible.name: {
+                    const parts = []
+                    for (let i = 0; i < table.columns; ++i)
+                        if (cells[i] !== "") parts.push(table.model.titles[i] + " " + cells[i])
+                    return parts.join(", ")
+                }
+                Accessible.selected: ListView.isCurrentItem
+                FocusRing {
+                    target: list
+                    anchors.fill: rowItem
+                    anchors.margins: 1
+                    activates: false
+                    visible: shown && rowItem.ListView.isCurrentItem
+                }
 
                 Rectangle {
                     anchors.fill: parent
@@ -112,6 +141,8 @@ Column {
                             horizontalAlignment: table.alignmentOf(index)
                             elide: Text.ElideRight
                             text: rowItem.cells[index]
+                            Accessible.role: Accessible.Cell
+                            Accessible.name: table.model.titles[index] + " " + text
                             font.family: look === ColumnLook.Dim || look === ColumnLook.Label ? Style.uiFont : Style.monoFont
                             font.pixelSize: Style.fontBody
                             color: look === ColumnLook.Dim ? Style.dim

@@ -68,24 +68,24 @@ DialogFrame {
                 TextEdit {
                     id: field
                     objectName: "customTextField"
+                    activeFocusOnTab: true
                     width: scroller.width
                     wrapMode: TextEdit.Wrap
                     selectByMouse: true
                     font.family: dialog.isCode ? Style.monoFont : Style.uiFont
                     font.pixelSize: Style.fontMedium
                     tabStopDistance: fontMetrics.advanceWidth(" ") * 4
+                    // In source code Tab indents; in prose it moves on, as in any form.
+                    readonly property bool takesTab: dialog.isCode
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: dialog.isCode ? "custom source code" : "custom text"
+                    Accessible.multiLine: true
                     color: Style.text
                     selectionColor: Style.primary
                     selectedTextColor: Style.bg
                     onCursorRectangleChanged: scroller.ensureVisible(cursorRectangle)
                     FontMetrics { id: fontMetrics; font: field.font }
                     Keys.onTabPressed: (event) => {
-                        if (!dialog.isCode) {  // Tab moves on, as in any form
-                            const next = field.nextItemInFocusChain(true)
-                            if (next) next.forceActiveFocus(Qt.TabFocusReason)
-                            event.accepted = true
-                            return
-                        }
                         field.remove(field.selectionStart, field.selectionEnd)
                         field.insert(field.cursorPosition, "    ")
                         event.accepted = true

@@ -15,10 +15,25 @@ Item {
     property alias headControl: headControlSlot.data
     // What the dialog covers; shown blurred under the dimming.
     property Item behind: null
+    // What takes the focus when the dialog opens; the first Tab stop inside it when null.
+    property Item initialFocus: null
+    // How the focus arrives there: by keyboard when the dialog was opened from the keyboard.
+    property int focusReason: Qt.OtherFocusReason
+    // Tab and Shift+Tab stay inside while it is open (the key input reads this).
+    readonly property bool tabFence: open
     signal closeRequested()
 
     visible: backdrop.opacity > 0
     z: 2000
+
+    // Escape answers as "cancel" or "close" would.
+    Keys.onEscapePressed: dialog.closeRequested()
+    onOpenChanged: if (open) Qt.callLater(dialog.takeFocus)
+    function takeFocus(): void {
+        if (!open || dialog.activeFocus) return
+        const first = initialFocus ? initialFocus : panel.nextItemInFocusChain(true)
+        if (first && panel.isAncestorOf(first)) first.forceActiveFocus(focusReason)
+    }
 
     BackdropBlur {
         id: blur

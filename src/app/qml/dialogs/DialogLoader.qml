@@ -8,6 +8,7 @@ Loader {
     property bool open: false
     // What the dialog covers.
     property Item behind: null
+    property int focusReason: Qt.OtherFocusReason
     signal closeRequested()
 
     anchors.fill: parent
@@ -19,6 +20,12 @@ Loader {
         target: loader.item
         property: "behind"
         value: loader.behind
+        when: loader.item !== null
+    }
+    Binding {
+        target: loader.item
+        property: "focusReason"
+        value: loader.focusReason
         when: loader.item !== null
     }
     Binding {

@@ -10,6 +10,7 @@ DialogFrame {
     panelWidth: Math.min(720, width * 0.94)
     maxPanelHeight: height * 0.86
     contentHeight: sections.implicitHeight
+    initialFocus: layoutGrid.activeCard
 
     // The cards come in one after another each time the dialog opens.
     onOpenChanged: if (open) { layoutEntrance.restart(); themeEntrance.restart(); scroller.contentY = 0 }
@@ -52,6 +53,8 @@ DialogFrame {
                         columns: 2
                         spacing: 10
                         property Item activeCard: null
+                        property int currentIndex: 0
+                        RovingFocus { container: layoutGrid; columns: layoutGrid.columns; tabStop: layoutGrid.currentIndex }
                         Repeater {
                             model: Style.layouts
                             Rectangle {
@@ -65,8 +68,15 @@ DialogFrame {
                                 radius: 10
                                 color: Style.bgInput
                                 border.color: current ? Style.primary : Style.border
-                                onCurrentChanged: if (current) layoutGrid.activeCard = card
-                                Component.onCompleted: if (current) layoutGrid.activeCard = card
+                                onCurrentChanged: if (current) { layoutGrid.activeCard = card; layoutGrid.currentIndex = index }
+                                Component.onCompleted: if (current) { layoutGrid.activeCard = card; layoutGrid.currentIndex = index }
+                                Accessible.role: Accessible.RadioButton
+                                Accessible.name: modelData.name + ", " + modelData.blurb
+                                Accessible.checkable: true
+                                Accessible.checked: current
+                                Accessible.focusable: true
+                                Accessible.onPressAction: Settings.layout = card.modelData.id
+                                FocusRing { radius: 14; onActivated: Settings.layout = card.modelData.id }
                                 readonly property real entered: layoutEntrance.progressAt(index, layoutEntrance.elapsedMs)
                                 opacity: Math.min(1, entered)
                                 transform: Translate { y: (cardMouse.containsMouse ? -2 : 0) + 12 * (1 - card.entered) }
@@ -114,6 +124,8 @@ DialogFrame {
                         spacing: 10
                         columns: Math.max(1, Math.floor((width + 10) / 130))
                         property Item activeCard: null
+                        property int currentIndex: 0
+                        RovingFocus { container: themeGrid; columns: themeGrid.columns; tabStop: themeGrid.currentIndex }
                         Repeater {
                             model: Style.themes
                             Rectangle {
@@ -128,8 +140,15 @@ DialogFrame {
                                 radius: 10
                                 color: Style.bgInput
                                 border.color: current ? Style.primary : Style.border
-                                onCurrentChanged: if (current) themeGrid.activeCard = themeCard
-                                Component.onCompleted: if (current) themeGrid.activeCard = themeCard
+                                onCurrentChanged: if (current) { themeGrid.activeCard = themeCard; themeGrid.currentIndex = index }
+                                Component.onCompleted: if (current) { themeGrid.activeCard = themeCard; themeGrid.currentIndex = index }
+                                Accessible.role: Accessible.RadioButton
+                                Accessible.name: modelData.name + " theme"
+                                Accessible.checkable: true
+                                Accessible.checked: current
+                                Accessible.focusable: true
+                                Accessible.onPressAction: Settings.theme = themeCard.modelData.id
+                                FocusRing { radius: 14; onActivated: Settings.theme = themeCard.modelData.id }
                                 readonly property real entered: themeEntrance.progressAt(index, themeEntrance.elapsedMs)
                                 opacity: Math.min(1, entered)
                                 transform: Translate { y: (themeMouse.containsMouse ? -2 : 0) + 12 * (1 - themeCard.entered) }
@@ -187,6 +206,10 @@ DialogFrame {
                         objectName: "smoothCaretToggle"
                         text: Settings.smoothCaret ? "on" : "off"
                         active: Settings.smoothCaret
+                        Accessible.role: Accessible.CheckBox
+                        Accessible.name: "smooth caret"
+                        Accessible.checkable: true
+                        Accessible.checked: Settings.smoothCaret
                         onClicked: Settings.smoothCaret = !Settings.smoothCaret
                     }
                 }

@@ -12,14 +12,31 @@ Row {
     signal chosen(int value)
     spacing: 6
 
-    Rectangle {
+    function decrease(): void { stepper.chosen(Math.max(stepper.range.minimum, stepper.value - stepper.range.step)) }
+    function increase(): void { stepper.chosen(Math.min(stepper.range.maximum, stepper.value + stepper.range.step)) }
+
+    component StepButton: Rectangle {
+        id: step
+        property string icon
+        signal pressed()
         width: 30; height: 26; radius: Style.radius / 2 + 2
         color: Style.bgInput
-        Icon { anchors.centerIn: parent; name: "minus"; size: 14; color: Style.text }
+        activeFocusOnTab: true
+        Icon { anchors.centerIn: parent; name: step.icon; size: 14; color: Style.text }
         Accessible.role: Accessible.Button
+        Accessible.focusable: true
+        Accessible.onPressAction: step.pressed()
+        // Up and Down step the value from either button.
+        Keys.onUpPressed: stepper.increase()
+        Keys.onDownPressed: stepper.decrease()
+        FocusRing { radius: parent.radius + 4; onActivated: step.pressed() }
+        MouseArea { anchors.fill: parent; cursorShape: Style.pointingCursor; onClicked: step.pressed() }
+    }
+
+    StepButton {
+        icon: "minus"
         Accessible.name: "decrease " + stepper.what
-        MouseArea { anchors.fill: parent; cursorShape: Style.pointingCursor
-            onClicked: stepper.chosen(Math.max(stepper.range.minimum, stepper.value - stepper.range.step)) }
+        onPressed: stepper.decrease()
     }
     Text {
         objectName: "stepperValue"
@@ -29,14 +46,12 @@ Row {
         text: stepper.offAtZero && stepper.value === 0 ? "off" : stepper.value
         font.family: Style.monoFont; font.pixelSize: Style.fontMedium
         color: Style.primary
+        Accessible.role: Accessible.StaticText
+        Accessible.name: stepper.what + ": " + text
     }
-    Rectangle {
-        width: 30; height: 26; radius: Style.radius / 2 + 2
-        color: Style.bgInput
-        Icon { anchors.centerIn: parent; name: "plus"; size: 14; color: Style.text }
-        Accessible.role: Accessible.Button
+    StepButton {
+        icon: "plus"
         Accessible.name: "increase " + stepper.what
-        MouseArea { anchors.fill: parent; cursorShape: Style.pointingCursor
-            onClicked: stepper.chosen(Math.min(stepper.range.maximum, stepper.value + stepper.range.step)) }
+        onPressed: stepper.increase()
     }
 }

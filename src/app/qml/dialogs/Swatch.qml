@@ -10,6 +10,7 @@ Rectangle {
     property var tokens
     width: 34; height: 34; radius: 8
     color: tokens.bg
+    Accessible.ignored: true
 
     component Part: Item {
         id: part

@@ -9,6 +9,24 @@ Item {
 
     property bool settingsOpen: false
     property bool customOpen: false
+    // What held the keyboard focus when a dialog opened: it gets it back when the dialog closes.
+    property Item opener: null
+    readonly property bool openedByKeyboard: opener !== null && opener !== sink
+    function openDialog(which: string): void {
+        const focused = frame.Window.activeFocusItem
+        opener = focused && focused !== frame.Window.contentItem ? focused : sink
+        if (which === "settings") settingsOpen = true
+        else customOpen = true
+    }
+    function closeDialogs(): void {
+        settingsOpen = false
+        customOpen = false
+        const back = opener && opener.visible ? opener : sink
+        back.forceActiveFocus(back !== sink ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        opener = null
+    }
+    // Escape on a control of the screen gives the keys back to the session.
+    Keys.onEscapePressed: sink.forceActiveFocus()
     // What lies behind an open dialog is shown as a still capture: nothing there moves.
     Binding { target: Motion; property: "covered"; value: frame.settingsOpen || frame.customOpen }
 
@@ -66,7 +84,7 @@ Item {
                 width: implicitWidth
                 height: visible ? implicitHeight : 0
                 visible: Store.shownScreen === ScreenId.Typing
-                onOpenCustomText: frame.customOpen = true
+                onOpenCustomText: frame.openDialog("custom")
             }
 
             ScreenArea {
@@ -81,7 +99,7 @@ Item {
                 id: footer
                 anchors.bottom: parent.bottom
                 width: parent.width
-                onOpenSettings: frame.settingsOpen = true
+                onOpenSettings: frame.openDialog("settings")
             }
         }
     }
@@ -91,19 +109,15 @@ Item {
         source: "../dialogs/CustomTextDialog.qml"
         behind: scene
         open: frame.customOpen
-        onCloseRequested: {
-            frame.customOpen = false
-            sink.forceActiveFocus()
-        }
+        focusReason: frame.openedByKeyboard ? Qt.TabFocusReason : Qt.MouseFocusReason
+        onCloseRequested: frame.closeDialogs()
     }
     DialogLoader {
         source: "../dialogs/SettingsDialog.qml"
         behind: scene
         open: frame.settingsOpen
-        onCloseRequested: {
-            frame.settingsOpen = false
-            sink.forceActiveFocus()
-        }
+        focusReason: frame.openedByKeyboard ? Qt.TabFocusReason : Qt.MouseFocusReason
+        onCloseRequested: frame.closeDialogs()
     }
 
     // Clicks on empty space give the focus back to the session.

@@ -28,6 +28,8 @@ Item {
     Row {
         id: pills
         spacing: 4
+        Accessible.role: Accessible.PageTabList
+        Accessible.name: "navigation"
         Repeater {
             model: NavModel {}
             Pill {

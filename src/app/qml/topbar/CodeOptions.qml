@@ -7,6 +7,7 @@ Row {
     spacing: 6
     Dropdown {
         objectName: "codeLanguage"
+        accessibleName: "code language"
         width: 180
         value: Settings.codeLang
         options: Settings.codeLanguages

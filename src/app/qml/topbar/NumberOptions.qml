@@ -66,6 +66,9 @@ Item {
                     selectionColor: Style.primary
                     selectedTextColor: Style.bg
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: "custom " + options.name
                     text: String(options.current)
                     property bool closing: false
                     function commit(): void {

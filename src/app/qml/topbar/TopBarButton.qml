@@ -16,8 +16,12 @@ Item {
     scale: mouse.pressed ? 0.93 : 1
     Behavior on scale { NumberAnimation { duration: Motion.fast; easing.type: Easing.OutCubic } }
     Accessible.role: Accessible.Button
-    Accessible.name: label.text
+    Accessible.name: (label.text !== "" ? label.text : tooltip).trim()
     Accessible.onPressAction: button.clicked()
+    Accessible.focusable: true
+    Accessible.checkable: active
+    Accessible.checked: active
+    activeFocusOnTab: true
 
     Row {
         id: row
@@ -56,6 +60,8 @@ Item {
             }
         }
     }
+
+    FocusRing { onActivated: button.clicked() }
 
     MouseArea {
         id: mouse

@@ -9,6 +9,7 @@ Item {
     property string label: ""
     property string percent: ""
     property string tip: ""
+    property string spoken: ""
     property color heat
     property bool selected: false
     property int enterDelay: 0
@@ -17,7 +18,8 @@ Item {
     width: 38
     height: 38
     Accessible.role: Accessible.CheckBox
-    Accessible.name: tip
+    Accessible.name: spoken
+    Accessible.focusable: true
     Accessible.checkable: true
     Accessible.checked: selected
     Accessible.onPressAction: key.toggled()
@@ -57,6 +59,8 @@ Item {
             opacity: 0.75
         }
     }
+
+    FocusRing { anchors.fill: face; radius: 10; onActivated: key.toggled() }
 
     MouseArea {
         id: mouse

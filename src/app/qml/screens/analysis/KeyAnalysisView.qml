@@ -25,6 +25,8 @@ ScreenView {
             width: 10 * step - 6 + 3 * 14
             height: 4 * step - 6
             x: (view.width - width) / 2
+            // One Tab stop: the arrows move across the keys, Enter or Space picks one.
+            RovingFocus { container: board; columns: 10 }
             Repeater {
                 model: analysis.heatmap
                 HeatmapKey {
@@ -34,6 +36,7 @@ ScreenView {
                     required label
                     required percent
                     required tip
+                    required spoken
                     required heat
                     required selected
                     objectName: "heatKey-" + label
@@ -57,6 +60,8 @@ ScreenView {
 
         Column {
             width: sections.weakWidth
+            Accessible.role: Accessible.List
+            Accessible.name: "weakest keys"
             SectionLabel { text: "weakest keys" }
             Text {
                 objectName: "weakKeysEmpty"

@@ -14,6 +14,9 @@ Item {
     property int enterDelay: 0
 
     implicitHeight: 26 + (instead !== "" ? 16 : 0)
+    Accessible.role: Accessible.ListItem
+    Accessible.name: (label === "\u2423" ? "space" : label) + ", " + percent + " percent accurate, " + latency
+                     + (instead !== "" ? ", typed instead: " + instead : "")
     EnterMotion { id: enter; delay: row.enterDelay }
     opacity: enter.progress
     transform: Translate { y: (1 - enter.progress) * 12 }

@@ -32,6 +32,9 @@ Column {
                 spacing: 10
                 columns: Math.max(1, Math.floor((width + spacing) / (150 + spacing)))
                 readonly property real tileWidth: (width - spacing * (columns - 1)) / columns
+                Accessible.role: Accessible.List
+                Accessible.name: section.modelData.title
+                RovingFocus { container: books; columns: books.columns }
                 Repeater {
                     model: section.modelData.books
                     Rectangle {
@@ -48,8 +51,13 @@ Column {
                         border.color: current || mouse.containsMouse ? Style.primary : Style.border
                         Behavior on border.color { ColorAnimation { duration: Motion.speed } }
                         Accessible.role: Accessible.Button
-                        Accessible.name: modelData.name
+                        Accessible.name: modelData.name + ", " + modelData.chapters
                         Accessible.onPressAction: tab.selected = modelData.id
+                        Accessible.focusable: true
+                        FocusRing {
+                            radius: Style.radius + 4
+                            onActivated: { tab.selected = tile.modelData.id; Qt.callLater(chapterFocus.focusAt, 0) }
+                        }
                         EnterMotion { id: enter; delay: (section.modelData.first + tile.index) * 12 }
                         opacity: enter.progress
                         transform: Translate { y: (1 - enter.progress) * 8 - (mouse.containsMouse ? 2 : 0) }
@@ -130,6 +138,9 @@ Column {
         spacing: 8
         columns: Math.max(1, Math.floor((width + spacing) / (72 + spacing)))
         readonly property real chipWidth: (width - spacing * (columns - 1)) / columns
+        Accessible.role: Accessible.List
+        Accessible.name: "chapters of " + tab.book.name
+        RovingFocus { id: chapterFocus; container: chips; columns: chips.columns }
         Repeater {
             model: tab.selected !== "" ? tab.book.chapters : []
             Rectangle {
@@ -145,8 +156,10 @@ Column {
                 border.width: 1
                 border.color: current ? Style.primary : mouse.containsMouse ? Style.primary : Style.border
                 Accessible.role: Accessible.Button
-                Accessible.name: "chapter " + modelData.c
+                Accessible.name: "chapter " + modelData.c + ", " + modelData.words + (current ? ", open" : "")
                 Accessible.onPressAction: tab.lab.openChapter(tab.selected, modelData.c)
+                Accessible.focusable: true
+                FocusRing { radius: Style.radius + 4; onActivated: tab.lab.openChapter(tab.selected, chip.modelData.c) }
                 EnterMotion { id: enter; delay: chip.index * 15 }
                 opacity: enter.progress
                 transform: Translate { y: (1 - enter.progress) * 8 - (mouse.containsMouse ? 2 : 0) }

@@ -16,6 +16,9 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: tooltip
     Accessible.onPressAction: if (enabled) nav.clicked()
+    Accessible.focusable: true
+    activeFocusOnTab: true
+    FocusRing { radius: Style.radius + 4; onActivated: nav.clicked() }
     Icon {
         anchors.centerIn: parent
         name: nav.icon

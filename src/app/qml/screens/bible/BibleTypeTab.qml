@@ -42,6 +42,8 @@ LabSessionArea {
                     objectName: "bibleCaption"
                     anchors.verticalCenter: parent.verticalCenter
                     text: tab.lab.caption
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text + ", " + tab.lab.chapterLine
                     font.family: Style.uiFont
                     font.pixelSize: Style.fontSubtitle
                     font.weight: Font.DemiBold
@@ -102,6 +104,8 @@ LabSessionArea {
                 Text {
                     objectName: "bibleProgress"
                     anchors.verticalCenter: parent.verticalCenter
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: "chapter progress " + text
                     leftPadding: 4
                     text: tab.figures.progress + "%"
                     font.family: Style.monoFont

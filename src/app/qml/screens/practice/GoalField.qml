@@ -8,6 +8,7 @@ Rectangle {
     id: field
     property int value: 0
     property alias input: input
+    property string accessibleName: ""
     signal edited(string text)
 
     implicitWidth: 46
@@ -31,6 +32,9 @@ Rectangle {
         selectedTextColor: Style.bg
         selectByMouse: true
         maximumLength: 4
+        activeFocusOnTab: true
+        Accessible.role: Accessible.EditableText
+        Accessible.name: field.accessibleName
         inputMethodHints: Qt.ImhDigitsOnly
         onTextEdited: field.edited(text)
         onActiveFocusChanged: if (activeFocus) selectAll()

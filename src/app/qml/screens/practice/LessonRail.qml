@@ -11,7 +11,7 @@ Item {
     signal chosen(int index)
 
     // The current lesson is scrolled into view.
-    onCurrentChanged: list.positionViewAtIndex(current, ListView.Contain)
+    onCurrentChanged: { list.currentIndex = current; list.positionViewAtIndex(current, ListView.Contain) }
     onHeightChanged: list.positionViewAtIndex(current, ListView.Contain)
 
     implicitHeight: Math.min(460, list.contentHeight)
@@ -25,7 +25,16 @@ Item {
         spacing: 4
         boundsBehavior: Flickable.StopAtBounds
         model: rail.model
-        Component.onCompleted: positionViewAtIndex(rail.current, ListView.Contain)
+        Component.onCompleted: { currentIndex = rail.current; positionViewAtIndex(rail.current, ListView.Contain) }
+        // One Tab stop: Up and Down move between the lessons, Enter or Space chooses one.
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        Keys.onReturnPressed: rail.chosen(currentIndex)
+        Keys.onEnterPressed: rail.chosen(currentIndex)
+        Keys.onSpacePressed: rail.chosen(currentIndex)
+        Accessible.role: Accessible.List
+        Accessible.name: "lessons"
+        Accessible.focusable: true
         delegate: Rectangle {
             id: button
             required property int index
@@ -41,9 +50,18 @@ Item {
             color: current || mouse.containsMouse ? Style.bgElev : "transparent"
             border.width: 1
             border.color: current ? Style.primary : "transparent"
-            Accessible.role: Accessible.Button
-            Accessible.name: number + " " + title + (done ? ", done" : "")
+            Accessible.role: Accessible.ListItem
+            Accessible.name: "lesson " + number + ", " + title + (best !== "" ? ", best " + best : "") + (done ? ", done" : "")
+            Accessible.selected: current
             Accessible.onPressAction: rail.chosen(index)
+            FocusRing {
+                target: list
+                anchors.fill: button
+                anchors.margins: 1
+                radius: 8
+                activates: false
+                visible: shown && button.ListView.isCurrentItem
+            }
 
             EnterMotion { id: enter; delay: 30 * button.index }
             opacity: enter.progress

@@ -25,6 +25,7 @@ ScreenView {
             Text { text: "goal"; font.family: Style.uiFont; font.pixelSize: Style.fontSmall; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
             GoalField {
                 objectName: "wpmGoal"
+                accessibleName: "speed goal, wpm"
                 anchors.verticalCenter: parent.verticalCenter
                 value: overview.wpmGoal
                 onEdited: text => overview.setWpmGoal(text)
@@ -33,6 +34,7 @@ ScreenView {
             Item { width: 6; height: 1 }
             GoalField {
                 objectName: "accGoal"
+                accessibleName: "accuracy goal, percent"
                 anchors.verticalCenter: parent.verticalCenter
                 value: overview.accGoal
                 onEdited: text => overview.setAccGoal(text)
@@ -77,6 +79,8 @@ ScreenView {
                     clip: true
                     Text {
                         objectName: "lessonTitle"
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text + ", keys " + overview.lessonKeys
                         anchors.verticalCenter: parent.verticalCenter
                         text: overview.lessonTitle
                         font.family: Style.uiFont

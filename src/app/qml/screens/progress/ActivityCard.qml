@@ -133,6 +133,36 @@ Item {
                         selectedCell: card.overview.selectedCell
                         onCellClicked: (cell) => card.overview.selectCell(cell)
                         enterMs: weeks.elapsedMs
+                        // One Tab stop: the arrows move a square that shows its day as the pointer
+                        // does (Up and Down a day, Left and Right a week), Enter chooses it.
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.Table
+                        Accessible.name: "year of activity" + (hoveredCell >= 0 ? ": " + card.overview.gridTip(hoveredCell) : "")
+                        Accessible.focusable: true
+                        readonly property int keyCell: hoveredCell >= 0 ? hoveredCell
+                                                     : selectedCell >= 0 ? selectedCell : todayCell
+                        onActiveFocusChanged: hover(activeFocus ? keyCell : -1)
+                        Keys.onPressed: (event) => {
+                            const steps = { [Qt.Key_Up]: -1, [Qt.Key_Down]: 1, [Qt.Key_Left]: -7, [Qt.Key_Right]: 7 }
+                            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                                if (keyCell >= 0) cellClicked(keyCell)
+                                event.accepted = true
+                                return
+                            }
+                            const by = steps[event.key]
+                            if (by === undefined) return
+                            event.accepted = true
+                            const next = keyCell + by
+                            if (next >= 0 && next < levels.length && levels[next] >= 0) hover(next)
+                        }
+                        FocusRing {
+                            target: grid
+                            anchors.fill: undefined
+                            activates: false
+                            readonly property rect box: grid.hoveredCell >= 0 ? grid.cellRect(grid.hoveredCell) : Qt.rect(0, 0, 0, 0)
+                            x: box.x - 4; y: box.y - 4; width: box.width + 8; height: box.height + 8
+                            visible: shown && grid.hoveredCell >= 0
+                        }
                         StaggerClock { id: weeks; count: grid.columns; gapMs: grid.columnGapMs }
                     }
                 }

@@ -11,6 +11,33 @@ Item {
     readonly property int pad: 16
     readonly property real cellSize: Math.floor((content.width - 6 * days.spacing) / 7)
     property Item hovered: null
+    // The day the keyboard is on: the one Tab reaches in the grid.
+    property int focusDay: 1
+
+    // Left and Right a day, Up and Down a week, Page Up and Page Down a month; past the month's
+    // ends the month pages and the focus lands on the same date there.
+    function moveFocus(fromDay: int, step: int, months: int): void {
+        let target = fromDay + step
+        let paged = months
+        if (paged === 0 && target < 1) paged = -1
+        if (paged === 0 && target > dayCount()) paged = 1
+        if (paged < 0) card.overview.previousMonth()
+        if (paged > 0) card.overview.nextMonth()
+        if (paged !== 0 && months === 0) target = paged < 0 ? dayCount() + target : target - lastCount
+        focusDay = Math.max(1, Math.min(dayCount(), target))
+        const cell = cellOf(focusDay)
+        if (cell) cell.forceActiveFocus(Qt.TabFocusReason)
+    }
+    property int lastCount: 0
+    function dayCount(): int {
+        let n = 0
+        for (let i = 0; i < dayCells.count; ++i) if (dayCells.itemAt(i).day > 0) ++n
+        return n
+    }
+    function cellOf(day: int): Item {
+        for (let i = 0; i < dayCells.count; ++i) if (dayCells.itemAt(i).day === day) return dayCells.itemAt(i)
+        return null
+    }
 
     implicitHeight: content.implicitHeight + pad * 2
 
@@ -99,6 +126,26 @@ Item {
                     objectName: day > 0 ? "monthDay" + day : ""
                     width: card.cellSize
                     height: card.cellSize
+                    activeFocusOnTab: day > 0 && day === card.focusDay
+                    Accessible.role: Accessible.Button
+                    Accessible.name: day > 0 ? day + " " + card.overview.monthTitle + ", " + tip.replace(" \u00b7 ", ", ")
+                                               + (today ? ", today" : "") : ""
+                    Accessible.ignored: day === 0
+                    Accessible.selected: selected
+                    Accessible.focusable: day > 0
+                    Accessible.onPressAction: if (day > 0) card.overview.selectDay(day)
+                    function step(by: int, months: int): void {
+                        card.lastCount = card.dayCount()
+                        card.moveFocus(day, by, months)
+                    }
+                    Keys.onLeftPressed: step(-1, 0)
+                    Keys.onRightPressed: step(1, 0)
+                    Keys.onUpPressed: step(-7, 0)
+                    Keys.onDownPressed: step(7, 0)
+                    Keys.onPressed: (event) => {
+                        if (event.key === Qt.Key_PageUp) { step(0, -1); event.accepted = true }
+                        else if (event.key === Qt.Key_PageDown) { step(0, 1); event.accepted = true }
+                    }
 
                     readonly property real entered: entrance.progressAt(index, entrance.elapsedMs)
                     opacity: Math.min(1, entered)
@@ -143,6 +190,7 @@ Item {
                                 color: cell.level >= 3 ? Style.bg : Style.dim
                             }
                         }
+                        FocusRing { target: cell; onActivated: card.overview.selectDay(cell.day) }
                         MouseArea {
                             id: mouse
                             anchors.fill: parent

@@ -17,6 +17,8 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: text.trim()
     Accessible.onPressAction: action.clicked()
+    Accessible.focusable: true
+    activeFocusOnTab: true
 
     transform: Translate { y: mouse.containsMouse && !Motion.reduced ? -2 : 0; Behavior on y { NumberAnimation { duration: Motion.speed } } }
     scale: mouse.pressed ? 0.96 : 1
@@ -55,6 +57,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
     }
+
+    FocusRing { radius: Style.radius + 4; onActivated: action.clicked() }
 
     MouseArea {
         id: mouse

@@ -19,6 +19,10 @@ Item {
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
+    // Read as the final figure, not the counting one: "52 wpm", "97% acc".
+    property string spokenExtra: ""
+    Accessible.role: Accessible.StaticText
+    Accessible.name: ((countUp ? value + suffix : text) + " " + unit.trim() + spokenExtra).trim()
 
     NumberAnimation {
         id: counting

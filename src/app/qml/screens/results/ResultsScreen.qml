@@ -63,6 +63,7 @@ ScreenView {
             countUp: false
             text: summary.correct + "/" + summary.incorrect
             unit: "chars "
+            spokenExtra: ", correct / incorrect"
             Row {
                 spacing: 0
                 Icon { name: "check"; size: 11; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }

@@ -13,8 +13,16 @@ Item {
     Accessible.role: Accessible.Slider
     Accessible.name: "seek timeline"
     activeFocusOnTab: true
+    Accessible.focusable: true
     Keys.onLeftPressed: if (value > 0) slider.moved(value - 1)
     Keys.onRightPressed: if (value < to) slider.moved(value + 1)
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Home) slider.moved(0)
+        else if (event.key === Qt.Key_End) slider.moved(to)
+        else return
+        event.accepted = true
+    }
+    FocusRing { radius: 6; activates: false }
 
     readonly property real fraction: to > 0 ? value / to : 0
 

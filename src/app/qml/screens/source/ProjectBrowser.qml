@@ -78,6 +78,36 @@ Column {
             boundsBehavior: Flickable.StopAtBounds
             model: browser.lab.tree
             reuseItems: true
+            // One Tab stop, as tree views go: Up and Down move, Right opens a folder (or enters
+            // it), Left closes it (or goes up to the folder above), Enter opens a file.
+            activeFocusOnTab: count > 0
+            keyNavigationEnabled: true
+            Accessible.role: Accessible.Tree
+            Accessible.name: "project files"
+            Accessible.focusable: true
+            function branch(row: Item): bool { return row !== null && (row.isProject || row.isFolder) }
+            Keys.onRightPressed: {
+                const row = currentItem
+                if (branch(row) && !row.expanded) row.lab.toggle(row.treeKey)
+                else if (branch(row)) incrementCurrentIndex()
+            }
+            Keys.onLeftPressed: {
+                const row = currentItem
+                if (branch(row) && row.expanded) { row.lab.toggle(row.treeKey); return }
+                for (let i = currentIndex - 1; row && !row.isProject && i >= 0; --i) {
+                    const above = itemAtIndex(i)
+                    if (above && (above.isProject || above.depth < row.depth)) { currentIndex = i; return }
+                }
+            }
+            function activate(): void {
+                const row = currentItem
+                if (!row) return
+                if (branch(row)) row.lab.toggle(row.treeKey)
+                else row.lab.openFile(row.root, row.path)
+            }
+            Keys.onReturnPressed: activate()
+            Keys.onEnterPressed: activate()
+            Keys.onSpacePressed: activate()
             delegate: TreeRow {
                 width: list.width
                 lab: browser.lab

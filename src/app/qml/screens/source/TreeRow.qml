@@ -24,6 +24,24 @@ Item {
     readonly property bool isFolder: kind === ProjectTreeModel.FolderRow
     readonly property real monoSize: Style.fontBody
     objectName: (isProject ? "project-" : isFolder ? "folder-" : "file-") + (isProject ? name : path)
+    Accessible.role: Accessible.TreeItem
+    Accessible.name: isProject ? name + ", project, " + fileCount + " files"
+                   : isFolder ? name + ", folder"
+                   : name + ", " + counts + (language !== "" ? ", " + language : "")
+    Accessible.expandable: isProject || isFolder
+    Accessible.expanded: expanded
+    Accessible.selected: current
+    Accessible.onPressAction: isProject || isFolder ? lab.toggle(treeKey) : lab.openFile(root, path)
+    FocusRing {
+        target: row.ListView.view
+        anchors.fill: undefined
+        x: 3; y: 2
+        width: row.width - 6
+        height: row.height - (row.last ? 14 : 0) - 4
+        radius: 4
+        activates: false
+        visible: shown && row.ListView.isCurrentItem
+    }
     height: (isProject ? head.height : line.height) + (last ? 14 : 0)
 
     // The card's frame: sides on every row, the top on the head, the bottom on the last row.

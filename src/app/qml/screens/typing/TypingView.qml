@@ -25,6 +25,7 @@ Column {
         width: view.width
         height: view.source ? 16 : 26
         text: Store.counterText
+        Accessible.ignored: true
         font.family: Style.monoFont
         font.pixelSize: view.source ? Style.fontBody : Style.fontHeading
         color: Style.primary
@@ -43,6 +44,8 @@ Column {
         TypingSurface {
             id: surface
             objectName: "typingSurface"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "text to type: " + Store.targetText
             maxLines: view.maxLines
             // The scroll thumb's gutter stays free, so the thumb never covers a character.
             width: parent.width - thumb.width - 2
