@@ -25,6 +25,7 @@
 #include "facades/store_facade.hpp"
 #include "facades/style_facade.hpp"
 #include "input/key_input.hpp"
+#include "input/roving_focus.hpp"
 #include "items/spring_value.hpp"
 #include "items/char_advances.hpp"
 #include "items/typing_surface.hpp"
@@ -587,6 +588,48 @@ class AdapterTest : public QObject {
     QCOMPARE(gaussianBlurred(flat, radius), flat.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QCOMPARE(gaussianBlurred(line, 0), line);
   }
+
+  // Arrows inside a group: a row steps Left and Right only, a column Up and Down only, a grid
+  // of uneven, shifted rows (the heatmap's 10, 10, 9 and 7 keys, each row 14 px further right)
+  // goes Up and Down to the key nearest across, and stops at the edges.
+  void arrowsMoveToTheNeighbourInTheGroup_data() {
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("row: right") << 0 << 1 << int(Qt::Key_Right) << 2;
+    QTest::newRow("row: left at the start") << 0 << 0 << int(Qt::Key_Left) << -1;
+    QTest::newRow("row: down does nothing") << 0 << 1 << int(Qt::Key_Down) << -1;
+    QTest::newRow("column: down") << 1 << 1 << int(Qt::Key_Down) << 2;
+    QTest::newRow("column: right does nothing") << 1 << 1 << int(Qt::Key_Right) << -1;
+    QTest::newRow("grid: w down to s") << 10 << 11 << int(Qt::Key_Down) << 21;
+    QTest::newRow("grid: s up to w") << 10 << 21 << int(Qt::Key_Up) << 11;
+    QTest::newRow("grid: p down to l, the short row's end") << 10 << 19 << int(Qt::Key_Down) << 28;
+    QTest::newRow("grid: l down to m") << 10 << 28 << int(Qt::Key_Down) << 35;
+    QTest::newRow("grid: bottom row down") << 10 << 30 << int(Qt::Key_Down) << -1;
+    QTest::newRow("grid: top row up") << 10 << 3 << int(Qt::Key_Up) << -1;
+    QTest::newRow("grid: right wraps to the next row") << 10 << 9 << int(Qt::Key_Right) << 10;
+    QTest::newRow("grid: end") << 10 << 3 << int(Qt::Key_End) << 35;
+    QTest::newRow("grid: home") << 10 << 30 << int(Qt::Key_Home) << 0;
+    QTest::newRow("grid: other keys") << 10 << 3 << int(Qt::Key_A) << -1;
+  }
+  void arrowsMoveToTheNeighbourInTheGroup() {
+    QFETCH(int, columns);
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    QList<QRectF> boxes;
+    if (columns == 0)
+      for (int i = 0; i < 4; ++i) boxes.append(QRectF(i * 44, 0, 38, 38));
+    else if (columns == 1)
+      for (int i = 0; i < 4; ++i) boxes.append(QRectF(0, i * 30, 200, 26));
+    else
+      for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < std::array{10, 10, 9, 7}[std::size_t(row)]; ++column)
+          boxes.append(QRectF(row * 14 + column * 44, row * 44, 38, 38));
+    QCOMPARE(rovingStep(boxes, from, columns, key), to);
+  }
+
 };
 
 QTEST_MAIN(AdapterTest)

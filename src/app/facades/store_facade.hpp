@@ -95,7 +95,6 @@ class StoreFacade : public QObject {
   int typedLength() const { return int(state().typedLength); }
   int errorsLength() const { return int(state().errors.size()); }
   int targetLength() const { return int(state().target.size()); }
-  QString targetText() const { return QString::fromUcs4(state().target.data(), qsizetype(state().target.size())); }
   int keystrokeCount() const { return int(state().keystrokes.size()); }
 
   Q_INVOKABLE void newTest();
@@ -111,7 +110,7 @@ class StoreFacade : public QObject {
   Q_INVOKABLE void backspace();
   Q_INVOKABLE void backspaceWord();
   Q_INVOKABLE void typeIndent();
-  Q_INVOKABLE QString targetText() const;
+  QString targetText() const;
 
  signals:
   void hydratedChanged();

@@ -76,6 +76,11 @@ bool isControlKey(const QKeyEvent& e) {
   }
 }
 
+// Focus left on a scope that is no control (the window, a loader) when a field lets it go.
+bool isBareScope(const QQuickItem* item) {
+  return (item->flags() & QQuickItem::ItemIsFocusScope) && !item->activeFocusOnTab() && !isTextEntry(item);
+}
+
 QQuickItem* findSink(QQuickItem* item) {
   if (qobject_cast<InputSink*>(item)) return item;
   for (QQuickItem* child : item->childItems())
@@ -158,7 +163,7 @@ bool KeyInput::keyPressed(const QKeyEvent& e) {
     giveKeysToSession();
     focus = window_->activeFocusItem();
   }
-  const bool onSession = !focus || focus == sink() || focus == window_->contentItem();
+  const bool onSession = !focus || focus == sink() || isBareScope(focus);
   const bool textEntry = isTextEntry(focus);
   const bool tab = e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab;
   if (tab && !(e.modifiers() & (Qt::AltModifier | Qt::MetaModifier))) {
@@ -193,7 +198,7 @@ bool KeyInput::keyPressed(const QKeyEvent& e) {
 
 void KeyInput::mousePressed(QPointF scenePoint) {
   QQuickItem* focus = window_->activeFocusItem();
-  if (!focus || focus == sink() || focus == window_->contentItem()) return;
+  if (!focus || focus == sink() || isBareScope(focus)) return;
   if (focus->contains(focus->mapFromScene(scenePoint)) || openTabFence(window_)) return;
   // After the press has been delivered: whatever took the focus keeps it.
   QPointer<QQuickItem> was(focus);
@@ -203,9 +208,9 @@ void KeyInput::mousePressed(QPointF scenePoint) {
 
 void KeyInput::focusChanged() {
   QQuickItem* focus = window_->activeFocusItem();
-  if (focus == window_->contentItem())
+  if (focus && isBareScope(focus))
     QMetaObject::invokeMethod(this, [this] {
-      if (window_->activeFocusItem() == window_->contentItem()) giveKeysToSession();
+      if (QQuickItem* now = window_->activeFocusItem(); now && isBareScope(now)) giveKeysToSession();
     }, Qt::QueuedConnection);
   else if (focus && focus != sink())
     revealItem(focus);

@@ -5,18 +5,22 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
 namespace quillow {
 
-// Where an arrow key leads from `index` among `count` items laid out in `columns` (0: one row,
-// 1: one column); -1 when the key does not move. Home and End lead to the ends.
-int rovingStep(int index, int count, int columns, int key);
+// Where an arrow key leads from item `index` among items at `boxes` (in reading order), laid
+// out as one row (`columns` 0), one column (1) or a grid (more): Left and Right step in reading
+// order, Up and Down in a grid go to the row above or below, to the item nearest across; Home
+// and End lead to the ends. -1 when the key does not move.
+int rovingStep(const QList<QRectF>& boxes, int index, int columns, int key);
 
 class RovingFocus : public QObject {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QQuickItem* container READ container WRITE setContainer NOTIFY containerChanged)
+  // 0: one row, 1: one column, more: a grid.
   Q_PROPERTY(int columns MEMBER columns_ NOTIFY columnsChanged)
   // The item Tab reaches: the last one focused, or the one the view names (the chosen one).
   Q_PROPERTY(int tabStop READ tabStop WRITE setTabStop NOTIFY tabStopChanged)

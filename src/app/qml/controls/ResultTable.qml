@@ -106,12 +106,10 @@ Column {
                     return parts.join(", ")
                 }
                 Accessible.selected: ListView.isCurrentItem
+                // The list gives its current row the focus.
                 FocusRing {
-                    target: list
-                    anchors.fill: rowItem
                     anchors.margins: 1
                     activates: false
-                    visible: shown && rowItem.ListView.isCurrentItem
                 }
 
                 Rectangle {

@@ -32,7 +32,9 @@ Item {
     function takeFocus(): void {
         if (!open || dialog.activeFocus) return
         const first = initialFocus ? initialFocus : panel.nextItemInFocusChain(true)
-        if (first && panel.isAncestorOf(first)) first.forceActiveFocus(focusReason)
+        let inside = false
+        for (let i = first; i && !inside; i = i.parent) inside = i === panel
+        if (inside) first.forceActiveFocus(focusReason)
     }
 
     BackdropBlur {

@@ -12,6 +12,12 @@ Column {
     readonly property bibleBookChapters book: lab.book(selected)
     spacing: 16
 
+    // A book chosen from the keyboard: its chapters come, the first one focused.
+    function openBook(id: string): void {
+        selected = id
+        Qt.callLater(() => chapterFocus.focusAt(0))
+    }
+
     Repeater {
         model: tab.selected === "" ? tab.lab.sections : []
         Column {
@@ -56,7 +62,7 @@ Column {
                         Accessible.focusable: true
                         FocusRing {
                             radius: Style.radius + 4
-                            onActivated: { tab.selected = tile.modelData.id; Qt.callLater(chapterFocus.focusAt, 0) }
+                            onActivated: tab.openBook(tile.modelData.id)
                         }
                         EnterMotion { id: enter; delay: (section.modelData.first + tile.index) * 12 }
                         opacity: enter.progress

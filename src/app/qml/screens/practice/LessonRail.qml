@@ -54,13 +54,11 @@ Item {
             Accessible.name: "lesson " + number + ", " + title + (best !== "" ? ", best " + best : "") + (done ? ", done" : "")
             Accessible.selected: current
             Accessible.onPressAction: rail.chosen(index)
+            // The list gives its current lesson the focus.
             FocusRing {
-                target: list
-                anchors.fill: button
                 anchors.margins: 1
                 radius: 8
                 activates: false
-                visible: shown && button.ListView.isCurrentItem
             }
 
             EnterMotion { id: enter; delay: 30 * button.index }

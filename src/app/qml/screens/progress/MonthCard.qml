@@ -24,9 +24,10 @@ Item {
         if (paged < 0) card.overview.previousMonth()
         if (paged > 0) card.overview.nextMonth()
         if (paged !== 0 && months === 0) target = paged < 0 ? dayCount() + target : target - lastCount
-        focusDay = Math.max(1, Math.min(dayCount(), target))
-        const cell = cellOf(focusDay)
+        const day = Math.max(1, Math.min(dayCount(), target))
+        const cell = cellOf(day)
         if (cell) cell.forceActiveFocus(Qt.TabFocusReason)
+        focusDay = day
     }
     property int lastCount: 0
     function dayCount(): int {
@@ -190,7 +191,7 @@ Item {
                                 color: cell.level >= 3 ? Style.bg : Style.dim
                             }
                         }
-                        FocusRing { target: cell; onActivated: card.overview.selectDay(cell.day) }
+                        FocusRing { target: cell; anchors.fill: parent; onActivated: card.overview.selectDay(cell.day) }
                         MouseArea {
                             id: mouse
                             anchors.fill: parent

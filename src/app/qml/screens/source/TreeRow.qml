@@ -26,21 +26,18 @@ Item {
     objectName: (isProject ? "project-" : isFolder ? "folder-" : "file-") + (isProject ? name : path)
     Accessible.role: Accessible.TreeItem
     Accessible.name: isProject ? name + ", project, " + fileCount + " files"
-                   : isFolder ? name + ", folder"
+                   : isFolder ? name + ", folder, " + (expanded ? "open" : "closed")
                    : name + ", " + counts + (language !== "" ? ", " + language : "")
-    Accessible.expandable: isProject || isFolder
-    Accessible.expanded: expanded
     Accessible.selected: current
     Accessible.onPressAction: isProject || isFolder ? lab.toggle(treeKey) : lab.openFile(root, path)
+    // The tree gives its current row the focus.
     FocusRing {
-        target: row.ListView.view
         anchors.fill: undefined
         x: 3; y: 2
         width: row.width - 6
         height: row.height - (row.last ? 14 : 0) - 4
         radius: 4
         activates: false
-        visible: shown && row.ListView.isCurrentItem
     }
     height: (isProject ? head.height : line.height) + (last ? 14 : 0)
 

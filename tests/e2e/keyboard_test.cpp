@@ -1,0 +1,434 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window from the keyboard alone and as a screen reader sees it: Tab order on every screen,
+// the focus ring only for keyboard focus, arrows inside grids and lists, dialogs that keep the
+// focus and give it back, the goal field that gives the keys back, and a name for every control.
+#include "window_fixture.hpp"
+
+#include "results_database.hpp"
+
+using namespace quillow;
+
+namespace {
+
+QString accessibleName(QQuickItem* item) {
+  QAccessibleInterface* iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+  return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+// A control: a Tab stop, or an item named focusable (the other items of a roving group); texts
+// are read, not operated.
+bool isControl(QQuickItem* item) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
+  if (iface && iface->role() == QAccessible::StaticText) return false;
+  return item->activeFocusOnTab() || (iface && iface->state().focusable);
+}
+
+}  // namespace
+
+class KeyboardTest : public testing::WindowFixture {
+  Q_OBJECT
+
+  QQuickItem* focused() { return window_->activeFocusItem(); }
+  QQuickItem* sink() { return item("appFrame")->childItems().constFirst(); }
+  void tab(bool back = false) { key(back ? Qt::Key_Backtab : Qt::Key_Tab, "\t", back ? Qt::ShiftModifier : Qt::NoModifier); }
+  // Presses Tab until `target` has the focus (a list: one of its rows), at most `limit` times.
+  bool tabTo(QQuickItem* target, int limit = 80) {
+    for (int i = 0; i < limit; ++i) {
+      tab();
+      if (target->hasActiveFocus()) return true;
+    }
+    return false;
+  }
+  bool tabToName(const QString& name, int limit = 80) {
+    for (int i = 0; i < limit; ++i) {
+      tab();
+      if (accessibleName(focused()) == name) return true;
+    }
+    return false;
+  }
+  QQuickItem* ringOf(QQuickItem* target) {
+    for (QQuickItem* child : target->childItems())
+      if (child->objectName() == "focusRing") return child;
+    return nullptr;
+  }
+  // The names of one round of Tab stops from the session, in order.
+  QStringList tabRound(int limit = 120) {
+    sink()->forceActiveFocus();
+    QStringList names;
+    QQuickItem* first = nullptr;
+    for (int i = 0; i < limit; ++i) {
+      // Ctrl+Tab leaves the session even where it takes Tab; then plain Tab goes round.
+      if (i == 0) key(Qt::Key_Tab, "\t", Qt::ControlModifier);
+      else tab();
+      QQuickItem* now = focused();
+      if (!now || now == first) break;
+      if (!first) first = now;
+      names << accessibleName(now);
+    }
+    return names;
+  }
+  void openScreen(ScreenId screen) {
+    static const std::map<ScreenId, const char*> views{
+        {ScreenId::Typing, "typingSurface"}, {ScreenId::Practice, "practiceView"}, {ScreenId::Analysis, "analysisView"},
+        {ScreenId::History, "historyView"},  {ScreenId::Progress, "progressView"}, {ScreenId::Source, "codeLabView"},
+        {ScreenId::Bible, "bibleView"}};
+    store().openScreen(screen);
+    QTRY_VERIFY(findItem(window_->contentItem(), views.at(screen)) != nullptr);
+    settle();
+    sink()->forceActiveFocus();
+  }
+  void seedResults(int count) {
+    storage::ResultsDatabase db(dataDir_.path().toStdString());
+    db.clearResults();
+    for (int i = 0; i < count; ++i) {
+      TestResult r;
+      r.timestamp = now() - (count - i) * 3'600'000LL;
+      r.mode = "time";
+      r.modeLabel = "time 30";
+      r.language = "english";
+      r.wpm = 40 + i;
+      r.accuracy = 95;
+      r.durationMs = 30000;
+      db.addResult(r);
+    }
+    db.flush();
+  }
+
+ private slots:
+  void initTestCase() { startProgram(); }
+
+  // Keyboard focus draws the 2 px primary ring 2 px outside the control; focus given by the
+  // mouse draws none; Enter presses the focused control.
+  void ringIsDrawnOnlyForKeyboardFocus() {
+    openScreen(ScreenId::Analysis);
+    QQuickItem* back = item("backToTyping");
+    QQuickItem* ring = ringOf(back);
+    QVERIFY(ring);
+    const QPoint probe = back->mapToScene(QPointF(-3, back->height() / 2)).toPoint();
+    const QColor primary = app_->style()->primary();
+    const auto pixel = [&] { return window_->grabWindow().pixelColor(probe * window_->devicePixelRatio()); };
+    const QColor bare = pixel();
+    QVERIFY(bare != primary);
+
+    back->forceActiveFocus(Qt::MouseFocusReason);
+    QVERIFY(back->hasActiveFocus());
+    QVERIFY(!ring->isVisible());
+    QCOMPARE(pixel(), bare);
+
+    sink()->forceActiveFocus();
+    QVERIFY(tabTo(back));
+    QVERIFY(ring->isVisible());
+    QCOMPARE(pixel(), primary);
+    shot("keyboard-focus-ring");
+
+    key(Qt::Key_Return, "\r");
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
+  }
+
+  // Tab walks each screen in reading order (navigation, the screen's own controls, the footer)
+  // and comes round again; every stop is visible and named.
+  void tabFollowsReadingOrder_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList nav{"practice", "type", "code lab", "analysis", "history", "progress"};
+    QTest::newRow("analysis") << int(ScreenId::Analysis)
+                              << nav + QStringList{"back to typing", "1, no data yet", "start drill", "settings"};
+    QTest::newRow("history") << int(ScreenId::History)
+                             << nav + QStringList{"export\u2026", "import\u2026", "clear history", "back to typing",
+                                                  "When 1h ago, Source time 30 \u00b7 english, Speed (wpm) 42, Accuracy 95%, Errors 0, Time 30s",
+                                                  "settings"};
+    QTest::newRow("progress") << int(ScreenId::Progress)
+                              << nav + QStringList{"back to typing", "previous month", "next month", "settings"};
+    QTest::newRow("code lab") << int(ScreenId::Source) << nav + QStringList{"type", "settings"};
+  }
+  void tabFollowsReadingOrder() {
+    QFETCH(int, screen);
+    QFETCH(QStringList, expected);
+    seedResults(3);
+    openScreen(ScreenId(screen));
+    const QStringList names = tabRound();
+    qsizetype at = 0;
+    for (const QString& name : expected) {
+      const qsizetype found = names.indexOf(name, at);
+      QVERIFY2(found >= 0, qPrintable(name + " missing or out of order in: " + names.join(" | ")));
+      at = found + 1;
+    }
+    for (const QString& name : names) QVERIFY2(!name.isEmpty() && name == name.trimmed(), qPrintable(names.join(" | ")));
+    QVERIFY(focused()->isVisible());
+  }
+
+  // Where the session types, Tab stays with it (and indents code); Ctrl+Tab leaves it for the
+  // controls, typing there hands the keys back, and Escape does too.
+  void typingScreensKeepTab() {
+    store().updateSettings({{"mode", "words"}, {"wordsOption", 10}});
+    openScreen(ScreenId::Typing);
+    store().newTest();
+    const std::size_t keys = s().keystrokes.size();
+    tab();
+    tab(true);
+    QCOMPARE(focused(), sink());
+    QCOMPARE(s().keystrokes.size(), keys);
+
+    key(Qt::Key_Tab, "\t", Qt::ControlModifier);
+    QCOMPARE(accessibleName(focused()), QString("practice"));
+    QVERIFY(ringOf(focused())->isVisible());
+    tab();
+    QCOMPARE(accessibleName(focused()), QString("type"));
+    typeChar(s().target[0]);
+    QCOMPARE(s().typedLength, std::size_t(1));
+    QCOMPARE(focused(), sink());
+
+    key(Qt::Key_Tab, "\t", Qt::ControlModifier);
+    QVERIFY(focused() != sink());
+    key(Qt::Key_Escape);
+    QCOMPARE(focused(), sink());
+  }
+
+  // The settings dialog opened from the keyboard: the focus lands on the current layout, Tab
+  // and Shift+Tab stay inside, arrows move across the themes and Enter picks one, other keys
+  // still type into the session behind; Escape closes it and the settings button has the focus.
+  void dialogKeepsTheFocusAndGivesItBack() {
+    store().updateSettings({{"mode", "words"}, {"wordsOption", 10}, {"theme", "aurora"}});
+    openScreen(ScreenId::Typing);
+    store().newTest();
+    QQuickItem* button = item("settingsButton");
+    key(Qt::Key_Backtab, "\t", Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(focused(), button);
+    key(Qt::Key_Return, "\r");
+    QQuickItem* dialog = item("settingsDialog");
+    QTRY_VERIFY(dialog->property("open").toBool());
+    settle();
+    QTRY_VERIFY(focused() && dialog->isAncestorOf(focused()));
+    QVERIFY(focused()->objectName().startsWith("layout-"));
+    QVERIFY(ringOf(focused())->isVisible());
+    for (int i = 0; i < 30; ++i) {
+      tab(i % 3 == 2);
+      QVERIFY2(dialog->isAncestorOf(focused()), qPrintable(describe(focused())));
+    }
+    QVERIFY(tabTo(item("theme-aurora")));
+    key(Qt::Key_Right);
+    QQuickItem* next = focused();
+    QVERIFY(next->objectName().startsWith("theme-") && next != item("theme-aurora"));
+    key(Qt::Key_Return, "\r");
+    QCOMPARE(QString::fromStdString(s().settings.theme), next->objectName().mid(6));
+    const std::size_t keys = s().keystrokes.size();
+    typeChar(s().target[0]);
+    QCOMPARE(s().keystrokes.size(), keys + 1);
+    QVERIFY(dialog->isAncestorOf(focused()));
+    shot("keyboard-settings-dialog");
+
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->property("open").toBool());
+    QCOMPARE(focused(), button);
+    QVERIFY(ringOf(button)->isVisible());
+    store().updateSettings({{"theme", "aurora"}});
+  }
+
+  // History from the keyboard: "clear history" asks, Tab reaches "No" and Enter answers it;
+  // the table is one Tab stop whose rows Down moves through, and Enter opens the past test.
+  void historyByKeyboard() {
+    seedResults(3);
+    openScreen(ScreenId::History);
+    QObject* overview = item("historyView")->findChild<QObject*>("historyOverview");
+    QTRY_COMPARE(overview->property("count").toInt(), 3);
+    settle();
+    QVERIFY(tabTo(item("clearHistory")));
+    key(Qt::Key_Return, "\r");
+    QObject* confirm = item("historyView")->findChild<QObject*>("confirmClear");
+    QTRY_VERIFY(confirm && confirm->property("visible").toBool());
+    bool onNo = false;
+    for (int i = 0; i < 6 && !onNo; ++i) {
+      onNo = focused() && focused()->inherits("QQuickAbstractButton") && focused()->property("text") == "No";
+      if (!onNo) tab();
+    }
+    QVERIFY(onNo);
+    key(Qt::Key_Return, "\r");
+    QTRY_VERIFY(!confirm->property("visible").toBool());
+    waitForDatabase();
+    QCOMPARE(overview->property("count").toInt(), 3);
+
+    sink()->forceActiveFocus();
+    QQuickItem* list = findItem(item("historyTable"), "resultTableList");
+    QVERIFY(tabTo(list));
+    key(Qt::Key_Down);
+    QCOMPARE(list->property("currentIndex").toInt(), 1);
+    key(Qt::Key_Return, "\r");
+    QTRY_COMPARE(s().status, Status::Finished);
+    QVERIFY(s().result.has_value());
+    QCOMPARE(s().result->wpm, 41.0);  // newest first: the second row is the middle test
+  }
+
+  // After editing the accuracy goal, a click on the lesson text (or Enter) gives the keys back
+  // to the lesson: what is typed next goes to the session, not into the field.
+  void goalFieldGivesTheKeysBack() {
+    openScreen(ScreenId::Practice);
+    QQuickItem* field = findItem(item("accGoal"), "");
+    for (QQuickItem* child : item("accGoal")->childItems())
+      if (child->inherits("QQuickTextInput")) field = child;
+    QVERIFY(field && field->inherits("QQuickTextInput"));
+    const QString goal = field->property("text").toString();
+    clickAt(field, middleOf(field));
+    QTRY_VERIFY(field->hasActiveFocus());
+    QVERIFY(!ringOf(item("accGoal")));
+    QQuickItem* text = item("typingSurface");
+    scrollIntoView(text);
+    clickAt(text, QPointF(20, 10));
+    QTRY_VERIFY(!field->hasActiveFocus());
+    const std::size_t keys = s().keystrokes.size();
+    typeChar(U'j');
+    typeChar(U'j');
+    QCOMPARE(s().keystrokes.size(), keys + 2);
+    QCOMPARE(field->property("text").toString(), goal);
+
+    clickAt(field, middleOf(field));
+    QTRY_VERIFY(field->hasActiveFocus());
+    key(Qt::Key_Return, "\r");
+    QTRY_COMPARE(focused(), sink());
+  }
+
+  // Grids and lists are one Tab stop each and move by arrows: heatmap keys, the lesson list,
+  // the month calendar, the year grid.
+  void gridsAndListsMoveByArrows() {
+    openScreen(ScreenId::Analysis);
+    QVERIFY(tabTo(item("heatKey-1")));
+    key(Qt::Key_Down);
+    QCOMPARE(focused(), item("heatKey-q"));
+    key(Qt::Key_Right);
+    QCOMPARE(focused(), item("heatKey-w"));
+    key(Qt::Key_Down);
+    QCOMPARE(focused(), item("heatKey-s"));
+    key(Qt::Key_Space, " ");
+    QTRY_VERIFY(item("heatKey-s")->property("selected").toBool());
+    sink()->forceActiveFocus();
+    QVERIFY(tabTo(item("heatKey-s")));  // Tab comes back to the key last focused
+
+    openScreen(ScreenId::Practice);
+    QObject* practice = item("practiceView")->findChild<QObject*>("practiceOverview");
+    QVERIFY(practice);
+    const int lesson = practice->property("lesson").toInt();
+    key(Qt::Key_Tab, "\t", Qt::ControlModifier);
+    QQuickItem* rail = item("lessonRail");
+    QVERIFY(tabTo(rail));
+    key(Qt::Key_Down);
+    key(Qt::Key_Return, "\r");
+    QTRY_COMPARE(practice->property("lesson").toInt(), lesson + 1);
+
+    openScreen(ScreenId::Progress);
+    QQuickItem* day1 = item("monthDay1");
+    QVERIFY(tabTo(day1));
+    key(Qt::Key_Right);
+    QCOMPARE(focused(), item("monthDay2"));
+    key(Qt::Key_Down);
+    QCOMPARE(focused(), item("monthDay9"));
+    const QString month = item("monthTitle")->property("text").toString();
+    key(Qt::Key_PageDown);
+    QTRY_VERIFY(item("monthTitle")->property("text").toString() != month);
+    QCOMPARE(focused()->objectName(), QString("monthDay9"));
+    QVERIFY(accessibleName(focused()).startsWith("9 "));
+    key(Qt::Key_PageUp);
+    QTRY_COMPARE(item("monthTitle")->property("text").toString(), month);
+
+    QQuickItem* grid = item("activityGrid");
+    sink()->forceActiveFocus();
+    QVERIFY(tabTo(grid));
+    const int cell = grid->property("hoveredCell").toInt();
+    QVERIFY(cell >= 0);
+    key(Qt::Key_Up);
+    QCOMPARE(grid->property("hoveredCell").toInt(), cell - 1);
+    QVERIFY(accessibleName(grid).startsWith("year of activity: "));
+  }
+
+  // The code lab's tree: Right opens a folder, Left closes it, Enter opens a file; the Bible's
+  // books and chapters: Enter on a book shows its chapters, Enter on a chapter opens it.
+  void treeAndBooksByKeyboard() {
+    QTemporaryDir project;
+    QVERIFY(project.isValid());
+    QDir().mkpath(project.filePath("src"));
+    QFile file(project.filePath("src/main.c"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("int main(void) {\n    return 0;\n}\n");
+    file.close();
+    openScreen(ScreenId::Source);
+    store().addProject(project.path().toStdString());
+    QTRY_COMPARE(s().projects.size(), std::size_t(1));
+    store().setSourceTab("browse");
+    settle();
+    QQuickItem* tree = item("projectTree");
+    sink()->forceActiveFocus();
+    QVERIFY(tabTo(tree));
+    key(Qt::Key_Right);
+    QTRY_VERIFY(findItem(window_->contentItem(), "folder-src") != nullptr);
+    key(Qt::Key_Down);
+    key(Qt::Key_Right);
+    QTRY_VERIFY(findItem(window_->contentItem(), "file-src/main.c") != nullptr);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return, "\r");
+    QTRY_VERIFY(s().currentSource.has_value());
+    QCOMPARE(s().currentSource->rel, std::string("src/main.c"));
+
+    key(Qt::Key_B, "b", Qt::ControlModifier | Qt::AltModifier);
+    QTRY_VERIFY(s().settings.bibleVisible);
+    openScreen(ScreenId::Bible);
+    store().setBibleTab("browse");
+    settle();
+    QQuickItem* genesis = item("bookTile-Ge");
+    QVERIFY(tabTo(genesis));
+    key(Qt::Key_Right);
+    QQuickItem* exodus = focused();
+    QCOMPARE(exodus->objectName(), QString("bookTile-Ex"));
+    key(Qt::Key_Return, "\r");
+    QTRY_VERIFY(findItem(window_->contentItem(), "chapterChip-2") != nullptr);
+    QTRY_COMPARE(focused(), item("chapterChip-1"));
+    key(Qt::Key_Right);
+    key(Qt::Key_Return, "\r");
+    QTRY_COMPARE(s().bibleTab, std::string("type"));
+    QTRY_VERIFY(item("bibleCaption")->property("text").toString().contains("2"));
+    key(Qt::Key_B, "b", Qt::ControlModifier | Qt::AltModifier);
+    QTRY_VERIFY(!s().settings.bibleVisible);
+  }
+
+  // Every control a screen shows is in the accessibility tree with a role and a name without
+  // stray blanks, and each screen names what a screen reader needs to read there.
+  void everyControlIsNamed_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("typing") << int(ScreenId::Typing) << QStringList{"navigation", "settings"};
+    QTest::newRow("practice") << int(ScreenId::Practice)
+                              << QStringList{"lessons", "speed goal, wpm", "accuracy goal, percent", "restart"};
+    QTest::newRow("analysis") << int(ScreenId::Analysis) << QStringList{"weakest keys", "start drill"};
+    QTest::newRow("history") << int(ScreenId::History) << QStringList{"results", "clear history"};
+    QTest::newRow("progress") << int(ScreenId::Progress) << QStringList{"previous month", "next month"};
+    QTest::newRow("code lab") << int(ScreenId::Source) << QStringList{"lab tabs"};
+  }
+  void everyControlIsNamed() {
+    QFETCH(int, screen);
+    QFETCH(QStringList, expected);
+    seedResults(3);
+    openScreen(ScreenId(screen));
+    QStringList names;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
+      if (!i->isVisible()) return;
+      if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(i)) {
+        const QString name = iface->text(QAccessible::Name);
+        if (iface->role() != QAccessible::NoRole && iface->role() != QAccessible::Client) names << name;
+        if (isControl(i) && i != sink()) {
+          QVERIFY2(iface->role() != QAccessible::NoRole && iface->role() != QAccessible::Client, qPrintable(describe(i)));
+          QVERIFY2(!name.isEmpty(), qPrintable(describe(i)));
+        }
+        QVERIFY2(name == name.trimmed(), qPrintable(describe(i) + ": \"" + name + "\""));
+      }
+      for (QQuickItem* child : i->childItems()) walk(child);
+    };
+    walk(window_->contentItem());
+    for (const QString& name : expected) QVERIFY2(names.contains(name), qPrintable(name));
+    if (ScreenId(screen) == ScreenId::Typing || ScreenId(screen) == ScreenId::Practice) {
+      QAccessibleInterface* text = QAccessible::queryAccessibleInterface(item("typingSurface"));
+      QVERIFY(text && text->text(QAccessible::Name).startsWith("text to type: "));
+    }
+  }
+
+  void cleanupTestCase() { stopProgram(); }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
