@@ -70,7 +70,7 @@ class KeyboardTest : public testing::WindowFixture {
   void openScreen(ScreenId screen) {
     static const std::map<ScreenId, const char*> views{
         {ScreenId::Typing, "typingSurface"}, {ScreenId::Practice, "practiceView"}, {ScreenId::Analysis, "analysisView"},
-        {ScreenId::History, "historyView"},  {ScreenId::Progress, "progressView"}, {ScreenId::Source, "codeLabView"},
+        {ScreenId::History, "historyView"},  {ScreenId::Progress, "progressView"}, {ScreenId::CodeLab, "codeLabView"},
         {ScreenId::Bible, "bibleView"}};
     store().openScreen(screen);
     QTRY_VERIFY(findItem(window_->contentItem(), views.at(screen)) != nullptr);
@@ -139,7 +139,7 @@ class KeyboardTest : public testing::WindowFixture {
                                                   "settings"};
     QTest::newRow("progress") << int(ScreenId::Progress)
                               << nav + QStringList{"back to typing", "previous month", "next month", "settings"};
-    QTest::newRow("code lab") << int(ScreenId::Source) << nav + QStringList{"type", "settings"};
+    QTest::newRow("code lab") << int(ScreenId::CodeLab) << nav + QStringList{"type", "settings"};
   }
   void tabFollowsReadingOrder() {
     QFETCH(int, screen);
@@ -348,10 +348,10 @@ class KeyboardTest : public testing::WindowFixture {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("int main(void) {\n    return 0;\n}\n");
     file.close();
-    openScreen(ScreenId::Source);
+    openScreen(ScreenId::CodeLab);
     store().addProject(project.path().toStdString());
     QTRY_COMPARE(s().projects.size(), std::size_t(1));
-    store().setSourceTab("browse");
+    store().setCodeLabTab("browse");
     settle();
     QQuickItem* tree = item("projectTree");
     sink()->forceActiveFocus();
@@ -398,7 +398,7 @@ class KeyboardTest : public testing::WindowFixture {
     QTest::newRow("analysis") << int(ScreenId::Analysis) << QStringList{"weakest keys", "start drill"};
     QTest::newRow("history") << int(ScreenId::History) << QStringList{"results", "clear history"};
     QTest::newRow("progress") << int(ScreenId::Progress) << QStringList{"previous month", "next month"};
-    QTest::newRow("code lab") << int(ScreenId::Source) << QStringList{"lab tabs"};
+    QTest::newRow("code lab") << int(ScreenId::CodeLab) << QStringList{"lab tabs"};
   }
   void everyControlIsNamed() {
     QFETCH(int, screen);

@@ -108,7 +108,7 @@ Column {
             Keys.onReturnPressed: activate()
             Keys.onEnterPressed: activate()
             Keys.onSpacePressed: activate()
-            delegate: TreeRow {
+            delegate: CodeLabTreeRow {
                 width: list.width
                 lab: browser.lab
             }
