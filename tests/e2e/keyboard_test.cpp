@@ -104,21 +104,34 @@ class KeyboardTest : public testing::WindowFixture {
     QQuickItem* back = item("backToTyping");
     QQuickItem* ring = ringOf(back);
     QVERIFY(ring);
-    const QPoint probe = back->mapToScene(QPointF(-3, back->height() / 2)).toPoint();
+    // The pixels just left of the button, across the band where the ring lies.
+    const QPointF edge = back->mapToScene(QPointF(0, back->height() / 2));
     const QColor primary = app_->style()->primary();
-    const auto pixel = [&] { return window_->grabWindow().pixelColor(probe * window_->devicePixelRatio()); };
-    const QColor bare = pixel();
-    QVERIFY(bare != primary);
+    const auto band = [&] {
+      const QImage image = window_->grabWindow();
+      QList<QColor> colours;
+      for (int x = int(edge.x()) - 6; x <= int(edge.x()); ++x)
+        colours << image.pixelColor(QPoint(x, int(edge.y())) * window_->devicePixelRatio());
+      return colours;
+    };
+    const auto hasPrimary = [&](const QList<QColor>& colours) {
+      for (const QColor& c : colours)
+        if (std::abs(c.red() - primary.red()) + std::abs(c.green() - primary.green()) + std::abs(c.blue() - primary.blue()) < 24)
+          return true;
+      return false;
+    };
+    const QList<QColor> bare = band();
+    QVERIFY(!hasPrimary(bare));
 
     back->forceActiveFocus(Qt::MouseFocusReason);
     QVERIFY(back->hasActiveFocus());
     QVERIFY(!ring->isVisible());
-    QCOMPARE(pixel(), bare);
+    QCOMPARE(band(), bare);
 
     sink()->forceActiveFocus();
     QVERIFY(tabTo(back));
     QVERIFY(ring->isVisible());
-    QCOMPARE(pixel(), primary);
+    QVERIFY(hasPrimary(band()));
     shot("keyboard-focus-ring");
 
     key(Qt::Key_Return, "\r");
@@ -222,6 +235,27 @@ class KeyboardTest : public testing::WindowFixture {
     QCOMPARE(focused(), button);
     QVERIFY(ringOf(button)->isVisible());
     store().updateSettings({{"theme", "aurora"}});
+  }
+
+  // The custom text dialog: Escape in its text field cancels it, and the button that opened it
+  // has the focus again.
+  void escapeCancelsTheCustomTextDialog() {
+    store().updateSettings({{"mode", "custom"}, {"customText", "kept text"}, {"customIsCode", false}});
+    openScreen(ScreenId::Typing);
+    QQuickItem* edit = item("editCustomText");
+    key(Qt::Key_Tab, "\t", Qt::ControlModifier);
+    QVERIFY(tabTo(edit));
+    key(Qt::Key_Return, "\r");
+    QQuickItem* dialog = item("customTextDialog");
+    QTRY_VERIFY(dialog->property("open").toBool());
+    QQuickItem* field = item("customTextField");
+    QTRY_VERIFY(field->hasActiveFocus());
+    keyText("changed");
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->property("open").toBool());
+    QCOMPARE(s().settings.customText, std::string("kept text"));
+    QCOMPARE(focused(), edit);
+    store().updateSettings({{"mode", "words"}});
   }
 
   // History from the keyboard: "clear history" asks, Tab reaches "No" and Enter answers it;

@@ -85,6 +85,8 @@ DialogFrame {
                     selectedTextColor: Style.bg
                     onCursorRectangleChanged: scroller.ensureVisible(cursorRectangle)
                     FontMetrics { id: fontMetrics; font: field.font }
+                    // The field would keep Escape; it cancels the dialog as elsewhere.
+                    Keys.onEscapePressed: dialog.closeRequested()
                     Keys.onTabPressed: (event) => {
                         field.remove(field.selectionStart, field.selectionEnd)
                         field.insert(field.cursorPosition, "    ")

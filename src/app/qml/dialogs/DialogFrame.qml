@@ -23,18 +23,20 @@ Item {
     readonly property bool tabFence: open
     signal closeRequested()
 
-    visible: backdrop.opacity > 0
+    visible: open || backdrop.opacity > 0
     z: 2000
 
     // Escape answers as "cancel" or "close" would.
     Keys.onEscapePressed: dialog.closeRequested()
     onOpenChanged: if (open) Qt.callLater(dialog.takeFocus)
+    function inPanel(item: Item): bool {
+        for (let i = item; i; i = i.parent) if (i === panel) return true
+        return false
+    }
     function takeFocus(): void {
-        if (!open || dialog.activeFocus) return
+        if (!open || inPanel(dialog.Window.activeFocusItem)) return
         const first = initialFocus ? initialFocus : panel.nextItemInFocusChain(true)
-        let inside = false
-        for (let i = first; i && !inside; i = i.parent) inside = i === panel
-        if (inside) first.forceActiveFocus(focusReason)
+        if (inPanel(first)) first.forceActiveFocus(focusReason)
     }
 
     BackdropBlur {
