@@ -134,10 +134,10 @@ class DialogsTest : public testing::WindowFixture {
     QQuickItem* field = item("customTextField");
     QVERIFY(field->hasActiveFocus());
     const std::size_t keysBefore = s().keystrokes.size();
-    // The check box is a control of its own: Tab reaches it, Space flips it, and it is announced
-    // as a check box.
+    // The check box is a control of its own: Shift+Tab reaches it (it heads the dialog, before the
+    // field), Space flips it, and it is announced as a check box.
     QQuickItem* codeSwitch = item("codeSwitch");
-    QTest::keyClick(window_, Qt::Key_Tab);
+    QTest::keyClick(window_, Qt::Key_Backtab, Qt::ShiftModifier);
     QVERIFY(codeSwitch->hasActiveFocus());
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(codeSwitch);
     QVERIFY(box);

@@ -15,9 +15,9 @@ Item {
     property alias headControl: headControlSlot.data
     // What the dialog covers; shown blurred under the dimming.
     property Item behind: null
-    // What takes the focus when the dialog opens; the first Tab stop inside it when null.
+    // What takes the focus when the dialog is opened from the keyboard; the first Tab stop
+    // inside it when null. Opened with the mouse, the focus stays where the user types until Tab.
     property Item initialFocus: null
-    // How the focus arrives there: by keyboard when the dialog was opened from the keyboard.
     property int focusReason: Qt.OtherFocusReason
     // Tab and Shift+Tab stay inside while it is open (the key input reads this).
     readonly property bool tabFence: open
@@ -34,7 +34,7 @@ Item {
         return false
     }
     function takeFocus(): void {
-        if (!open || inPanel(dialog.Window.activeFocusItem)) return
+        if (!open || focusReason === Qt.MouseFocusReason || inPanel(dialog.Window.activeFocusItem)) return
         const first = initialFocus ? initialFocus : panel.nextItemInFocusChain(true)
         if (inPanel(first)) first.forceActiveFocus(focusReason)
     }

@@ -25,8 +25,11 @@ Item {
         back.forceActiveFocus(back !== sink ? Qt.TabFocusReason : Qt.OtherFocusReason)
         opener = null
     }
-    // Escape on a control of the screen gives the keys back to the session.
-    Keys.onEscapePressed: sink.forceActiveFocus()
+    // Escape closes an open dialog; on a control of the screen it gives the keys back to the session.
+    Keys.onEscapePressed: {
+        if (settingsOpen || customOpen) closeDialogs()
+        else sink.forceActiveFocus()
+    }
     // What lies behind an open dialog is shown as a still capture: nothing there moves.
     Binding { target: Motion; property: "covered"; value: frame.settingsOpen || frame.customOpen }
 
