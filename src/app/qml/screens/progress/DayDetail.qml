@@ -107,6 +107,7 @@ Item {
                 ResultTable {
                     id: sessions
                     objectName: "daySessions"
+                    accessibleName: "sessions of the day"
                     width: parent.width
                     model: card.overview.sessions
                     maxHeight: 220

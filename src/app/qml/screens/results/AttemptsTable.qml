@@ -16,5 +16,6 @@ Column {
         width: attemptsTable.width
         model: attemptsTable.attempts
         list.objectName: "attemptsList"
+        accessibleName: "attempts on this text"
     }
 }
