@@ -323,6 +323,7 @@ class KeyboardTest : public testing::WindowFixture {
   // Grids and lists are one Tab stop each and move by arrows: heatmap keys, the lesson list,
   // the month calendar, the year grid.
   void gridsAndListsMoveByArrows() {
+    seedResults(3);
     openScreen(ScreenId::Analysis);
     QVERIFY(tabTo(item("heatKey-1")));
     key(Qt::Key_Down);
@@ -335,6 +336,11 @@ class KeyboardTest : public testing::WindowFixture {
     QTRY_VERIFY(item("heatKey-s")->property("selected").toBool());
     sink()->forceActiveFocus();
     QVERIFY(tabTo(item("heatKey-s")));  // Tab comes back to the key last focused
+    // The drill on the picked key starts from the keyboard too.
+    QVERIFY(tabToName("start drill (s)"));
+    key(Qt::Key_Return, "\r");
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
+    QCOMPARE(s().settings.mode, Mode::Adaptive);
 
     openScreen(ScreenId::Practice);
     QObject* practice = item("practiceView")->findChild<QObject*>("practiceOverview");
