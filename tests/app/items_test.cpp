@@ -85,7 +85,7 @@ class ItemsTest : public QObject {
     QTest::addColumn<int>("kind");
     QTest::newRow("prose") << int(TextKind::Prose);
     QTest::newRow("code") << int(TextKind::Code);
-    QTest::newRow("source") << int(TextKind::Source);
+    QTest::newRow("code lab") << int(TextKind::CodeLab);
   }
   void typedTextIsDrawnOneGlyphPerCharacter() {
     QFETCH(int, kind);
