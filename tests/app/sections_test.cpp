@@ -11,14 +11,8 @@ using namespace quillow;
 
 class SectionHostTest : public QObject {
   Q_OBJECT
-  std::unique_ptr<testing::FacadeRig> rig_;
-
-  AppStore& core() { return rig_->core.store(); }
 
  private slots:
-  void init() { rig_ = std::make_unique<testing::FacadeRig>(); }
-  void cleanup() { rig_.reset(); }
-
   // The resume saver of the window writes a code-lab session 1,200 ms after the last key, from
   // its timer and not from the keystroke, and at once when the section is left.
   void resumeSaverWritesAfterTheBurstAndAtTheSwitch() {
@@ -26,7 +20,8 @@ class SectionHostTest : public QObject {
       QStringList keys;
       void setPreference(const std::string& key, const Json&) override { keys << QString::fromStdString(key); }
     } prefs;
-    CoreServices core(&prefs, nullptr, &rig_->style);
+    StyleFacade style(nullptr);
+    CoreServices core(&prefs, nullptr, &style);
     SessionSnapshot snap;
     snap.mode = Mode::CodeLab;
     snap.target = U"fn main() {}";
@@ -51,22 +46,24 @@ class SectionHostTest : public QObject {
   // Chapters asked for while the text is still being read wait for it and are installed in the
   // order asked for, each in one update; once it is read an opening is installed at once.
   void bibleChaptersOpenInTheOrderAskedFor() {
+    testing::FacadeRig rig;
+    AppStore& core = rig.core.store();
     QStringList installed;
-    connect(&rig_->store, &StoreFacade::sessionChanged, this, [&](const FieldSet& f) {
-      if (has(f, Field::Target)) installed << QString::fromStdString(core().state().modeLabel);
+    connect(&rig.store, &StoreFacade::sessionChanged, this, [&](const FieldSet& f) {
+      if (has(f, Field::Target)) installed << QString::fromStdString(core.state().modeLabel);
     });
-    const std::string before = core().state().modeLabel;
-    core().openBibleChapter("Ge", 1);
-    core().openBibleChapter("Xx", 3);  // no such book: ignored
-    core().openBibleChapter("Ru", 2);
-    core().openBibleChapter("Ps", 117);
-    QCOMPARE(core().state().modeLabel, before);  // nothing changes until the text is read
+    const std::string before = core.state().modeLabel;
+    core.openBibleChapter("Ge", 1);
+    core.openBibleChapter("Xx", 3);  // no such book: ignored
+    core.openBibleChapter("Ru", 2);
+    core.openBibleChapter("Ps", 117);
+    QCOMPARE(core.state().modeLabel, before);  // nothing changes until the text is read
     QTRY_COMPARE(installed, (QStringList{"bible Genesis 1", "bible Ruth 2", "bible Psalms 117"}));
-    QCOMPARE(core().state().target.size(), std::size_t(172));
-    QCOMPARE(core().state().verseMarks.size(), std::size_t(2));
-    core().openBibleChapter("Ge", 51);
-    QCOMPARE(QString::fromStdString(toUtf8(core().state().target)), QString("(chapter text unavailable)"));
-    QVERIFY(core().state().verseMarks.empty());
+    QCOMPARE(core.state().target.size(), std::size_t(172));
+    QCOMPARE(core.state().verseMarks.size(), std::size_t(2));
+    core.openBibleChapter("Ge", 51);
+    QCOMPARE(QString::fromStdString(toUtf8(core.state().target)), QString("(chapter text unavailable)"));
+    QVERIFY(core.state().verseMarks.empty());
   }
 };
 
