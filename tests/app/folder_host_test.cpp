@@ -18,6 +18,7 @@ namespace {
 class HandTimer final : public Timer {
  public:
   void start(double delayMs, std::function<void()> fire) override {
+    ++starts;
     delay = delayMs;
     fire_ = std::move(fire);
   }
@@ -25,6 +26,7 @@ class HandTimer final : public Timer {
   bool pending() const { return bool(fire_); }
   void fire() { std::exchange(fire_, nullptr)(); }
   double delay = 0;
+  int starts = 0;
 
  private:
   std::function<void()> fire_;
@@ -95,6 +97,7 @@ class FolderHostTest : public QObject {
     host.reportChange("/no/such/project");
     QVERIFY(timer.pending());
     QCOMPARE(timer.delay, double(FolderHost::kCollectMs));
+    QCOMPARE(timer.starts, 1);  // later reports do not put the refresh off
     QCOMPARE(host.walksStarted(), 2);  // nothing walks before the gathering ends
     timer.fire();
     QCOMPARE(host.walksStarted(), 3);  // `a` once; a folder that is no project not at all
