@@ -13,6 +13,7 @@ class QtTimer final : public Timer {
   QtTimer();
   void start(double delayMs, std::function<void()> fire) override;
   void stop() override { timer_.stop(); }
+  bool pending() const { return timer_.isActive(); }
 
  private:
   QTimer timer_;

@@ -29,6 +29,8 @@ class SectionHost final : public SectionDriver {
   void openBibleChapter(const std::string& book, int chapter) override;
   void scheduleResumeSave() override { saver_.saveLater(); }
   void saveResumeNow() override { saver_.saveNow(); }
+  // Whether a resume save waits for its timer.
+  bool resumeSavePending() const { return timer_.pending(); }
 
   enum class BibleState { NotRequested, Loading, Loaded, Failed };
   BibleState bibleState() const { return bibleState_; }

@@ -34,13 +34,13 @@ class SectionHostTest : public QObject {
     core.store().type(U'f');
     sinceKey.start();
     QVERIFY(prefs.keys.isEmpty());
+    QVERIFY(core.sections().resumeSavePending());
     QTRY_COMPARE_WITH_TIMEOUT(prefs.keys, QStringList{"resume:source"}, 3000);
     QVERIFY2(sinceKey.elapsed() >= 1150, qPrintable(QString::number(sinceKey.elapsed())));
     core.store().type(U'n');
     core.store().exitToTyping();
     QCOMPARE(prefs.keys.count("resume:source"), 2);
-    QTest::qWait(1400);
-    QCOMPARE(prefs.keys.count("resume:source"), 2);  // the pending save ran at the switch
+    QVERIFY(!core.sections().resumeSavePending());  // the pending save ran at the switch, once
   }
 
   // Chapters asked for while the text is still being read wait for it and are installed in the
