@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "bench_window.hpp"
@@ -50,28 +51,61 @@ inline double firstReadMs(const QTemporaryDir& data, int limit) {
   return t.nsecsElapsed() / 1e6;
 }
 
+// The window thread's work of each frame drawn for `ms` ms (CPU time between two swapped frames).
+inline std::vector<double> frameWorkFor(QQuickWindow* window, int ms) {
+  std::vector<double> work;
+  QElapsedTimer timer;
+  timer.start();
+  double cpu = threadCpuMs();
+  while (timer.elapsed() < ms) {
+    if (!waitForFrame(window, 100)) continue;
+    const double now = threadCpuMs();
+    work.push_back(now - cpu);
+    cpu = now;
+  }
+  return work;
+}
+
+// How long the entrances of a screen run after its content has shown.
+inline constexpr int kEntranceMs = 600;
+
 // Opens `screen` as a click on its navigation entry does and waits for the first frame in which
 // `shown` finds, under the window's content, what the screen shows once its rows are in (nullptr
 // until then); goes back to typing and does it again. Prints both openings: when the view
-// appeared (after the leaving screen's 160 ms transition) and when `content` did, and how much of
-// that time the window's thread was at work. Returns the
-// item found the second time, or nullptr when it did not show within 5 s.
+// appeared (after the leaving screen's 160 ms transition) and when `content` did, how much of
+// that time the window's thread was at work, and the longest frame of the whole change (its
+// entrances included), and of each change back to typing. Returns the item found the second
+// time, or nullptr when it did not show within 5 s.
 inline QQuickItem* openTwice(QuillowApp& quillow, ScreenId screen, const char* viewName, const char* content,
                              int targetMs, const std::function<QQuickItem*(QQuickItem* root)>& shown) {
   QQuickWindow* window = quillow.window();
   QQuickItem* found = nullptr;
+  const std::string_view key = screenInfo(screen).key;
   for (const char* label : {"first opening", "second opening"}) {
     if (found) {
+      double cpu = threadCpuMs();
       quillow.core().store().openScreen(ScreenId::Typing);
-      for (int k = 0; k < 40; ++k) waitForFrame(window, 100);
+      std::vector<double> back;
+      waitForFrame(window, 100);
+      back.push_back(threadCpuMs() - cpu);
+      for (double w : frameWorkFor(window, 160 + 2 * kEntranceMs)) back.push_back(w);
+      std::printf("  back to typing from %.*s: longest frame %.1f ms (target <= 16 ms)\n", int(key.size()), key.data(),
+                  percentile(back, 1.0));
+      for (int k = 0; k < 20; ++k) waitForFrame(window, 100);
     }
     QElapsedTimer timer;
     timer.start();
     const double cpuStart = threadCpuMs();
+    double cpu = cpuStart;
+    std::vector<double> work;
     quillow.core().store().openScreen(screen);
     double viewMs = -1, shownMs = -1;
     while (shownMs < 0 && timer.elapsed() < 5000) {
-      waitForFrame(window, 100);
+      if (waitForFrame(window, 100)) {
+        const double now = threadCpuMs();
+        work.push_back(now - cpu);
+        cpu = now;
+      }
       if (viewMs < 0 && findItem(window->contentItem(), viewName)) viewMs = timer.nsecsElapsed() / 1e6;
       if ((found = shown(window->contentItem()))) shownMs = timer.nsecsElapsed() / 1e6;
     }
@@ -79,12 +113,13 @@ inline QQuickItem* openTwice(QuillowApp& quillow, ScreenId screen, const char* v
       std::printf("%s did not appear\n", content);
       return nullptr;
     }
-    const std::string_view key = screenInfo(screen).key;
+    const double busyMs = threadCpuMs() - cpuStart;
+    for (double w : frameWorkFor(window, kEntranceMs)) work.push_back(w);
     std::printf("%s: click on %.*s -> first frame with %s: %.1f ms (the window's thread busy %.1f ms of it); the "
                 "view appeared after %.1f ms (the leaving screen's transition takes 160 ms), its content %.1f ms later "
-                "(target <= %d ms)\n",
-                label, int(key.size()), key.data(), content, shownMs, threadCpuMs() - cpuStart, viewMs,
-                shownMs - viewMs, targetMs);
+                "(target <= %d ms); longest frame of the change %.1f ms (target <= 16 ms)\n",
+                label, int(key.size()), key.data(), content, shownMs, busyMs, viewMs, shownMs - viewMs, targetMs,
+                percentile(work, 1.0));
   }
   return found;
 }
