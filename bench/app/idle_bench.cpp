@@ -15,6 +15,7 @@
 
 #include "bench_window.hpp"
 #include "core_services.hpp"
+#include "facades/motion_facade.hpp"
 #include "navigation/screens.hpp"
 
 using namespace quillow;
@@ -33,9 +34,10 @@ void runFor(int ms) {
   loop.exec();
 }
 
-// Lets what the set-up started (entrances, count-ups, fades) end, then measures `seconds` of idle.
-void measure(QQuickWindow* window, const char* what, int seconds) {
-  runFor(2000);
+// Lets what the set-up started (entrances, count-ups, fades) end and, unless `atOnce`, the window
+// come to rest (nothing moves by itself once it has been left alone), then measures `seconds` of idle.
+void measure(QQuickWindow* window, const char* what, int seconds, bool atOnce = false) {
+  runFor(atOnce ? 2000 : MotionFacade::kRestAfterMs + 1000);
   int frames = 0;
   auto counter = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; },
                                   Qt::DirectConnection);
@@ -66,6 +68,7 @@ int main(int argc, char* argv[]) {
               gl ? "platform default" : "software", seconds);
 
   store.updateSettings({{"mode", "words"}, {"wordsOption", 25}});
+  measure(window, "typing screen, first seconds (not left alone)", seconds, true);
   measure(window, "typing screen, idle", seconds);
 
   // A finished test at a person's pace, so that it counts.

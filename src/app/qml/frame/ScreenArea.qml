@@ -67,6 +67,7 @@ Item {
             }
             Loader {
                 id: viewLoader
+                asynchronous: true
                 width: parent.width
                 active: area.shown !== ScreenId.Typing
                 source: active ? area.shownView : ""
