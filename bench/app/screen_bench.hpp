@@ -142,8 +142,10 @@ inline QQuickItem* openTwice(QuillowApp& quillow, ScreenId screen, const char* v
     double viewMs = -1, shownMs = -1;
     while (shownMs < 0 && timer.elapsed() < 5000) {
       waitForFrame(window, 100);
-      if (viewMs < 0 && findItem(window->contentItem(), viewName)) viewMs = timer.nsecsElapsed() / 1e6;
-      if ((found = shown(window->contentItem()))) shownMs = timer.nsecsElapsed() / 1e6;
+      // Shown: the view is no longer built out of sight.
+      QQuickItem* view = findItem(window->contentItem(), viewName);
+      if (viewMs < 0 && view && view->isVisible()) viewMs = timer.nsecsElapsed() / 1e6;
+      if (view && view->isVisible() && (found = shown(window->contentItem()))) shownMs = timer.nsecsElapsed() / 1e6;
     }
     if (!found) {
       std::printf("%s did not appear\n", content);

@@ -91,6 +91,12 @@ void MotionFacade::setCovered(bool on) {
   updateDecorativeClock();
 }
 
+void MotionFacade::setScreenBuilding(bool on) {
+  if (screenBuilding_ == on) return;
+  screenBuilding_ = on;
+  emit screenBuildingChanged();
+}
+
 void MotionFacade::updateDecorativeClock() {
   const bool run = live() && !reduced_;
   if (run == decorative_.isActive()) return;

@@ -30,6 +30,9 @@ class MotionFacade : public QObject {
   // Milliseconds of decorative time: advances in steps of kDecorativeStepMs while the screen is
   // live and motion is not reduced, and stands still otherwise.
   Q_PROPERTY(qreal decorativeMs READ decorativeMs NOTIFY decorativeMsChanged)
+  // A screen's view is being built out of sight while the one on show leaves (set by the screen
+  // area): its entrances wait until it shows.
+  Q_PROPERTY(bool screenBuilding READ screenBuilding WRITE setScreenBuilding NOTIFY screenBuildingChanged)
   // The window's first frame is out: what only decorates (shadows, glows) may start its work.
   Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
   Q_PROPERTY(int speed READ speed NOTIFY changed)              // colour and small transform changes
@@ -65,6 +68,8 @@ class MotionFacade : public QObject {
   void watchWindow(QWindow* window);
   bool eventFilter(QObject* watched, QEvent* event) override;
   qreal decorativeMs() const { return decorativeMs_; }
+  bool screenBuilding() const { return screenBuilding_; }
+  void setScreenBuilding(bool on);
   bool firstFrameShown() const { return firstFrameShown_; }
   void setFirstFrameShown();
 
@@ -87,6 +92,7 @@ class MotionFacade : public QObject {
   void liveChanged();
   void firstFrameShownChanged();
   void decorativeMsChanged();
+  void screenBuildingChanged();
 
  private:
   void updateDecorativeClock();
@@ -99,6 +105,7 @@ class MotionFacade : public QObject {
   bool windowActive_ = true;
   bool covered_ = false;
   bool resting_ = false;
+  bool screenBuilding_ = false;
   bool firstFrameShown_ = false;
   qreal decorativeMs_ = 0;
   QElapsedTimer sinceStep_;  // since the decorative clock last stepped or started
