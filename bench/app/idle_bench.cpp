@@ -81,7 +81,7 @@ int main(int argc, char* argv[]) {
 
   store.restartTest();
   for (ScreenId screen : {ScreenId::History, ScreenId::Analysis, ScreenId::Practice, ScreenId::Progress,
-                          ScreenId::Bible, ScreenId::Source}) {
+                          ScreenId::Bible, ScreenId::CodeLab}) {
     store.openScreen(screen);
     const std::string what = std::string(screenInfo(screen).key) + " screen, idle";
     measure(window, what.c_str(), seconds);
