@@ -19,14 +19,17 @@ inline long residentKilobytes() {
   return -1;
 }
 
-// Reports the first frame of `window` for which `counts` holds, then quits.
-inline void reportFirstFrame(QQuickWindow* window, std::function<bool()> counts = [] { return true; }) {
-  QObject::connect(window, &QQuickWindow::frameSwapped, window, [counts = std::move(counts)] {
+// Reports the first frame of `window` for which `counts` holds, runs `then` (more lines of report
+// after that frame), then quits.
+inline void reportFirstFrame(QQuickWindow* window, std::function<bool()> counts = [] { return true; },
+                             std::function<void()> then = {}) {
+  QObject::connect(window, &QQuickWindow::frameSwapped, window, [counts = std::move(counts), then = std::move(then)] {
     if (!counts()) return;
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     std::printf("first-text-frame-ms %.3f rss-kb %ld\n", std::chrono::duration<double, std::milli>(now).count(),
                 residentKilobytes());
     std::fflush(stdout);
+    if (then) then();
     QCoreApplication::exit(0);
   });
 }

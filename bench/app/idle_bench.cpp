@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program costs while nothing happens: CPU time of the whole process (every thread) and
-// frames drawn over a stretch of idle time, on the typing screen, on a finished test's results
-// (replay paused), with the settings dialog open, and with the window inactive.
+// frames drawn over a stretch of idle time, on every screen (the results of a finished test with
+// its replay paused), with the settings dialog open, and with the window inactive. Target: at
+// most 3 % of a core each.
 // Software scene graph by default; QUILLOW_IDLE_GL=1 keeps the platform's (OpenGL under xcb).
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -10,9 +11,12 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <string>
 
 #include "bench_window.hpp"
 #include "core_services.hpp"
+#include "facades/motion_facade.hpp"
+#include "navigation/screens.hpp"
 
 using namespace quillow;
 
@@ -30,9 +34,10 @@ void runFor(int ms) {
   loop.exec();
 }
 
-// Lets what the set-up started (entrances, count-ups, fades) end, then measures `seconds` of idle.
-void measure(QQuickWindow* window, const char* what, int seconds) {
-  runFor(2000);
+// Lets what the set-up started (entrances, count-ups, fades) end and, unless `atOnce`, the window
+// come to rest (nothing moves by itself once it has been left alone), then measures `seconds` of idle.
+void measure(QQuickWindow* window, const char* what, int seconds, bool atOnce = false) {
+  runFor(atOnce ? 2000 : MotionFacade::kRestAfterMs + 1000);
   int frames = 0;
   auto counter = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; },
                                   Qt::DirectConnection);
@@ -63,6 +68,7 @@ int main(int argc, char* argv[]) {
               gl ? "platform default" : "software", seconds);
 
   store.updateSettings({{"mode", "words"}, {"wordsOption", 25}});
+  measure(window, "typing screen, first seconds (not left alone)", seconds, true);
   measure(window, "typing screen, idle", seconds);
 
   // A finished test at a person's pace, so that it counts.
@@ -73,9 +79,17 @@ int main(int argc, char* argv[]) {
   }
   measure(window, "results screen, replay paused", seconds);
 
+  store.restartTest();
+  for (ScreenId screen : {ScreenId::History, ScreenId::Analysis, ScreenId::Practice, ScreenId::Progress,
+                          ScreenId::Bible, ScreenId::CodeLab}) {
+    store.openScreen(screen);
+    const std::string what = std::string(screenInfo(screen).key) + " screen, idle";
+    measure(window, what.c_str(), seconds);
+  }
+  store.openScreen(ScreenId::Typing);
+
   QQuickItem* frame = bench::findItem(window->contentItem(), "appFrame");
   if (!frame) return 1;
-  store.restartTest();
   frame->setProperty("settingsOpen", true);
   measure(window, "settings dialog open", seconds);
   frame->setProperty("settingsOpen", false);

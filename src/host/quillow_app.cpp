@@ -30,6 +30,7 @@
 #include "sources/quote_collection.hpp"
 #include "navigation/screens.hpp"
 #include "quillow_identity.hpp"
+#include "startup_trace.hpp"
 #include "view/typing_view.hpp"
 
 // The views' module is linked in statically.
@@ -44,6 +45,19 @@ namespace {
 constexpr int kPlacementSettleMs = 500;
 // How long the window is left to finish its entrances before --screenshot takes its picture.
 constexpr int kScreenshotDelayMs = 1000;
+
+// Marks the steps of the window's first frame: polish and sync, render, swap.
+void traceFirstFrame(QQuickWindow* window) {
+  const auto once = [window](auto signal, const char* what) {
+    QObject::connect(window, signal, window, [what] { startup_trace::mark(what); },
+                     static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+  };
+  once(&QQuickWindow::beforeSynchronizing, "first frame: polished, sync begins");
+  once(&QQuickWindow::afterSynchronizing, "first frame: scene graph synchronised");
+  once(&QQuickWindow::beforeRendering, "first frame: rendering begins");
+  once(&QQuickWindow::afterRendering, "first frame: rendered");
+  once(&QQuickWindow::frameSwapped, "first frame: swapped");
+}
 
 WindowRect rectOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
@@ -115,6 +129,7 @@ void QuillowApp::setIdentity() {
 }
 
 int QuillowApp::run(int argc, char* argv[], const std::function<void(QuillowApp&)>& started) {
+  startup_trace::mark("main");
   prepareProcess();
   // Read before the QGuiApplication exists: help and the version need no display.
   CommandLine options;
@@ -130,6 +145,7 @@ int QuillowApp::run(int argc, char* argv[], const std::function<void(QuillowApp&
 
   QGuiApplication app(argc, argv);
   setIdentity();
+  startup_trace::mark("application object (platform plugin)");
   QuillowApp quillow(options.dataDir);
   switch (quillow.start()) {
     case Start::HandedOver:
@@ -149,6 +165,7 @@ QuillowApp::Start QuillowApp::start() {
   guard_ = std::make_unique<InstanceGuard>(InstanceGuard::defaultName());
   if (!guard_->claim()) return Start::HandedOver;
   connect(guard_.get(), &InstanceGuard::activationRequested, this, &QuillowApp::activateWindow);
+  startup_trace::mark("single instance claimed");
 
   // The font database (read once per process) is read on another core while the QML engine
   // starts.
@@ -160,10 +177,13 @@ QuillowApp::Start QuillowApp::start() {
   engine_->addImportPath(QStringLiteral("qrc:/"));  // where the views' module keeps its qmldir
   const QUrl mainView(QStringLiteral("qrc:/Quillow/qml/frame/Main.qml"));
   QQmlComponent viewTypes(engine_.get(), mainView, QQmlComponent::Asynchronous);
+  startup_trace::mark("QML engine created, the main view's types requested");
 
   const std::filesystem::path dir = dataDir_.toStdString();
   prefs_ = std::make_unique<storage::PreferenceStore>(dir);
+  startup_trace::mark("preferences store opened");
   results_ = std::make_unique<storage::ResultsDatabase>(dir);
+  startup_trace::mark("results database opened (its thread)");
   style_ = std::make_unique<StyleFacade>(nullptr);
   motion_ = std::make_unique<MotionFacade>(nullptr);
   folders_ = std::make_unique<FolderHost>();
@@ -171,11 +191,14 @@ QuillowApp::Start QuillowApp::start() {
   folders_->attach(&core_->store(), core_.get());
   store_ = std::make_unique<StoreFacade>(*core_, nullptr);
   settings_ = std::make_unique<SettingsFacade>(*core_, nullptr);
+  startup_trace::mark("core (word list, store) created");
   attachFacades(*engine_, {store_.get(), settings_.get(), style_.get(), motion_.get()});
+  startup_trace::mark("facades created and handed to the engine");
 
   // The stored preferences are read off this thread and applied here.
   QPointer<QuillowApp> self = this;
   prefs_->readAll(storage::kStartupKeys, [self](storage::PreferenceStore::Values values) {
+    startup_trace::mark("preferences read (storage thread)");
     QMetaObject::invokeMethod(
         qApp, [self, values = std::move(values)] {
           if (!self) return;
@@ -184,6 +207,7 @@ QuillowApp::Start QuillowApp::start() {
           if (stored.damaged > 0)
             qWarning("quillow: left out %zu damaged records of the preferences", stored.damaged);
           self->core_->store().hydrate(std::move(stored));
+          startup_trace::mark("preferences applied");
         },
         Qt::QueuedConnection);
   });
@@ -196,10 +220,15 @@ QuillowApp::Start QuillowApp::start() {
   const QFont textFont = TypingSurface::textFont(style_->monoFont(), sizes.fontSize, sizes.kind);
   for (const QFont& font : style_->typingScreenFonts(settings.mode, textFont)) {
     if (!viewTypes.isLoading()) break;  // the rest load as the window is built
+    const double fontStart = startup_trace::nowMs();
     StyleFacade::loadFont(font);
+    if (startup_trace::enabled())
+      startup_trace::mark("font " + font.family().toStdString() + " " + std::to_string(font.pixelSize()) + " px",
+                          startup_trace::nowMs() - fontStart);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   processEventsUntil([&viewTypes] { return !viewTypes.isLoading(); });
+  startup_trace::mark("the main view's types loaded (QML modules)");
 
   if (viewTypes.isError()) {
     failure_ = "the main view could not be loaded: " + viewTypes.errorString();
@@ -209,7 +238,9 @@ QuillowApp::Start QuillowApp::start() {
   // one, read as the window is created (set later, a large one stalls the first animations).
   QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/window.png")));
   engine_->setInitialProperties(openingProperties());
+  const double loadStart = startup_trace::nowMs();
   engine_->load(mainView);
+  startup_trace::mark("window and first screen created", startup_trace::nowMs() - loadStart);
   if (engine_->rootObjects().isEmpty()) {
     failure_ = "the main window could not be created";
     return Start::Failed;
@@ -221,6 +252,7 @@ QuillowApp::Start QuillowApp::start() {
   }
   new KeyInput(window_, core_->store());
   motion_->watchWindow(window_);
+  if (startup_trace::enabled()) traceFirstFrame(window_);
 
   // With a render thread (a GPU scene graph) frames are announced from that thread, and more
   // than one can be queued before this thread runs the first: the connection breaks as it fires.

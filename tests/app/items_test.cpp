@@ -5,6 +5,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <QWindow>
+#include <functional>
 #include <QtTest>
 
 #include "effects/backdrop_blur.hpp"
@@ -76,6 +77,55 @@ class ItemsTest : public QObject {
     const qreal hidden = motion.decorativeMs();
     QTest::qWait(3 * MotionFacade::kDecorativeStepMs);
     QCOMPARE(motion.decorativeMs(), hidden);
+  }
+
+  // Left alone, the window stops moving by itself; a key, a click or a pointer move resumes the
+  // motion where it stopped, and a window that has not been left alone keeps moving.
+  void decorativeMotionRestsWhenTheWindowIsLeftAlone() {
+    MotionFacade motion(nullptr);
+    motion.setReduced(false);
+    motion.setRestAfterMs(4 * MotionFacade::kDecorativeStepMs);
+    QWindow window;
+    motion.watchWindow(&window);
+    window.show();
+    window.requestActivate();
+    QTRY_VERIFY(motion.live());
+
+    // Input more often than the rest delay keeps it live.
+    for (int i = 0; i < 4; ++i) {
+      QTest::qWait(2 * MotionFacade::kDecorativeStepMs);
+      QMouseEvent move(QEvent::MouseMove, QPointF(10 + i, 10), QPointF(10 + i, 10), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+      QCoreApplication::sendEvent(&window, &move);
+      QVERIFY(motion.live());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(motion.resting(), 20 * MotionFacade::kDecorativeStepMs);
+    QVERIFY(!motion.live());
+    const qreal rested = motion.decorativeMs();
+    QTest::qWait(3 * MotionFacade::kDecorativeStepMs);
+    QCOMPARE(motion.decorativeMs(), rested);
+
+    const struct {
+      const char* input;
+      std::function<void()> send;
+    } inputs[] = {
+        {"key", [&] { QTest::keyClick(&window, Qt::Key_A); }},
+        {"click", [&] { QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(20, 20)); }},
+        {"wheel", [&] {
+           QWheelEvent wheel(QPointF(20, 20), QPointF(20, 20), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+           QCoreApplication::sendEvent(&window, &wheel);
+         }},
+    };
+    for (const auto& input : inputs) {
+      QTRY_VERIFY2_WITH_TIMEOUT(motion.resting(), input.input, 20 * MotionFacade::kDecorativeStepMs);
+      const qreal before = motion.decorativeMs();
+      input.send();
+      QVERIFY2(motion.live(), input.input);
+      QTRY_VERIFY2(motion.decorativeMs() > before, input.input);
+      // Resumed where it stopped: one step on, not the time it rested.
+      QVERIFY2(motion.decorativeMs() - before <= 2 * MotionFacade::kDecorativeStepMs, input.input);
+    }
   }
 
   // Every text kind draws one plain glyph per character: the monospaced face's ligatures and

@@ -232,12 +232,13 @@ class FrameTest : public testing::WindowFixture {
     store().updateSettings({{"theme", "aurora"}});
   }
 
-  // The brand's shimmer and the ambient glow move while the window is active and stand still
-  // while another window has the focus.
+  // The brand's shimmer and the ambient glow move while the window is active and in use, and
+  // stand still while another window has the focus.
   void decorationRestsWhileTheWindowIsInactive() {
     store().updateSettings({{"layout", "soft"}, {"theme", "aurora"}});
     QQuickItem* brand = item("brandLead");
     const auto phase = [brand] { return brand->property("phase").toReal(); };
+    QTest::mouseMove(window_, QPoint(4, 4));  // someone is at the window
     const qreal before = phase();
     QTRY_VERIFY(phase() != before);
 

@@ -41,7 +41,7 @@ class HistoryTest : public testing::WindowFixture {
     }
     const int best = s().personalBest;
     click("nav-history");
-    QTRY_VERIFY(findItem(window_->contentItem(), "historyView") != nullptr);
+    QTRY_VERIFY(viewShown("historyView"));
     QObject* overview = item("historyView")->findChild<QObject*>("historyOverview");
     QVERIFY(overview);
     QTRY_COMPARE(overview->property("count").toInt(), 40);
@@ -114,7 +114,7 @@ class HistoryTest : public testing::WindowFixture {
     const std::vector<Keystroke> typedKeys = s().keystrokes;
     waitForResultsScreen();
     click("nav-history");
-    QTRY_VERIFY(findItem(window_->contentItem(), "historyView") != nullptr);
+    QTRY_VERIFY(viewShown("historyView"));
     QObject* overview = item("historyView")->findChild<QObject*>("historyOverview");
     QObject* transfer = item("historyView")->findChild<QObject*>("dataTransfer");
     QVERIFY(overview && transfer);

@@ -32,7 +32,7 @@ class KeyAnalysisTest : public testing::WindowFixture {
     }
     waitForResultsScreen();
     click("actionAnalysis");
-    QTRY_VERIFY(findItem(window_->contentItem(), "analysisView") != nullptr);
+    QTRY_VERIFY(viewShown("analysisView"));
     QObject* analysis = item("analysisView")->findChild<QObject*>("keyAnalysis");
     QVERIFY(analysis);
     QTRY_VERIFY(!analysis->property("slowPairs").toList().isEmpty());
@@ -64,7 +64,7 @@ class KeyAnalysisTest : public testing::WindowFixture {
     typeTarget(s().target.size());
     waitForResultsScreen();
     click("actionAnalysis");
-    QTRY_VERIFY(findItem(window_->contentItem(), "analysisView") != nullptr);
+    QTRY_VERIFY(viewShown("analysisView"));
     QCOMPARE(s().screen, ScreenId::Analysis);
     QObject* analysis = item("analysisView")->findChild<QObject*>("keyAnalysis");
     QTRY_VERIFY(fullyShown(item("heatKey-m")));
@@ -103,7 +103,7 @@ class KeyAnalysisTest : public testing::WindowFixture {
 
     // From the train mode's top bar; a new opening starts again from the training characters.
     click("pickKeys");
-    QTRY_VERIFY(findItem(window_->contentItem(), "analysisView") != nullptr);
+    QTRY_VERIFY(viewShown("analysisView"));
     analysis = item("analysisView")->findChild<QObject*>("keyAnalysis");
     QCOMPARE(analysis->property("hasSelection").toBool(), !s().trainingChars.empty());
     store().updateSettings({{"mode", "time"}});

@@ -30,7 +30,7 @@ class PracticeTest : public testing::WindowFixture {
   void practiceKeepsItsLessonAndPassesWithEasyGoals() {
     store().updateSettings({{"mode", "time"}, {"timeOption", 30}, {"practiceWpmGoal", 40}, {"practiceAccGoal", 95}});
     click("nav-practice");
-    QTRY_VERIFY(findItem(window_->contentItem(), "practiceView") != nullptr);
+    QTRY_VERIFY(viewShown("practiceView"));
     QCOMPARE(s().settings.mode, Mode::Practice);
     QObject* overview = item("practiceView")->findChild<QObject*>("practiceOverview");
     QVERIFY(overview);
@@ -60,7 +60,7 @@ class PracticeTest : public testing::WindowFixture {
     QTRY_COMPARE(s().status, Status::Finished);
     waitForResultsScreen();
     click("nav-practice");
-    QTRY_VERIFY(findItem(window_->contentItem(), "practiceView") != nullptr);
+    QTRY_VERIFY(viewShown("practiceView"));
     overview = item("practiceView")->findChild<QObject*>("practiceOverview");
     QCOMPARE(s().target, lessonText);
     QCOMPARE(s().typedLength, typed);
@@ -126,7 +126,7 @@ class PracticeTest : public testing::WindowFixture {
     QCOMPARE(s().status, Status::Finished);
     click("nav-practice");
     settle();    // the practice view is built afresh, not the one that left
-    QTRY_VERIFY(findItem(window_->contentItem(), "practiceView") != nullptr);
+    QTRY_VERIFY(viewShown("practiceView"));
     overview = item("practiceView")->findChild<QObject*>("practiceOverview");
     store().newTest();
 

@@ -47,7 +47,7 @@ class ProgressTest : public testing::WindowFixture {
       db.flush();
     }
     click("nav-progress");
-    QTRY_VERIFY(findItem(window_->contentItem(), "progressView") != nullptr);
+    QTRY_VERIFY(viewShown("progressView"));
     QObject* overview = item("progressView")->findChild<QObject*>("progressOverview");
     QTRY_VERIFY(overview && !overview->property("loading").toBool());
     QTRY_VERIFY(findItem(window_->contentItem(), "activityGrid") != nullptr);

@@ -91,6 +91,12 @@ class WindowFixture : public QObject {
       if (QQuickItem* found = findItem(child, name)) return found;
     return nullptr;
   }
+  // Whether the screen's view `name` is on show, built whole: a view coming in is built out of
+  // sight while the screen before it leaves.
+  bool viewShown(const char* name) {
+    QQuickItem* view = findItem(window_->contentItem(), name);
+    return view && view->isVisible();
+  }
   QQuickItem* item(const char* name) {
     QQuickItem* found = findItem(window_->contentItem(), name);
     if (!found) qFatal("no item named %s", name);

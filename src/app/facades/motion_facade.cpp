@@ -4,6 +4,7 @@
 #include <QWindow>
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "facades/facade_set.hpp"
 
@@ -12,12 +13,44 @@ namespace quillow {
 MotionFacade::MotionFacade(QObject* parent) : QObject(parent) {
   const QByteArray forced = qgetenv("QUILLOW_REDUCED_MOTION");
   if (!forced.isEmpty()) reduced_ = forced != "0";
-  sinceStart_.start();
   decorative_.setInterval(kDecorativeStepMs);
+  // Decorative time advances only while the clock runs, so motion resumes where it stopped.
   connect(&decorative_, &QTimer::timeout, this, [this] {
-    decorativeMs_ = qreal(sinceStart_.elapsed());
+    decorativeMs_ += qreal(std::min<qint64>(sinceStep_.restart(), 2 * kDecorativeStepMs));
     emit decorativeMsChanged();
   });
+  rest_.setSingleShot(true);
+  rest_.setInterval(kRestAfterMs);
+  connect(&rest_, &QTimer::timeout, this, [this] {
+    resting_ = true;
+    emit liveChanged();
+    updateDecorativeClock();
+  });
+  rest_.start();
+  updateDecorativeClock();
+}
+
+bool MotionFacade::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+      noteInput();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void MotionFacade::noteInput() {
+  if (windowActive_) rest_.start();
+  if (!resting_) return;
+  resting_ = false;
+  emit liveChanged();
   updateDecorativeClock();
 }
 
@@ -28,12 +61,19 @@ void MotionFacade::watchWindow(QWindow* window) {
   };
   connect(window, &QWindow::activeChanged, this, follow);
   connect(window, &QWindow::visibilityChanged, this, follow);
+  window->installEventFilter(this);
   follow();
 }
 
 void MotionFacade::setWindowActive(bool on) {
   if (windowActive_ == on) return;
   windowActive_ = on;
+  if (on) {
+    resting_ = false;  // coming back to the window counts as input
+    rest_.start();
+  } else {
+    rest_.stop();
+  }
   emit liveChanged();
   updateDecorativeClock();
 }
@@ -51,9 +91,21 @@ void MotionFacade::setCovered(bool on) {
   updateDecorativeClock();
 }
 
+void MotionFacade::setScreenBuilding(bool on) {
+  if (screenBuilding_ == on) return;
+  screenBuilding_ = on;
+  emit screenBuildingChanged();
+}
+
 void MotionFacade::updateDecorativeClock() {
-  if (live() && !reduced_) decorative_.start();
-  else decorative_.stop();
+  const bool run = live() && !reduced_;
+  if (run == decorative_.isActive()) return;
+  if (run) {
+    sinceStep_.start();
+    decorative_.start();
+  } else {
+    decorative_.stop();
+  }
 }
 
 MotionFacade::~MotionFacade() {

@@ -2,7 +2,9 @@
 #pragma once
 // Durations and easing curves shared by every view, whether motion is reduced (the desktop's
 // choice, or QUILLOW_REDUCED_MOTION; durations are then zero), and the one clock of the endless
-// decorative motions, which steps only while a window of the program is active.
+// decorative motions, which steps only while a window of the program is active and someone is at
+// it: after kRestAfterMs without a key, click, wheel turn or pointer move in the window, what
+// moves by itself comes to rest until the next one.
 #include <QObject>
 #include <QQmlEngine>
 #include <QEasingCurve>
@@ -21,13 +23,16 @@ class MotionFacade : public QObject {
   QML_SINGLETON
   Q_PROPERTY(bool reduced READ reduced NOTIFY changed)
   // Whether what is on screen may move by itself: the watched window is shown, not minimised and
-  // holding the focus, and no dialog covers the screen.
+  // holding the focus, no dialog covers the screen, and it has not been left alone (resting).
   Q_PROPERTY(bool live READ live NOTIFY liveChanged)
   // A dialog covers the screen (it shows a still capture of it); set by the frame.
   Q_PROPERTY(bool covered READ covered WRITE setCovered NOTIFY liveChanged)
   // Milliseconds of decorative time: advances in steps of kDecorativeStepMs while the screen is
   // live and motion is not reduced, and stands still otherwise.
   Q_PROPERTY(qreal decorativeMs READ decorativeMs NOTIFY decorativeMsChanged)
+  // A screen's view is being built out of sight while the one on show leaves (set by the screen
+  // area): its entrances wait until it shows.
+  Q_PROPERTY(bool screenBuilding READ screenBuilding WRITE setScreenBuilding NOTIFY screenBuildingChanged)
   // The window's first frame is out: what only decorates (shadows, glows) may start its work.
   Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
   Q_PROPERTY(int speed READ speed NOTIFY changed)              // colour and small transform changes
@@ -52,18 +57,27 @@ class MotionFacade : public QObject {
 
   bool reduced() const { return reduced_; }
   void setReduced(bool on);
-  bool live() const { return windowActive_ && !covered_; }
+  bool live() const { return windowActive_ && !covered_ && !resting_; }
+  // Left alone for the rest delay: nothing moves by itself until the next input.
+  bool resting() const { return resting_; }
+  // The rest delay; kRestAfterMs unless a test sets its own.
+  void setRestAfterMs(int ms) { rest_.setInterval(ms); }
   bool covered() const { return covered_; }
   void setCovered(bool on);
-  // Follows `window`: decorative motion runs only while it is active.
+  // Follows `window`: decorative motion runs only while it is active and used.
   void watchWindow(QWindow* window);
+  bool eventFilter(QObject* watched, QEvent* event) override;
   qreal decorativeMs() const { return decorativeMs_; }
+  bool screenBuilding() const { return screenBuilding_; }
+  void setScreenBuilding(bool on);
   bool firstFrameShown() const { return firstFrameShown_; }
   void setFirstFrameShown();
 
   // The brand's shimmer (about 15 px/s) moves about 5 px of a 100 px gradient per step at this
   // rate, the glow less; every step is a frame, which a GPU scene graph draws whole.
   static constexpr int kDecorativeStepMs = 350;
+  // As long as a text cursor blinks on the desktop after the last key (GTK's blink timeout).
+  static constexpr int kRestAfterMs = 10'000;
   int speed() const { return reduced() ? 0 : 180; }
   int base() const { return reduced() ? 0 : 240; }
   int fast() const { return reduced() ? 0 : 160; }
@@ -78,19 +92,25 @@ class MotionFacade : public QObject {
   void liveChanged();
   void firstFrameShownChanged();
   void decorativeMsChanged();
+  void screenBuildingChanged();
 
  private:
   void updateDecorativeClock();
+  // A key, click, wheel turn or pointer move: the rest delay starts again and motion resumes.
+  void noteInput();
 
   bool reduced_ = false;
   void setWindowActive(bool on);
 
   bool windowActive_ = true;
   bool covered_ = false;
+  bool resting_ = false;
+  bool screenBuilding_ = false;
   bool firstFrameShown_ = false;
   qreal decorativeMs_ = 0;
-  QElapsedTimer sinceStart_;
+  QElapsedTimer sinceStep_;  // since the decorative clock last stepped or started
   QTimer decorative_;
+  QTimer rest_;
   QProcess* probe_ = nullptr;
 
   static QEasingCurve cubicBezier(QPointF c1, QPointF c2) {

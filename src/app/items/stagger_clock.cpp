@@ -41,6 +41,10 @@ void StaggerClock::restart() {
   animation_.stop();
   if (motion_ && motion_->reduced()) return setElapsed(endMs());
   setElapsed(0);
+  if (motion_ && motion_->screenBuilding()) {
+    connect(motion_, &MotionFacade::screenBuildingChanged, this, &StaggerClock::restart, Qt::SingleShotConnection);
+    return;
+  }
   animation_.setEndValue(endMs());
   animation_.setDuration(int(endMs()));
   animation_.start();

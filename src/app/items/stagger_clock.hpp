@@ -2,8 +2,9 @@
 #pragma once
 // One clock for a group whose members come in one after another with the shared entrance (the
 // weeks of the year grid, the days of a month): a single animation drives them all, instead of
-// one spring and timer per member. Runs from its creation and again after `restart()`; under
-// reduced motion every member is in place at once.
+// one spring and timer per member. Runs from its creation (from the moment its screen shows, when
+// it is built out of sight) and again after `restart()`; under reduced motion every member is in
+// place at once.
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariantAnimation>

@@ -16,6 +16,11 @@ HistoryTableModel::HistoryTableModel(QObject* parent)
                        2, parent) {}
 
 void HistoryTableModel::reset(const std::vector<TestResult>& results, qint64 nowMs, const QLocale& locale) {
+  setRows(rowsFor(results, nowMs, locale));
+}
+
+std::vector<TableRow> HistoryTableModel::rowsFor(const std::vector<TestResult>& results, qint64 nowMs,
+                                                 const QLocale& locale) {
   std::vector<TableRow> rows;
   rows.reserve(results.size());
   const TimeFormats times(locale);
@@ -26,7 +31,7 @@ void HistoryTableModel::reset(const std::vector<TestResult>& results, qint64 now
                     r.invalid,
                     false});
   }
-  setRows(std::move(rows));
+  return rows;
 }
 
 }  // namespace quillow

@@ -19,6 +19,9 @@ class HistoryTableModel : public ResultTableModel {
   explicit HistoryTableModel(QObject* parent = nullptr);
   // `results` newest first; ages are taken against `nowMs`.
   void reset(const std::vector<TestResult>& results, qint64 nowMs, const QLocale& locale = QLocale());
+  // The rows reset() shows, formatted on any thread.
+  static std::vector<TableRow> rowsFor(const std::vector<TestResult>& results, qint64 nowMs, const QLocale& locale);
+  void reset(std::vector<TableRow> rows) { setRows(std::move(rows)); }
 };
 
 }  // namespace quillow

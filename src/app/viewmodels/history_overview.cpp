@@ -2,6 +2,9 @@
 #include "viewmodels/history_overview.hpp"
 
 #include <QDateTime>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <memory>
 
 #include "core_services.hpp"
 #include "facades/facade_set.hpp"
@@ -49,12 +52,32 @@ void HistoryOverview::openRow(int row) {
 }
 
 void HistoryOverview::show(std::vector<TestResult> rows) {
-  summary_ = historySummary(rows);
-  chart_ = SpeedSeries::fromNewestFirst(rows);
-  table_.reset(rows, core_ ? core_->wallMs() : QDateTime::currentMSecsSinceEpoch());
-  rows_ = std::move(rows);
-  setLoading(false);
-  emit rowsChanged();
+  struct Prepared {
+    std::vector<TestResult> rows;
+    std::optional<HistorySummary> summary;
+    SpeedSeries chart;
+    std::vector<TableRow> table;
+  };
+  const qint64 now = core_ ? core_->wallMs() : QDateTime::currentMSecsSinceEpoch();
+  const int generation = ++generation_;
+  const QPointer<QObject> receiver = this;
+  (void)QtConcurrent::run([receiver, generation, now, locale = QLocale(), rows = std::move(rows)]() mutable {
+    auto prepared = std::make_shared<Prepared>();
+    prepared->summary = historySummary(rows);
+    prepared->chart = SpeedSeries::fromNewestFirst(rows);
+    prepared->table = HistoryTableModel::rowsFor(rows, now, locale);
+    prepared->rows = std::move(rows);
+    CoreServices::postTo(receiver, [receiver, generation, prepared] {
+      auto* self = static_cast<HistoryOverview*>(receiver.data());  // postTo runs this only while it lives
+      if (generation != self->generation_) return;
+      self->summary_ = std::move(prepared->summary);
+      self->chart_ = std::move(prepared->chart);
+      self->table_.reset(std::move(prepared->table));
+      self->rows_ = std::move(prepared->rows);
+      self->setLoading(false);
+      emit self->rowsChanged();
+    });
+  });
 }
 
 }  // namespace quillow

@@ -60,11 +60,13 @@ class HistoryOverview : public QObject, public QQmlParserStatus {
   void rowsChanged();
 
  private:
+  // Figures, chart and table rows are prepared on a worker, then shown here at once.
   void show(std::vector<TestResult> rows);
   void setLoading(bool loading);
 
   CoreServices* core_ = nullptr;
   bool loading_ = false;
+  int generation_ = 0;  // of the latest read: an older one's rows are dropped
   std::optional<HistorySummary> summary_;
   SpeedSeries chart_;
   HistoryTableModel table_;

@@ -2,6 +2,9 @@
 #include "viewmodels/progress_overview.hpp"
 
 #include <QDateTime>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <memory>
 #include <algorithm>
 
 #include "core_services.hpp"
@@ -38,9 +41,29 @@ void ProgressOverview::componentComplete() {
 }
 
 void ProgressOverview::show(std::vector<TestResult> rows) {
+  // The days, streaks and grid levels are worked out on a worker, then shown here at once.
+  struct Prepared {
+    std::vector<TestResult> rows;
+    Progress progress;
+    std::vector<int> levels;
+  };
+  const int generation = ++generation_;
+  const QPointer<QObject> receiver = this;
+  (void)QtConcurrent::run([receiver, generation, grid = grid_, rows = std::move(rows)]() mutable {
+    auto prepared = std::make_shared<Prepared>();
+    prepared->progress = progressOf(rows, grid.today);
+    prepared->levels = gridLevels(prepared->progress, grid);
+    prepared->rows = std::move(rows);
+    CoreServices::postTo(receiver, [receiver, generation, prepared] {
+      auto* self = static_cast<ProgressOverview*>(receiver.data());  // postTo runs this only while it lives
+      if (generation == self->generation_) self->showPrepared(std::move(prepared->rows), std::move(prepared->progress), prepared->levels);
+    });
+  });
+}
+
+void ProgressOverview::showPrepared(std::vector<TestResult> rows, Progress progress, const std::vector<int>& levels) {
   rows_ = std::move(rows);
-  progress_ = progressOf(rows_, grid_.today);
-  const std::vector<int> levels = gridLevels(progress_, grid_);
+  progress_ = std::move(progress);
   levels_ = QList<int>(levels.begin(), levels.end());
   loading_ = false;
   emit loadingChanged();

@@ -145,6 +145,7 @@ class ProgressOverview : public QObject, public QQmlParserStatus {
 
  private:
   void show(std::vector<TestResult> rows);
+  void showPrepared(std::vector<TestResult> rows, Progress progress, const std::vector<int>& levels);
   void select(LocalDay day);
   void showMonth(std::chrono::year_month month);
   const DayStats* selectedStats() const;
@@ -152,6 +153,7 @@ class ProgressOverview : public QObject, public QQmlParserStatus {
   CoreServices* core_ = nullptr;
   bool loading_ = false;
   std::vector<TestResult> rows_;
+  int generation_ = 0;  // of the latest read: an older one's figures are dropped
   YearGrid grid_;
   Progress progress_;
   QList<int> levels_;

@@ -3,7 +3,8 @@ import QtQuick
 import Quillow
 
 // The shared entrance: `progress` runs from 0 to 1 with the standard spring once `delay` ms have
-// passed (at once under reduced motion); the item binds its opacity and offset to it.
+// passed (at once under reduced motion), counted from when its screen shows; the item binds its
+// opacity and offset to it.
 QtObject {
     id: motion
     property int delay: 0
@@ -12,7 +13,7 @@ QtObject {
     property Spring spring: Spring { to: 0 }
     property Timer timer: Timer {
         interval: motion.delay + 1
-        running: true
+        running: !Motion.screenBuilding
         onTriggered: motion.spring.to = 1
     }
 }

@@ -34,12 +34,19 @@ Item {
         easing: Motion.easeOut
     }
     function restartCount(): void {
-        if (!countUp) return
+        if (!countUp || Motion.screenBuilding) return
         if (Motion.reduced) { counting.stop(); shown = value; return }
         counting.restart()
     }
     onValueChanged: restartCount()
     Component.onCompleted: restartCount()
+    // Built out of sight while the screen before leaves: it counts up once the screen shows.
+    Connections {
+        target: Motion
+        function onScreenBuildingChanged() {
+            if (!Motion.screenBuilding && !counting.running && figure.shown !== figure.value) figure.restartCount()
+        }
+    }
 
     Row {
         id: row
