@@ -2,6 +2,7 @@
 #pragma once
 // Shared set-up of the whole-program benchmarks: the real window with Qt Quick's software
 // renderer, its own data folder, and waiting for displayed frames.
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -88,6 +89,43 @@ inline double threadCpuMs() {
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
   return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
+
+// How long the window's thread stays away from its event loop while this lives: a 1 ms timer
+// on it notes the thread's CPU time and the wall-clock time between its ticks. The longest CPU
+// stretch is the longest piece of work no frame could interrupt, and holds on a loaded machine,
+// where the wall-clock gap also counts waiting for a core.
+class LoopStalls {
+ public:
+  LoopStalls() : lastCpu_(threadCpuMs()) {
+    wall_.start();
+    ticks_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticks_, &QTimer::timeout, [this] { tick(); });
+    ticks_.start(1);
+  }
+  double longestCpuMs() {
+    tick();
+    return longestCpu_;
+  }
+  double longestWallMs() {
+    tick();
+    return longestWall_;
+  }
+
+ private:
+  void tick() {
+    const double cpu = threadCpuMs();
+    longestCpu_ = std::max(longestCpu_, cpu - lastCpu_);
+    longestWall_ = std::max(longestWall_, wall_.nsecsElapsed() / 1e6);
+    lastCpu_ = cpu;
+    wall_.restart();
+  }
+
+  QTimer ticks_;
+  QElapsedTimer wall_;
+  double lastCpu_;
+  double longestCpu_ = 0;
+  double longestWall_ = 0;
+};
 
 inline double percentile(std::vector<double> v, double q) {
   std::sort(v.begin(), v.end());

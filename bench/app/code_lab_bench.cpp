@@ -22,6 +22,7 @@
 #include "bench_window.hpp"
 #include "screen_bench.hpp"
 #include "models/project_tree_model.hpp"
+#include "project_files.hpp"
 
 using namespace quillow;
 using quillow::bench::percentile;
@@ -105,29 +106,20 @@ void writeStorm(AppStore& store, const QString& smallRoot, const QString& scratc
 // 2 MB session, against what turning that session into JSON costs (what the window used to pay).
 void resumeSave(AppStore& store, const StoreState& s) {
   (void)store;
-  QElapsedTimer gap;
-  gap.start();
-  double longest = 0;
-  QTimer ticks;
-  ticks.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&ticks, &QTimer::timeout, [&] {
-    longest = std::max(longest, gap.nsecsElapsed() / 1e6);
-    gap.restart();
-  });
-  ticks.start(2);
+  bench::LoopStalls stalls;
   QEventLoop loop;
   QTimer::singleShot(2000, &loop, &QEventLoop::quit);
   loop.exec();
-  ticks.stop();
   QElapsedTimer json;
   json.start();
   const auto write = resumeWrite(s, 0);
   const double copyMs = json.nsecsElapsed() / 1e6;
   const std::size_t bytes = write ? resumeRecordToJson(write->second).dump().size() : 0;
-  std::printf("resume save of a %zu-character session (%zu bytes of JSON): window's thread longest stall %.1f ms "
-              "over the 2 s after the last key (target <= 16 ms); the copy it takes %.1f ms, the JSON made on the "
-              "writer's thread %.1f ms\n",
-              s.target.size(), bytes, longest, copyMs, json.nsecsElapsed() / 1e6 - copyMs);
+  std::printf("resume save of a %zu-character session (%zu bytes of JSON): over the 2 s after the last key the window's "
+              "thread's longest stretch away from the event loop %.1f ms of CPU, %.1f ms of wall clock (target <= 16 "
+              "ms); the copy it takes %.1f ms, the JSON made on the writer's thread %.1f ms\n",
+              s.target.size(), bytes, stalls.longestCpuMs(), stalls.longestWallMs(), copyMs,
+              json.nsecsElapsed() / 1e6 - copyMs);
 }
 
 }  // namespace
@@ -168,18 +160,38 @@ int main(int argc, char* argv[]) {
 
   // Opening the large file: read, decoded and cleaned off the window's thread's way, installed,
   // laid out and drawn.
-  std::vector<double> opens, installed;
+  std::vector<double> opens, installed, windowCpu, stallCpu, stallWall, worker;
   for (int round = 0; round < 5; ++round) {
     store.exitToTyping();
     store.enterCodeLab();
-    waitForFrame(window);
+    // The file is clicked in the screen once it shows, after its transition.
+    waitUntil([&] { return bench::findItem(window->contentItem(), "codeLabView") != nullptr; });
+    QEventLoop shown;
+    QTimer::singleShot(400, &shown, &QEventLoop::quit);
+    shown.exec();
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = bench::threadCpuMs();
+    bench::LoopStalls stalls;
     store.openSourceFile(projects.filePath("small").toStdString(), "big.cpp");
     waitUntil([&] { return s.filePath == "big.cpp"; });
     installed.push_back(timer.nsecsElapsed() / 1e6);
     waitForFrame(window);
     opens.push_back(timer.nsecsElapsed() / 1e6);
+    // The rest of the text is laid out in slices after the first frame.
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
+    windowCpu.push_back(bench::threadCpuMs() - cpuStart);
+    stallCpu.push_back(stalls.longestCpuMs());
+    stallWall.push_back(stalls.longestWallMs());
+    // What the file worker does for it, timed on this thread.
+    QElapsedTimer work;
+    work.start();
+    folders::FileAnswer answer = folders::readSourceFile(projects.filePath("small").toStdString(), "big.cpp");
+    std::string language;
+    const std::u32string text = sourceFileText(std::optional(std::move(answer.text)), "big.cpp", language);
+    worker.push_back(work.nsecsElapsed() / 1e6);
     store.openSourceFile(projects.filePath("small").toStdString(), "missing.cpp");
     waitUntil([&] { return s.filePath == "missing.cpp"; });
   }
@@ -189,6 +201,10 @@ int main(int argc, char* argv[]) {
   std::printf("open and clean a 2,000,000-byte file -> first frame: median %.1f ms, max %.1f ms over %zu "
               "(target <= 150 ms); %zu characters to type\n",
               percentile(opens, 0.5), percentile(opens, 1.0), opens.size(), s.target.size());
+  std::printf("  reading, decoding and cleaning on the file worker: median %.1f ms; the window's thread until 300 ms "
+              "after the first frame: busy median %.1f ms, its longest stretch away from the event loop %.1f ms of CPU, "
+              "%.1f ms of wall clock (max over the openings; target <= 16 ms)\n",
+              percentile(worker, 0.5), percentile(windowCpu, 0.5), percentile(stallCpu, 1.0), percentile(stallWall, 1.0));
 
   // Typing while the 25,000-file folder is listed.
   store.openSourceFile(projects.filePath("small").toStdString(), "big.cpp");
@@ -196,6 +212,7 @@ int main(int argc, char* argv[]) {
   waitForFrame(window);
   QElapsedTimer walk;
   walk.start();
+  bench::LoopStalls listingStalls;
   store.addProject(projects.filePath("many").toStdString());
   std::vector<double> keys;
   QElapsedTimer after;  // typing goes on a while after the list arrived
@@ -215,6 +232,9 @@ int main(int argc, char* argv[]) {
               "p99 %.1f ms, max %.1f ms (target: frames <= 16 ms)\n",
               double(walk.elapsed()), s.projects[1].files.size(), keys.size(), percentile(keys, 0.5),
               percentile(keys, 0.99), percentile(keys, 1.0));
+  std::printf("  the window's thread meanwhile: longest stretch away from the event loop %.1f ms of CPU, %.1f ms of wall "
+              "clock (target <= 16 ms)\n",
+              listingStalls.longestCpuMs(), listingStalls.longestWallMs());
   resumeSave(store, s);
   {
     ProjectTreeModel tree;

@@ -83,6 +83,37 @@ TEST(LineLayout, RelayoutFromALineMatchesAFullLayout) {
   }
 }
 
+// Laid out a few cells at a time, stopping after lines of every kind (a line break, a break after
+// a blank that carries the next word over, a break inside an overlong word), as in one go.
+TEST(LineLayout, LaidOutInStepsMatchesOneGo) {
+  const std::u32string texts[] = {U"aaaa bbbbbb ccc dd\nx\n\nabcdefghijklmnopqrstu vw xyz ab",
+                                  U"one two three four five six seven eight", U"ab\n"};
+  for (const std::u32string& text : texts) {
+    const auto charAt = [&](std::size_t i) { return text[i]; };
+    const auto widthAt = [](std::size_t) { return 1.0; };
+    const LineLayout full = layoutOf(text);
+    for (std::size_t step = 1; step <= 7; ++step) {
+      LineLayout layout;
+      layout.relayout(0, text.size(), 10, 1, charAt, widthAt, step);
+      std::size_t rounds = 0;
+      while (!layout.complete() && ++rounds < text.size()) {
+        ASSERT_EQ(layout.cellCount(), layout.lines().back().end);  // only whole lines so far
+        layout.layOutMore(text.size(), 10, 1, charAt, widthAt, layout.cellCount() + step);
+      }
+      ASSERT_TRUE(layout.complete());
+      ASSERT_EQ(linesOf(layout, text), linesOf(full, text)) << step;
+      ASSERT_EQ(layout.cellCount(), text.size());
+      for (std::size_t i = 0; i < text.size(); ++i) EXPECT_EQ(layout.x(i), full.x(i)) << step << " " << i;
+    }
+  }
+  // Stopping at a cell lays out through that cell's line and no further.
+  const std::u32string text = U"ab\ncd\nef\n";
+  LineLayout layout;
+  layout.relayout(0, text.size(), 10, 1, [&](std::size_t i) { return text[i]; }, [](std::size_t) { return 1.0; }, 4);
+  EXPECT_EQ(layout.lineCount(), 2u);
+  EXPECT_EQ(layout.cellCount(), 6u);
+}
+
 // An arc's centre form must start where the pen stood and end at the arc's end point.
 void expectArcsJoin(const std::vector<PathOp>& ops) {
   double x = 0, y = 0;
@@ -165,13 +196,23 @@ TEST(TypingView, CounterTextByMode) {
     EXPECT_EQ(counterText({c.mode, c.status, c.secondsLeft, c.elapsedMs, c.typed, 14, &words}), c.text) << modeId(c.mode);
 }
 
+std::vector<std::size_t> pacePositions(std::u32string_view text, bool codeLike) {
+  const PaceSteps steps(text, codeLike);
+  std::vector<std::size_t> positions;
+  for (std::size_t k = 0; k <= steps.count(); ++k) positions.push_back(steps.positionAfter(k));
+  return positions;
+}
+
 TEST(TypingView, PaceStepsOneCharacterOrAWholeIndentation) {
   EXPECT_EQ(pacePositions(U"ab", false), (std::vector<std::size_t>{0, 1, 2}));
   EXPECT_EQ(pacePositions(U"a\n    b", true), (std::vector<std::size_t>{0, 1, 2, 6, 7}));
   EXPECT_EQ(pacePositions(U"a\n    b", false).size(), 8u);
   EXPECT_EQ(pacePositions(U"  x y", true), (std::vector<std::size_t>{0, 2, 3, 4, 5}));
+  EXPECT_EQ(pacePositions(U"a\n  b\n   c", true), (std::vector<std::size_t>{0, 1, 2, 4, 5, 6, 9, 10}));
+  EXPECT_EQ(pacePositions(U"a\n \n  ", true), (std::vector<std::size_t>{0, 1, 2, 3, 4, 6}));
+  EXPECT_EQ(pacePositions(U"", true), (std::vector<std::size_t>{0}));
 
-  const auto positions = pacePositions(U"abcdef", false);
+  const PaceSteps positions(U"abcdef", false);
   EXPECT_DOUBLE_EQ(paceStepMs(60), 200);
   EXPECT_EQ(pacePositionAt(positions, 199.9, 60), 0u);
   EXPECT_EQ(pacePositionAt(positions, 200, 60), 1u);

@@ -195,6 +195,35 @@ class TypingTest : public testing::WindowFixture {
     QCOMPARE(s().keystrokes.size(), before + 500);
   }
 
+  // A text of 200,000 characters shows its first lines at once and is laid out to its end
+  // between frames; an error half-way down moves every later cell by one.
+  void aLongTextIsLaidOutToItsEnd() {
+    QString code;
+    for (int i = 0; code.size() < 200'000; ++i) code += QString("int value%1 = %1;\n").arg(i);
+    store().updateSettings({{"mode", "custom"}, {"customText", code.toStdString()}, {"customIsCode", true}});
+    auto* surface = item("typingSurface");
+    const int lines = int(std::count(s().target.begin(), s().target.end(), U'\n')) + 1;
+    const int last = int(s().target.size()) - 1;
+    QVERIFY(surface->property("lineCount").toInt() >= surface->property("visibleLines").toInt());
+    QTRY_COMPARE(surface->property("lineCount").toInt(), lines);
+    const auto rect = [&](int cell) {
+      QRectF r;
+      QMetaObject::invokeMethod(surface, "cellRect", Q_RETURN_ARG(QRectF, r), Q_ARG(int, cell));
+      return r;
+    };
+    const QRectF end = rect(last);
+    const auto breaksBefore = std::count(s().target.begin(), s().target.begin() + last, U'\n');
+    QCOMPARE(end.top(), qreal(breaksBefore) * surface->property("lineHeight").toReal());
+    typeTarget(12);
+    typeChar(U'#');
+    QTRY_COMPARE(surface->property("lineCount").toInt(), lines);
+    QTRY_COMPARE(rect(last + 1), end);
+    QCOMPARE(rect(12).left() + rect(12).width(), rect(13).left());
+    key(Qt::Key_Backspace, "\b");
+    QTRY_COMPARE(rect(last), end);
+    store().restartTest();
+  }
+
   void cleanupTestCase() { stopProgram(); }
 };
 

@@ -18,7 +18,7 @@ static_assert(int(ScreenIds::Practice) == int(ScreenId::Practice) && int(ScreenI
               int(ScreenIds::Results) == int(ScreenId::Results));
 
 StoreFacade::StoreFacade(CoreServices& core, QObject* parent)
-    : QObject(parent), core_(core), wordStarts_(std::make_unique<WordStarts>(core.state().target)) {
+    : QObject(parent), core_(core) {
   shownScreen_ = ScreenIds::Value(quillow::shownScreen(state()));
   connect(&core_, &CoreServices::changed, this, &StoreFacade::onStoreChanged);
 }
@@ -52,7 +52,7 @@ QString StoreFacade::drillKeys() const {
 }
 
 void StoreFacade::onStoreChanged(const FieldSet& f) {
-  if (has(f, Field::Target)) wordStarts_ = std::make_unique<WordStarts>(state().target);
+  if (has(f, Field::Target)) wordStarts_.reset();  // found again when the counter counts words
   if (has(f, Field::Hydrated)) emit hydratedChanged();
   if (has(f, Field::Status)) emit statusChanged();
   if (has(f, Field::Screen)) emit screenChanged();
@@ -79,6 +79,7 @@ void StoreFacade::onStoreChanged(const FieldSet& f) {
 
 void StoreFacade::refreshCounter() {
   const StoreState& s = state();
+  if (!wordStarts_ && counterCountsWords(s.settings.mode)) wordStarts_ = std::make_unique<WordStarts>(s.target);
   const QString text = QString::fromStdString(quillow::counterText(
       {s.settings.mode, s.status, s.secondsLeft, s.elapsedMs, s.typedLength, s.target.size(), wordStarts_.get()}));
   if (text == counterText_) return;

@@ -77,7 +77,6 @@ class StoreFacade : public QObject {
   AppStore& core();
   const StoreState& state() const;
   double nowMs();
-  const WordStarts& wordStarts() const { return *wordStarts_; }
 
   bool hydrated() const { return state().hydrated; }
   SessionStatus::Value status() const { return SessionStatus::Value(state().status); }
@@ -137,7 +136,7 @@ class StoreFacade : public QObject {
   CoreServices& core_;
   ScreenIds::Value shownScreen_ = ScreenIds::Typing;
   QString counterText_;
-  std::unique_ptr<WordStarts> wordStarts_;
+  std::unique_ptr<WordStarts> wordStarts_;  // of the text, while the counter counts words
 };
 
 }  // namespace quillow

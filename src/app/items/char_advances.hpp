@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QString>
+#include <array>
 #include <unordered_map>
 
 namespace quillow {
@@ -14,10 +15,18 @@ class CharAdvances {
   void setFont(const QFont& font) {
     font_ = font;
     cache_.clear();
+    ascii_.fill(-1);
+    measured_ = false;
   }
   const QFont& font() const { return font_; }
-  bool empty() const { return cache_.empty(); }
+  bool empty() const { return !measured_; }
   qreal of(char32_t ch) {
+    measured_ = true;
+    if (ch < ascii_.size()) {
+      qreal& w = ascii_[ch];
+      if (w < 0) w = measure(ch);
+      return w;
+    }
     auto it = cache_.find(ch);
     if (it != cache_.end()) return it->second;
     const qreal w = measure(ch);
@@ -38,7 +47,15 @@ class CharAdvances {
   }
 
   QFont font_;
+  std::array<qreal, 128> ascii_ = filled(-1);  // most of a text: looked up without hashing
   std::unordered_map<char32_t, qreal> cache_;
+  bool measured_ = false;
+
+  static std::array<qreal, 128> filled(qreal v) {
+    std::array<qreal, 128> a;
+    a.fill(v);
+    return a;
+  }
 };
 
 }  // namespace quillow

@@ -22,6 +22,18 @@ constexpr qint64 kErrorFlashMs = 200;
 constexpr qint64 kColourFadeMs = 90;  // a cell's colour change (a deleted character dims)
 constexpr qint64 kLongestFlashMs = std::max({kAcceptFlashMs, kErrorFlashMs, kColourFadeMs});
 constexpr char32_t kWrongBlank = U'\u00b7';
+// Cells laid out per slice after the lines in view: about a millisecond's work.
+constexpr std::size_t kSliceCells = 40'000;
+
+// Cell `cell` of the text with the pending errors drawn after the accepted part.
+char32_t cellCharOf(const StoreState& s, std::size_t cell) {
+  if (cell < s.typedLength) return s.target[cell];
+  if (cell < s.typedLength + s.errors.size()) {
+    const char32_t c = s.errors[cell - s.typedLength];
+    return c == U' ' ? kWrongBlank : c;
+  }
+  return s.target[cell - s.errors.size()];
+}
 
 
 QColor mix(const QColor& a, const QColor& b, double t) {
@@ -46,6 +58,9 @@ TypingSurface::TypingSurface(QQuickItem* parent) : QQuickPaintedItem(parent) {
     if (flashes_.empty()) flashTimer_.stop();
     update();
   });
+  sliceTimer_.setSingleShot(true);
+  sliceTimer_.setInterval(0);
+  connect(&sliceTimer_, &QTimer::timeout, this, &TypingSurface::layOutSlice);
 }
 
 void TypingSurface::classBegin() {
@@ -60,7 +75,6 @@ void TypingSurface::classBegin() {
   rebuildVerseMarks();
   rebuildPacePositions();
   relayoutAll();
-  if (store_) laidOutTarget_ = state().target;
   refreshCaret();
 }
 
@@ -92,7 +106,8 @@ QFont TypingSurface::textFont(const QString& family, int pixelSize, TextKind kin
 void TypingSurface::setMaxLines(int lines) {
   if (lines == maxLines_) return;
   maxLines_ = lines;
-  emit metricsChanged();
+  emit maxLinesChanged();
+  emit linesChanged();
   refreshCaret();
 }
 
@@ -113,6 +128,7 @@ void TypingSurface::refreshMetrics() {
   verseWidthPerDigit_ = 0;  // measured when a text with verse numbers is laid out
   advances_.setFont(font_);
   emit metricsChanged();
+  emit linesChanged();
 }
 
 qreal TypingSurface::advance(char32_t ch) { return advances_.of(ch); }
@@ -124,15 +140,7 @@ qreal TypingSurface::verseDigitWidth() {
 
 std::size_t TypingSurface::cellCount() const { return state().target.size() + state().errors.size(); }
 
-char32_t TypingSurface::cellChar(std::size_t cell) const {
-  const StoreState& s = state();
-  if (cell < s.typedLength) return s.target[cell];
-  if (cell < s.typedLength + s.errors.size()) {
-    const char32_t c = s.errors[cell - s.typedLength];
-    return c == U' ' ? kWrongBlank : c;
-  }
-  return s.target[cell - s.errors.size()];
-}
+char32_t TypingSurface::cellChar(std::size_t cell) const { return cellCharOf(state(), cell); }
 
 TypingSurface::CellState TypingSurface::cellState(std::size_t cell) const {
   const StoreState& s = state();
@@ -149,28 +157,52 @@ void TypingSurface::rebuildVerseMarks() {
 
 void TypingSurface::rebuildPacePositions() {
   if (!store_) return;
-  pacePositions_ = pacePositions(state().target, sizes_.kind != TextKind::Prose);
+  paceSteps_ = PaceSteps(state().target, sizes_.kind != TextKind::Prose);
 }
 
-// Lays out cells from the first cell of line `fromLine` on; earlier lines are unchanged.
-void TypingSurface::relayout(std::size_t fromLine) {
-  if (!store_) return;
+// Lays out cells from the first cell of line `fromLine` (the layout so far when none) through
+// the line that holds cell `stopAt`.
+void TypingSurface::layOut(std::optional<std::size_t> fromLine, std::size_t stopAt) {
   const StoreState& s = state();
   const qreal maxWidth = std::max<qreal>(width(), advance(U'M') * 4);
   const qreal verseGap = sizes_.fontSize * 0.12;
-  layout_.relayout(
-      fromLine, cellCount(), maxWidth, advance(U' '), [this](std::size_t i) { return cellChar(i); },
-      [&](std::size_t i) {
-        qreal w = advance(cellChar(i));
-        if (!verseAt_.empty() && cellState(i) != CellState::Error) {
-          const std::size_t position = i < s.typedLength ? i : i - s.errors.size();
-          if (auto v = verseAt_.find(position); v != verseAt_.end())
-            w += verseDigitWidth() * std::to_string(v->second).size() + verseGap;
-        }
-        return w;
-      });
-  laidOutErrors_ = s.errors.size();
+  const auto charAt = [&s](std::size_t i) { return cellCharOf(s, i); };
+  const auto widthAt = [&](std::size_t i) {
+    qreal w = advance(cellCharOf(s, i));
+    if (!verseAt_.empty() && !(i >= s.typedLength && i < s.typedLength + s.errors.size())) {
+      const std::size_t position = i < s.typedLength ? i : i - s.errors.size();
+      if (auto v = verseAt_.find(position); v != verseAt_.end())
+        w += verseDigitWidth() * std::to_string(v->second).size() + verseGap;
+    }
+    return w;
+  };
+  if (fromLine) layout_.relayout(*fromLine, cellCount(), maxWidth, advance(U' '), charAt, widthAt, stopAt);
+  else layout_.layOutMore(cellCount(), maxWidth, advance(U' '), charAt, widthAt, stopAt);
+}
+
+// Lays out from line `fromLine` (earlier lines are unchanged) through the caret's line and the
+// lines shown below it at once, and the rest of a long text in slices between frames.
+void TypingSurface::relayout(std::size_t fromLine) {
+  if (!store_) return;
+  const StoreState& s = state();
+  const std::size_t caret = s.typedLength + s.errors.size();
+  layOut(fromLine, caret);
+  const std::size_t lines = layout_.lineOf(caret) + 2 + std::size_t(std::max(sizes_.visibleLines, visibleLines()));
+  while (!layout_.complete() && layout_.lineCount() < lines) layOut(std::nullopt, layout_.cellCount());
   emit layoutChanged();
+  if (layout_.complete()) sliceTimer_.stop();
+  else sliceTimer_.start();
+}
+
+void TypingSurface::layOutSlice() {
+  if (!store_ || layout_.complete()) return;
+  layOut(std::nullopt, layout_.cellCount() + kSliceCells);
+  emit layoutChanged();
+  if (!layout_.complete()) sliceTimer_.start();
+}
+
+void TypingSurface::ensureLaidOut(std::size_t cell) {
+  if (store_ && !layout_.complete() && cell >= layout_.cellCount()) layOut(std::nullopt, cell);
 }
 
 QRectF TypingSurface::cellRect(int cell) const {
@@ -189,6 +221,7 @@ void TypingSurface::refreshCaret() {
   } else {
     const std::size_t index = s.typedLength + s.errors.size();
     const std::size_t cell = std::min(index, n - 1);
+    ensureLaidOut(cell);
     const QRectF r = cellRect(int(cell));
     next = QRectF(index >= n ? r.right() : r.left(), r.top(), 2, r.height());
   }
@@ -224,12 +257,7 @@ void TypingSurface::onSession(const FieldSet& f) {
   if (has(f, Field::VerseMarks)) rebuildVerseMarks();
   const bool textChanged = has(f, Field::Target) || has(f, Field::VerseMarks);
   if (textChanged) {
-    const bool extended = has(f, Field::Target) && !has(f, Field::VerseMarks) && s.target.size() > laidOutTarget_.size() &&
-                          laidOutErrors_ == s.errors.size() &&
-                          std::equal(laidOutTarget_.begin(), laidOutTarget_.end(), s.target.begin());
-    if (extended && layout_.lineCount() > 0) relayout(layout_.lineCount() - 1);
-    else relayoutAll();
-    laidOutTarget_ = s.target;  // copied only when the text itself changed, never per keystroke
+    relayoutAll();
     rebuildPacePositions();
   } else if (has(f, Field::Errors)) {
     // Only the cells from the accepted text on move; earlier lines stay as they are.
@@ -277,9 +305,10 @@ void TypingSurface::updatePace() {
     return;
   }
   const double paceTime = store_->nowMs() - *s.startTime - s.pausedMs - s.paceRewindMs;
-  const std::size_t position = pacePositionAt(pacePositions_, paceTime, wpm);
+  const std::size_t position = pacePositionAt(paceSteps_, paceTime, wpm);
   const std::size_t n = cellCount();
   const std::size_t cell = std::min(cellOfPosition(position, s.typedLength, s.errors.size()), n - 1);
+  ensureLaidOut(cell);
   const QRectF r = cellRect(int(cell));
   const QRectF next(position >= s.target.size() ? r.right() : r.left(), r.top(), 3,
                     r.height() > 0 ? r.height() : sizes_.fontSize);

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws the session's text as character cells: accepted, pending errors and the rest,
-// laid out once per change of text or errors and painted only where visible.
+// laid out from the changed line on (the lines in view at once, the rest of a long text in slices
+// between frames) and painted only where visible.
 #include <algorithm>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QQuickPaintedItem>
 #include <QTimer>
 #include <deque>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -40,10 +42,11 @@ class TypingSurface : public QQuickPaintedItem {
   Q_PROPERTY(qreal contentY READ contentY WRITE setContentY NOTIFY contentYChanged)
   Q_PROPERTY(int fontPixelSize READ fontPixelSize NOTIFY metricsChanged)
   Q_PROPERTY(int lineHeight READ lineHeight NOTIFY metricsChanged)
-  Q_PROPERTY(int visibleLines READ visibleLines NOTIFY metricsChanged)
-  Q_PROPERTY(int viewportHeight READ viewportHeight NOTIFY metricsChanged)
+  Q_PROPERTY(int visibleLines READ visibleLines NOTIFY linesChanged)
+  Q_PROPERTY(int viewportHeight READ viewportHeight NOTIFY linesChanged)
   // At most this many lines are shown where the pane is short (0: the text size's own count).
-  Q_PROPERTY(int maxLines READ maxLines WRITE setMaxLines NOTIFY metricsChanged)
+  // A binding on the line height sets it, so setting it notifies only what depends on it.
+  Q_PROPERTY(int maxLines READ maxLines WRITE setMaxLines NOTIFY maxLinesChanged)
   Q_PROPERTY(quillow::qmlenums::TextKind::Value kind READ kind NOTIFY metricsChanged)
   Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY metricsChanged)
   Q_PROPERTY(qreal caretX READ caretX NOTIFY caretChanged)
@@ -92,6 +95,8 @@ class TypingSurface : public QQuickPaintedItem {
  signals:
   void contentYChanged();
   void metricsChanged();
+  void maxLinesChanged();
+  void linesChanged();  // the lines shown
   void caretChanged();
   void paceChanged();
   void layoutChanged();
@@ -107,6 +112,9 @@ class TypingSurface : public QQuickPaintedItem {
   void refreshMetrics();
   void relayout(std::size_t fromLine);
   void relayoutAll() { relayout(0); }
+  void layOut(std::optional<std::size_t> fromLine, std::size_t stopAt);
+  void layOutSlice();
+  void ensureLaidOut(std::size_t cell);
   void refreshCaret();
   void rebuildPacePositions();
   void rebuildVerseMarks();
@@ -129,10 +137,8 @@ class TypingSurface : public QQuickPaintedItem {
   qreal verseWidthPerDigit_ = 0;
   CharAdvances advances_;
   LineLayout layout_;
-  std::u32string laidOutTarget_;
-  std::size_t laidOutErrors_ = 0;
   std::unordered_map<std::size_t, int> verseAt_;
-  std::vector<std::size_t> pacePositions_;
+  PaceSteps paceSteps_;
   qreal contentY_ = 0;
   QRectF caret_;
   qreal scrollTarget_ = 0;
@@ -149,6 +155,7 @@ class TypingSurface : public QQuickPaintedItem {
   std::deque<Flash> flashes_;
   QElapsedTimer clock_;
   QTimer flashTimer_;
+  QTimer sliceTimer_;  // lays out the rest of a long text
 };
 
 }  // namespace quillow

@@ -64,7 +64,8 @@ int wordCount(std::u32string_view text) {
   int words = 0;
   bool inWord = false;
   for (char32_t c : text) {
-    const bool blank = isWhiteSpace(c);
+    // Most of a text is ASCII: decided without a call.
+    const bool blank = c < 0x80 ? c == U' ' || (c >= 0x09 && c <= 0x0D) : isWhiteSpace(c);
     if (!blank && !inWord) ++words;
     inWord = !blank;
   }

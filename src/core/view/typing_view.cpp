@@ -44,33 +44,40 @@ std::string counterText(const CounterInput& in) {
     return std::to_string(static_cast<long long>(std::floor(in.elapsedMs / 1000))) + "s \u00b7 " +
            std::to_string(in.typedLength) + "/" + std::to_string(in.targetLength) + " chars";
   }
-  if ((in.mode == Mode::Words || in.mode == Mode::Adaptive) && in.words)
+  if (counterCountsWords(in.mode) && in.words)
     return std::to_string(in.words->begun(in.typedLength)) + "/" + std::to_string(in.words->total());
   return std::to_string(in.typedLength) + "/" + std::to_string(in.targetLength);
 }
 
-std::vector<std::size_t> pacePositions(std::u32string_view target, bool codeLike) {
-  std::vector<std::size_t> positions{0};
-  std::size_t i = 0;
-  while (i < target.size()) {
-    const bool lineStart = i == 0 || target[i - 1] == U'\n';
-    if (codeLike && lineStart && target[i] == U' ') {
-      while (i < target.size() && target[i] == U' ') ++i;
-    } else {
-      ++i;
+PaceSteps::PaceSteps(std::u32string_view target, bool codeLike) : length_(target.size()) {
+  if (!codeLike) return;
+  for (std::size_t i = 0; i < target.size();) {
+    std::size_t blanks = 0;
+    while (i + blanks < target.size() && target[i + blanks] == U' ') ++blanks;
+    if (blanks > 1) {
+      const std::size_t step = i - skipped_ + 1;
+      skipped_ += blanks - 1;
+      jumps_.push_back({step, skipped_});
     }
-    positions.push_back(i);
+    const std::size_t lineEnd = target.find(U'\n', i + blanks);
+    if (lineEnd == std::u32string_view::npos) break;
+    i = lineEnd + 1;
   }
-  return positions;
+}
+
+std::size_t PaceSteps::positionAfter(std::size_t steps) const {
+  steps = std::min(steps, count());
+  const auto after = std::upper_bound(jumps_.begin(), jumps_.end(), steps,
+                                      [](std::size_t s, const Jump& j) { return s < j.step; });
+  return steps + (after == jumps_.begin() ? 0 : std::prev(after)->skipped);
 }
 
 double paceStepMs(int targetWpm) { return targetWpm > 0 ? 60000.0 / (targetWpm * 5.0) : 0; }
 
-std::size_t pacePositionAt(const std::vector<std::size_t>& positions, double paceTimeMs, int targetWpm) {
-  if (positions.empty() || targetWpm <= 0) return 0;
-  const double steps = std::floor(paceTimeMs / paceStepMs(targetWpm));
-  const double last = static_cast<double>(positions.size() - 1);
-  return positions[static_cast<std::size_t>(std::clamp(steps, 0.0, last))];
+std::size_t pacePositionAt(const PaceSteps& steps, double paceTimeMs, int targetWpm) {
+  if (targetWpm <= 0) return 0;
+  const double done = std::floor(paceTimeMs / paceStepMs(targetWpm));
+  return steps.positionAfter(static_cast<std::size_t>(std::clamp(done, 0.0, static_cast<double>(steps.count()))));
 }
 
 }  // namespace quillow

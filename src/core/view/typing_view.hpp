@@ -37,6 +37,9 @@ class WordStarts {
   std::vector<std::size_t> starts_;
 };
 
+// Whether the counter of a test in `mode` counts words (and needs the text's WordStarts).
+inline bool counterCountsWords(Mode mode) { return mode == Mode::Words || mode == Mode::Adaptive; }
+
 struct CounterInput {
   Mode mode;
   Status status;
@@ -49,11 +52,29 @@ struct CounterInput {
 std::string counterText(const CounterInput& in);
 
 // Positions the pace caret steps through: 0, then one character a step, except that in code
-// text a run of blanks at the start of a line is passed in one step.
-std::vector<std::size_t> pacePositions(std::u32string_view target, bool codeLike);
+// text a run of blanks at the start of a line is passed in one step. Only those runs are kept,
+// so a long text costs little.
+class PaceSteps {
+ public:
+  PaceSteps() = default;
+  PaceSteps(std::u32string_view target, bool codeLike);
+  // Steps from the start to the end of the text.
+  std::size_t count() const { return length_ - skipped_; }
+  // The position after `steps` steps (the end after more).
+  std::size_t positionAfter(std::size_t steps) const;
+
+ private:
+  struct Jump {
+    std::size_t step;     // the step that passes a run of blanks
+    std::size_t skipped;  // from that step on, positions are this far ahead of the step count
+  };
+  std::vector<Jump> jumps_;
+  std::size_t length_ = 0;
+  std::size_t skipped_ = 0;
+};
 double paceStepMs(int targetWpm);
 // The pace position after `paceTimeMs` of pace time.
-std::size_t pacePositionAt(const std::vector<std::size_t>& positions, double paceTimeMs, int targetWpm);
+std::size_t pacePositionAt(const PaceSteps& steps, double paceTimeMs, int targetWpm);
 // The drawn cell of a target position: positions past the accepted text move past the errors.
 inline std::size_t cellOfPosition(std::size_t position, std::size_t typedLength, std::size_t errorsLength) {
   return position <= typedLength ? position : position + errorsLength;
