@@ -202,10 +202,21 @@ void AppStore::startPractice(int lesson, const std::string& kind) {
   set(Field::Settings, s_.settings, std::move(next));
   persist("settings", settingsToJson(s_.settings));
   GeneratedText text;
-  text.target = practiceText(services_.texts.words(), id, kind, services_.texts.random());
+  text.target = practiceText(services_.texts.words(), this->lesson(id), kind, services_.texts.random());
   text.language = "practice";
   text.modeLabel = lessonLabel(id, kind);
   installText(std::move(text), ScreenId::Practice);
+}
+
+void AppStore::setKeyboard(std::shared_ptr<const KeyboardLayout> layout) {
+  if (!layout || layout == s_.keyboard) return;
+  Batch batch(*this);
+  s_.course = std::make_shared<const std::vector<Lesson>>(lessonsFor(*layout));
+  set(Field::Keyboard, s_.keyboard, std::move(layout));
+}
+
+const Lesson& AppStore::lesson(int id) const {
+  return (*s_.course)[static_cast<std::size_t>(std::clamp(id, 0, kLessonCount - 1))];
 }
 
 void AppStore::startPracticeText(const std::u32string& text, const std::string& label) {

@@ -9,6 +9,8 @@ Item {
     property string label: ""
     property string percent: ""
     property string tip: ""
+    // The characters reached on this key through Shift or AltGr that have statistics.
+    property string others: ""
     property color heat
     property bool selected: false
     property int enterDelay: 0
@@ -45,6 +47,15 @@ Item {
             font.family: Style.monoFont
             font.pixelSize: Style.fontLarge
             color: Style.text
+        }
+        Text {
+            visible: key.others !== ""
+            anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 2
+            text: key.others
+            font.family: Style.monoFont
+            font.pixelSize: Style.fontMicro
+            color: Style.text
+            opacity: 0.75
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "x11_keymap.hpp"
+
+#include <xcb/xcb.h>
+#include <xkbcommon/xkbcommon-x11.h>
+
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+#include "xkb_keymaps.hpp"
+
+namespace quillow {
+
+namespace {
+
+std::vector<std::string> splitCommas(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (true) {
+    const auto comma = text.find(',', start);
+    out.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return out;
+}
+
+// The null-separated strings of _XKB_RULES_NAMES: rules, model, layout, variant, options.
+std::vector<std::string> rulesNames(xcb_connection_t* connection, xcb_window_t root) {
+  static constexpr char kAtom[] = "_XKB_RULES_NAMES";
+  auto atomReply = std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)>(
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kAtom - 1, kAtom), nullptr), &std::free);
+  if (!atomReply || atomReply->atom == XCB_ATOM_NONE) return {};
+  auto reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>(
+      xcb_get_property_reply(connection,
+                             xcb_get_property(connection, 0, root, atomReply->atom, XCB_ATOM_STRING, 0, 1024), nullptr),
+      &std::free);
+  if (!reply || reply->format != 8) return {};
+  const char* data = static_cast<const char*>(xcb_get_property_value(reply.get()));
+  const int length = xcb_get_property_value_length(reply.get());
+  std::vector<std::string> out;
+  std::string current;
+  for (int i = 0; i < length; ++i) {
+    if (data[i] == '\0') out.push_back(std::exchange(current, {}));
+    else current.push_back(data[i]);
+  }
+  if (!current.empty()) out.push_back(current);
+  return out;
+}
+
+}  // namespace
+
+std::vector<LayoutName> layoutsOfRulesNames(std::string_view layouts, std::string_view variants) {
+  std::vector<LayoutName> out;
+  if (layouts.empty()) return out;
+  const auto names = splitCommas(layouts);
+  const auto vars = splitCommas(variants);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string id = i < vars.size() && !vars[i].empty() ? names[i] + "(" + vars[i] + ")" : names[i];
+    out.push_back(parseLayoutId(id).value_or(LayoutName{names[i].empty() ? "us" : "", ""}));
+  }
+  return out;
+}
+
+std::optional<LiveKeymap> readX11Keymap(const std::string& display) {
+  xcb_connection_t* connection = xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr);
+  if (!connection || xcb_connection_has_error(connection)) {
+    if (connection) xcb_disconnect(connection);
+    return std::nullopt;
+  }
+  std::optional<LiveKeymap> out;
+  xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_ENVIRONMENT_NAMES);
+  if (context && xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+                                              XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr,
+                                              nullptr)) {
+    xkb_context_set_log_level(context, XKB_LOG_LEVEL_CRITICAL);
+    const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
+    xkb_keymap* keymap =
+        device >= 0 ? xkb_x11_keymap_new_from_device(context, connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS) : nullptr;
+    xkb_state* state = keymap ? xkb_x11_state_new_from_device(keymap, connection, device) : nullptr;
+    if (keymap && state) {
+      const xcb_setup_t* setup = xcb_get_setup(connection);
+      const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+      const auto rules = rulesNames(connection, root);
+      const std::string model = rules.size() > 1 ? rules[1] : "pc105";
+      auto names = layoutsOfRulesNames(rules.size() > 2 ? rules[2] : "", rules.size() > 3 ? rules[3] : "");
+      const unsigned groups = xkb_keymap_num_layouts(keymap);
+      if (names.size() != groups) names.assign(groups, LayoutName{"", ""});
+      LiveKeymap live;
+      for (unsigned g = 0; g < groups; ++g)
+        live.groups.push_back(layoutOfKeymap(keymap, g, names[g], geometryFor(model, names[g].layout)));
+      live.activeGroup = xkb_state_serialize_layout(state, XKB_STATE_LAYOUT_EFFECTIVE);
+      if (live.activeGroup >= groups) live.activeGroup = 0;
+      if (!live.groups.empty()) out = std::move(live);
+    }
+    if (state) xkb_state_unref(state);
+    if (keymap) xkb_keymap_unref(keymap);
+  }
+  xkb_context_unref(context);
+  xcb_disconnect(connection);
+  return out;
+}
+
+}  // namespace quillow
