@@ -2,6 +2,10 @@
 #include "x11_keymap.hpp"
 
 #include <xcb/xcb.h>
+// xcb's keyboard-extension header names a member "explicit".
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include <cstdlib>
@@ -13,18 +17,6 @@
 namespace quillow {
 
 namespace {
-
-std::vector<std::string> splitCommas(std::string_view text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (true) {
-    const auto comma = text.find(',', start);
-    out.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  return out;
-}
 
 // The null-separated strings of _XKB_RULES_NAMES: rules, model, layout, variant, options.
 std::vector<std::string> rulesNames(xcb_connection_t* connection, xcb_window_t root) {
@@ -51,18 +43,6 @@ std::vector<std::string> rulesNames(xcb_connection_t* connection, xcb_window_t r
 
 }  // namespace
 
-std::vector<LayoutName> layoutsOfRulesNames(std::string_view layouts, std::string_view variants) {
-  std::vector<LayoutName> out;
-  if (layouts.empty()) return out;
-  const auto names = splitCommas(layouts);
-  const auto vars = splitCommas(variants);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::string id = i < vars.size() && !vars[i].empty() ? names[i] + "(" + vars[i] + ")" : names[i];
-    out.push_back(parseLayoutId(id).value_or(LayoutName{names[i].empty() ? "us" : "", ""}));
-  }
-  return out;
-}
-
 std::optional<LiveKeymap> readX11Keymap(const std::string& display) {
   xcb_connection_t* connection = xcb_connect(display.empty() ? nullptr : display.c_str(), nullptr);
   if (!connection || xcb_connection_has_error(connection)) {
@@ -84,8 +64,9 @@ std::optional<LiveKeymap> readX11Keymap(const std::string& display) {
       const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
       const auto rules = rulesNames(connection, root);
       const std::string model = rules.size() > 1 ? rules[1] : "pc105";
-      auto names = layoutsOfRulesNames(rules.size() > 2 ? rules[2] : "", rules.size() > 3 ? rules[3] : "");
+      auto names = layoutsOfLists(rules.size() > 2 ? rules[2] : "", rules.size() > 3 ? rules[3] : "");
       const unsigned groups = xkb_keymap_num_layouts(keymap);
+      // Stale rules names (another group count) name nothing; the groups keep the keymap's own.
       if (names.size() != groups) names.assign(groups, LayoutName{"", ""});
       LiveKeymap live;
       for (unsigned g = 0; g < groups; ++g)
@@ -100,6 +81,28 @@ std::optional<LiveKeymap> readX11Keymap(const std::string& display) {
   xkb_context_unref(context);
   xcb_disconnect(connection);
   return out;
+}
+
+std::uint8_t xkbFirstEvent(void* connection) {
+  if (!connection) return 0;
+  const xcb_query_extension_reply_t* reply = xcb_get_extension_data(static_cast<xcb_connection_t*>(connection), &xcb_xkb_id);
+  return reply && reply->present ? reply->first_event : 0;
+}
+
+XkbNotice xkbNoticeOf(const void* event, std::uint8_t firstEvent) {
+  const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+  if (!generic || !firstEvent || (generic->response_type & 0x7f) != firstEvent) return {};
+  // Every keyboard-extension event carries its own type in the second byte.
+  switch (generic->pad0) {
+    case XCB_XKB_STATE_NOTIFY: {
+      const auto* state = static_cast<const xcb_xkb_state_notify_event_t*>(event);
+      if (!(state->changed & XCB_XKB_STATE_PART_GROUP_STATE)) return {};
+      return {XkbNotice::Group, unsigned(state->group)};
+    }
+    case XCB_XKB_MAP_NOTIFY:
+    case XCB_XKB_NEW_KEYBOARD_NOTIFY: return {XkbNotice::Keymap, 0};
+    default: return {};
+  }
 }
 
 }  // namespace quillow

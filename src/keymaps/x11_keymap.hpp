@@ -2,6 +2,7 @@
 #pragma once
 // The X server's live keymap: every group of the core keyboard's keymap and the active group,
 // read through libxkbcommon-x11 on a connection of its own.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,8 +21,15 @@ struct LiveKeymap {
 // the keymap's group count, and the geometry from their model.
 std::optional<LiveKeymap> readX11Keymap(const std::string& display = {});
 
-// The layouts and variants of an _XKB_RULES_NAMES value: "de,us" with ",nodeadkeys" gives
-// de(nodeadkeys) and us.
-std::vector<LayoutName> layoutsOfRulesNames(std::string_view layouts, std::string_view variants);
+// What an event on an X connection says about the keyboard: the active group changed, or the
+// keymap itself (setxkbmap, a new keyboard).
+struct XkbNotice {
+  enum Kind { None, Group, Keymap } kind = None;
+  unsigned group = 0;
+};
+// The first event number of the keyboard extension on `connection` (an xcb_connection_t), 0
+// without it.
+std::uint8_t xkbFirstEvent(void* connection);
+XkbNotice xkbNoticeOf(const void* event, std::uint8_t firstEvent);
 
 }  // namespace quillow

@@ -87,13 +87,17 @@ bool routeCommittedText(AppStore& store, const QString& text, bool inTextEntry) 
   return used;
 }
 
-KeyInput::KeyInput(QQuickWindow* window, AppStore& store) : QObject(window), window_(window), store_(store) {
+KeyInput::KeyInput(QQuickWindow* window, AppStore& store, KeyObserver observer)
+    : QObject(window), window_(window), store_(store), observer_(std::move(observer)) {
   window_->installEventFilter(this);
 }
 
 bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && event->type() == QEvent::KeyPress)
-    return routeToStore(store_, keyPressOf(*static_cast<QKeyEvent*>(event), isTextEntry(window_->activeFocusItem())));
+  if (watched == window_ && event->type() == QEvent::KeyPress) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (observer_) observer_(key.nativeScanCode(), key.text());
+    return routeToStore(store_, keyPressOf(key, isTextEntry(window_->activeFocusItem())));
+  }
   return QObject::eventFilter(watched, event);
 }
 

@@ -3,6 +3,7 @@
 // Turns the window's key presses and committed input-method text into key presses for the
 // core's key router, and applies what it decides to the store.
 #include <QObject>
+#include <functional>
 #include <QQuickItem>
 
 #include "input/key_router.hpp"
@@ -28,7 +29,9 @@ bool routeCommittedText(AppStore& store, const QString& text, bool inTextEntry);
 class KeyInput : public QObject {
   Q_OBJECT
  public:
-  KeyInput(QQuickWindow* window, AppStore& store);
+  // `observer` sees every key press's native keycode and text (the layout's detection).
+  using KeyObserver = std::function<void(quint32 nativeKeycode, const QString& text)>;
+  KeyInput(QQuickWindow* window, AppStore& store, KeyObserver observer = {});
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +39,7 @@ class KeyInput : public QObject {
  private:
   QQuickWindow* window_;
   AppStore& store_;
+  KeyObserver observer_;
 };
 
 // The item that holds the focus outside text fields, so that input methods (compose, dead keys,

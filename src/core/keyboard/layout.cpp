@@ -23,7 +23,31 @@ std::vector<std::string> withKeys(std::vector<std::string> keys, std::initialize
   return keys;
 }
 
+std::vector<std::string> splitCommas(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (true) {
+    const auto comma = text.find(',', start);
+    out.emplace_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  return out;
+}
+
 }  // namespace
+
+std::vector<LayoutName> layoutsOfLists(std::string_view layouts, std::string_view variants) {
+  std::vector<LayoutName> out;
+  if (layouts.empty()) return out;
+  const auto names = splitCommas(layouts);
+  const auto vars = splitCommas(variants);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string id = i < vars.size() && !vars[i].empty() ? names[i] + "(" + vars[i] + ")" : names[i];
+    out.push_back(parseLayoutId(id).value_or(LayoutName{}));
+  }
+  return out;
+}
 
 std::string LayoutName::id() const { return variant.empty() ? layout : layout + "(" + variant + ")"; }
 

@@ -26,6 +26,11 @@ struct LayoutName {
 // letters, digits and _ for the layout; letters, digits, _ and - for the variant).
 std::optional<LayoutName> parseLayoutId(std::string_view id);
 
+// The layouts and variants of comma-separated lists as the X server's rules names and the
+// system's locale settings give them: "de,us" with "nodeadkeys," is de(nodeadkeys) and us. A name
+// that is not a plain layout id reads as us.
+std::vector<LayoutName> layoutsOfLists(std::string_view layouts, std::string_view variants);
+
 // Levels: 0 base, 1 Shift, 2 AltGr, 3 Shift+AltGr.
 inline constexpr int kLevels = 4;
 
