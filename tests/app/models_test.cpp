@@ -101,7 +101,7 @@ class ModelTest : public QObject {
     Tested a(&heat), b(&weak);
     for (const std::u32string& keys : {std::u32string(U"asdf jkl"), std::u32string(), std::u32string(U"qwerty")}) {
       const KeyStatsMap stats = someKeyStats(keys);
-      heat.reset(stats, {U'a'});
+      heat.reset(stats, {U'a'}, usLayout());
       heat.setSelection({U'q', U'w'});
       heat.setSelection({});
       weak.reset(stats, 4);

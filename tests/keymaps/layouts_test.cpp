@@ -3,7 +3,12 @@
 // four levels, and the course's first lesson on each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "analysis/key_heatmap.hpp"
 #include "practice/lessons.hpp"
+#include "ports/random.hpp"
+#include "sources/word_list.hpp"
 #include "text/unicode.hpp"
 #include "view/keyboard.hpp"
 #include "xkb_keymaps.hpp"
@@ -80,6 +85,83 @@ TEST(XkbLayouts, RowsKeysAndTheFirstLessonOfEachLayout) {
     EXPECT_EQ(rowText(*layout, 3), c.bottom);
     for (const auto& [key, levels] : c.keys) EXPECT_EQ(levelsText(*layout, key), levels) << key;
     EXPECT_EQ(lessonsFor(*layout)[0].title, c.lessonOne);
+  }
+}
+
+// Which keys of a board light for a character: its key, and Shift or AltGr for its level.
+std::vector<std::string> litKeys(const KeyboardLayout& layout, char32_t ch) {
+  std::vector<std::string> out;
+  for (const auto& row : keyboardRows(layout))
+    for (const BoardKey& k : row)
+      if (keyLit(k, layout, ch)) out.push_back(k.name.empty() ? k.legend : k.name + (k.tall ? "/" + std::to_string(k.tall) : ""));
+  return out;
+}
+
+TEST(XkbLayouts, AnIsoBoardLightsShiftAndAltGrForTheLevelsTheyReach) {
+  XkbKeymaps keymaps;
+  const auto de = keymaps.compile(LayoutName{"de", ""}, "pc105");
+  ASSERT_TRUE(de);
+  const KeyboardRows rows = keyboardRows(*de);
+  ASSERT_EQ(rows.size(), 5u);
+  for (int r = 0; r < 4; ++r) {
+    double width = 0;
+    for (const BoardKey& k : rows[r]) width += k.width;
+    EXPECT_DOUBLE_EQ(width, 15) << "row " << r;
+  }
+  EXPECT_EQ(litKeys(*de, U'@'), (std::vector<std::string>{"AD01", "AltGr"}));
+  EXPECT_EQ(litKeys(*de, U'Q'), (std::vector<std::string>{"AD01", "Shift", "Shift"}));
+  EXPECT_EQ(litKeys(*de, U'z'), std::vector<std::string>{"AD06"});
+  EXPECT_EQ(litKeys(*de, U'>'), (std::vector<std::string>{"Shift", "LSGT", "Shift"}));
+  EXPECT_EQ(litKeys(*de, U'\n'), (std::vector<std::string>{"RTRN/1", "RTRN/2"}));
+  EXPECT_TRUE(litKeys(*de, U'\u263a').empty()) << "a character no key types lights nothing";
+  // The cap of AE02: 2, small " shifted and ² on AltGr; a letter shows its capital alone.
+  const BoardKey& two = rows[0][2];
+  EXPECT_EQ(two.name, "AE02");
+  EXPECT_EQ(toUtf8(two.lower + U"|" + two.upper + U"|" + two.altGr), "2|\"|²");
+  const BoardKey& q = rows[1][1];
+  EXPECT_EQ(toUtf8(q.lower + U"|" + q.upper + U"|" + q.altGr), "Q||@");
+
+  // The heatmap puts each character on the key that types it now.
+  const auto keys = heatmapKeys(*de);
+  const auto z = std::find_if(keys.begin(), keys.end(), [](const HeatmapKey& k) { return k.ch == U'z'; });
+  ASSERT_NE(z, keys.end());
+  EXPECT_EQ(std::pair(z->row, z->column), std::pair(1, 5));
+  EXPECT_EQ(toUtf8(z->others), "Z←¥");
+}
+
+TEST(XkbLayouts, TheCourseTeachesTheSamePhysicalKeysOnEveryLayout) {
+  XkbKeymaps keymaps;
+  struct Case {
+    const char* id;
+    int lesson;
+    const char* title;
+    const char* newKeys;
+  };
+  const Case cases[] = {
+      {"us(dvorak)", 3, "Home keys \u00b7 A S", "as"},
+      {"us(dvorak)", 14, "Bottom row \u00b7 Q W", "qw"},
+      {"fr", 3, "Home keys \u00b7 Q M", "qm"},
+      {"fr", 15, "Bottom row \u00b7 W :", "w:"},
+      {"de", 8, "Top row \u00b7 T Z", "tz"},
+      {"ru", 0, "Home keys \u00b7 А О", "ао"},
+      {"fr", 19, "Numbers \u00b7 1\u20130", "1234567890"},  // digits stay digits, wherever they are
+  };
+  for (const Case& c : cases) {
+    const auto layout = keymaps.compile(*parseLayoutId(c.id), "pc105");
+    ASSERT_TRUE(layout) << c.id;
+    const Lesson lesson = lessonsFor(*layout)[std::size_t(c.lesson)];
+    EXPECT_EQ(lesson.title, c.title) << c.id;
+    EXPECT_EQ(toUtf8(lesson.newKeys), c.newKeys) << c.id;
+  }
+  // No English word fits Cyrillic keys: the drill and the words are made of the lesson's keys.
+  const auto ru = keymaps.compile(LayoutName{"ru", ""}, "pc105");
+  const std::vector<Lesson> course = lessonsFor(*ru);
+  SystemRandom random;
+  for (const char* kind : {"keys", "words"}) {
+    const std::u32string text = practiceText(WordList::builtIn(), course[4], kind, random);
+    ASSERT_FALSE(text.empty());
+    for (char32_t c : text)
+      EXPECT_TRUE(c == U' ' || course[4].keys.find(c) != std::u32string::npos) << kind << " " << toUtf8(c);
   }
 }
 

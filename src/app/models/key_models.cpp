@@ -40,6 +40,7 @@ void HeatmapKeysModel::reset(const KeyStatsMap& stats, const std::vector<char32_
     columns_ = std::max(columns_, key.column + 1);
   }
   endResetModel();
+  emit columnsChanged();
 }
 
 void HeatmapKeysModel::setSelection(const std::vector<char32_t>& selection) {

@@ -21,7 +21,7 @@ class HeatmapKeysModel : public QAbstractListModel {
   QML_ELEMENT
   QML_UNCREATABLE("the heatmap comes from the key analysis")
   // The most keys in one row.
-  Q_PROPERTY(int columns READ columns NOTIFY modelReset)
+  Q_PROPERTY(int columns READ columns NOTIFY columnsChanged)
 
  public:
   enum Role { LabelRole = Qt::UserRole + 1, RowRole, ColumnRole, PercentRole, TipRole, HeatRole, SelectedRole, OthersRole };
@@ -37,6 +37,9 @@ class HeatmapKeysModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
+
+ signals:
+  void columnsChanged();
 
  private:
   struct Key {

@@ -27,6 +27,11 @@ Column {
                     required property boardKeyRow modelData
                     required property int index
                     readonly property bool lit: KeyboardModel.lit(keyRow.index, index, board.active)
+                    // The main legend, as drawn.
+                    readonly property string capText: modelData.modifier ? modelData.legend : modelData.lower
+                    readonly property string upperText: modelData.upper
+                    readonly property string altGrText: modelData.altGr
+                    objectName: modelData.name !== "" ? board.objectName + "-" + modelData.name : ""
                     width: board.unit * modelData.width + 6 * (modelData.width - 1)
                     readonly property real lowerWidth: board.unit * 1.25 + 6 * 0.25
                     height: 40
@@ -71,24 +76,24 @@ Column {
                         border.color: Style.withAlpha(Style.primary, 0.3)
                     }
                     Text {
-                        visible: key.modelData.upper !== ""
+                        visible: key.upperText !== ""
                         anchors.left: parent.left; anchors.top: parent.top; anchors.margins: 4
-                        text: key.modelData.upper
+                        text: key.upperText
                         font.family: Style.monoFont; font.pixelSize: Style.fontTiny
                         opacity: 0.7
                         color: key.lit ? Style.bg : Style.dim
                     }
                     Text {
-                        visible: key.modelData.altGr !== ""
+                        visible: key.altGrText !== ""
                         anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 4
-                        text: key.modelData.altGr
+                        text: key.altGrText
                         font.family: Style.monoFont; font.pixelSize: Style.fontTiny
                         opacity: 0.7
                         color: key.lit ? Style.bg : Style.dim
                     }
                     Text {
                         anchors.centerIn: parent
-                        text: key.modelData.modifier ? key.modelData.legend : key.modelData.lower
+                        text: key.capText
                         font.family: key.modelData.modifier ? Style.uiFont : Style.monoFont
                         font.pixelSize: key.modelData.modifier ? Style.fontCaption : Style.fontBody
                         color: key.lit ? Style.bg : Style.dim
