@@ -25,20 +25,20 @@ class KeyboardLayoutsTest : public testing::WindowFixture {
     return k ? k->property("capText").toString() : QString("(no key %1)").arg(key);
   }
 
-  // A practice text of exactly `text`, typed through the X server as `keys` (xdotool key names).
-  void typeThroughServer(const std::u32string& text, const QStringList& keys) {
+  // A practice text of exactly `text`, typed through the X server one character at a time: each
+  // entry of `keys` is the xdotool key names that type the next character.
+  void typeThroughServer(const std::u32string& text, const QList<QStringList>& keys) {
+    QCOMPARE(qsizetype(text.size()), keys.size());
     store().startPracticeText(text, "layout check");
     QCOMPARE(s().typedLength, std::size_t(0));
     window_->requestActivate();
     QTRY_VERIFY(window_->isActive());
-    for (const QString& k : keys) run("xdotool", {"key", "--clearmodifiers", k});
-    QTRY_COMPARE(s().keystrokes.size(), std::size_t(text.size()));
-    std::u32string typed;
-    for (const Keystroke& k : s().keystrokes) {
-      typed.push_back(k.typed);
-      QVERIFY2(k.correct, qPrintable(QString::fromUcs4(&k.typed, 1)));
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+      run("xdotool", QStringList{"key", "--clearmodifiers"} + keys[i]);
+      QTRY_COMPARE(s().keystrokes.size(), std::size_t(i + 1));
+      const Keystroke& k = s().keystrokes.back();
+      QVERIFY2(k.correct, qPrintable(keys[i].join(' ') + " typed " + QString::fromUcs4(&k.typed, 1)));
     }
-    QCOMPARE(QString::fromStdU32String(typed), QString::fromStdU32String(text));
   }
 
  private slots:
@@ -63,7 +63,9 @@ class KeyboardLayoutsTest : public testing::WindowFixture {
     QCOMPARE(s().course->at(8).title, std::string("Top row \u00b7 T Z"));
     shot("keyboard-de-practice");
 
+    store().exitToTyping();
     store().openScreen(ScreenId::Analysis);
+    QTRY_VERIFY(findItem(window_->contentItem(), "analysisView") != nullptr);
     settle();
     QQuickItem* z = item("heatKey-z");
     QQuickItem* y = item("heatKey-y");
@@ -76,7 +78,7 @@ class KeyboardLayoutsTest : public testing::WindowFixture {
     shot("keyboard-de-heatmap");
 
     store().updateSettings({{"keyboardLayout", ""}});
-    store().exitToTyping();
+    store().openScreen(ScreenId::Typing);
     settle();
   }
 
@@ -86,14 +88,15 @@ class KeyboardLayoutsTest : public testing::WindowFixture {
     QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(s().keyboard->charAt("AD06") == U'z' ? "z" : "y"), QString("z"),
                               10'000);
     QCOMPARE(s().settings.keyboardLayout, std::string());
-    typeThroughServer(U"@{}[]|\\z", {"ISO_Level3_Shift+q", "ISO_Level3_Shift+7", "ISO_Level3_Shift+0",
-                                     "ISO_Level3_Shift+8", "ISO_Level3_Shift+9", "ISO_Level3_Shift+less",
-                                     "ISO_Level3_Shift+ssharp", "z"});
+    typeThroughServer(U"@{}[]|\\z", {{"ISO_Level3_Shift+q"}, {"ISO_Level3_Shift+7"}, {"ISO_Level3_Shift+0"},
+                                     {"ISO_Level3_Shift+8"}, {"ISO_Level3_Shift+9"}, {"ISO_Level3_Shift+less"},
+                                     {"ISO_Level3_Shift+ssharp"}, {"z"}});
 
     run("setxkbmap", {"-model", "pc105", "-layout", "fr"});
     QTRY_COMPARE_WITH_TIMEOUT(int(s().keyboard->charAt("AD01")), int(U'a'), 10'000);
-    typeThroughServer(U"@{êô^é", {"ISO_Level3_Shift+agrave", "ISO_Level3_Shift+apostrophe", "dead_circumflex", "e",
-                                 "dead_circumflex", "o", "dead_circumflex", "space", "eacute"});
+    typeThroughServer(U"@{êô^é", {{"ISO_Level3_Shift+agrave"}, {"ISO_Level3_Shift+apostrophe"},
+                                 {"dead_circumflex", "e"}, {"dead_circumflex", "o"}, {"dead_circumflex", "space"},
+                                 {"eacute"}});
     store().exitToTyping();
     run("setxkbmap", {"-model", "pc105", "-layout", "us"});
   }

@@ -46,7 +46,8 @@ class KeyboardModel : public QObject {
   Q_PROPERTY(QString layoutName READ layoutName NOTIFY layoutChanged)
 
  public:
-  explicit KeyboardModel(StoreFacade* store = nullptr, QObject* parent = nullptr);
+  // Not default-constructible, so that QML makes it through create() with the engine's store.
+  explicit KeyboardModel(StoreFacade* store, QObject* parent = nullptr);
   static KeyboardModel* create(QQmlEngine* engine, QJSEngine*);
 
   QVariantList rows() const { return rows_; }
