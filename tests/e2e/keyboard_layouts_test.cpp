@@ -63,6 +63,25 @@ class KeyboardLayoutsTest : public testing::WindowFixture {
     QCOMPARE(s().course->at(8).title, std::string("Top row \u00b7 T Z"));
     shot("keyboard-de-practice");
 
+    // Other layouts on the same board, at the largest and the smallest window.
+    struct Case {
+      const char* id;
+      const char* key;
+      const char* legend;
+    };
+    for (const Case& c : {Case{"fr", "AD01", "A"}, Case{"ru", "AD01", "Й"}, Case{"us(dvorak)", "AC04", "U"}}) {
+      store().updateSettings({{"keyboardLayout", c.id}});
+      QTRY_COMPARE(QString::fromStdString(s().keyboard->name().id()), QString(c.id));
+      QTRY_COMPARE(cap(c.key), QString::fromUtf8(c.legend));
+      for (const QSize size : {QSize(1280, 800), QSize(720, 540)}) {
+        resizeWindow(size.width(), size.height());
+        shot(QString("keyboard-%1-%2").arg(c.id).arg(size.width()));
+      }
+    }
+    resizeWindow(1180, 760);
+    store().updateSettings({{"keyboardLayout", "de"}});
+    QTRY_COMPARE(QString::fromStdString(s().keyboard->name().id()), QString("de"));
+
     store().exitToTyping();
     store().openScreen(ScreenId::Analysis);
     QTRY_VERIFY(findItem(window_->contentItem(), "analysisView") != nullptr);

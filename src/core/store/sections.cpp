@@ -10,6 +10,8 @@
 #include "settings/modes.hpp"
 #include "store/app_store.hpp"
 
+#include "practice/practice_stats.hpp"
+
 namespace quillow {
 
 SessionSnapshot snapshotOf(const StoreState& s) { return {static_cast<const Session&>(s), s.settings.mode}; }
@@ -213,6 +215,10 @@ void AppStore::setKeyboard(std::shared_ptr<const KeyboardLayout> layout) {
   Batch batch(*this);
   s_.course = std::make_shared<const std::vector<Lesson>>(lessonsFor(*layout));
   set(Field::Keyboard, s_.keyboard, std::move(layout));
+  // A lesson's text not begun yet is drawn again on the new layout's keys.
+  if (s_.screen == ScreenId::Practice && s_.settings.mode == Mode::Practice && s_.status == Status::Idle &&
+      s_.keystrokes.empty() && lessonOfLabel(s_.modeLabel))
+    startPractice(s_.settings.practiceLesson, s_.settings.practiceKind);
 }
 
 const Lesson& AppStore::lesson(int id) const {
