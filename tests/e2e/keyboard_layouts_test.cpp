@@ -101,6 +101,36 @@ class KeyboardLayoutsTest : public testing::WindowFixture {
     settle();
   }
 
+  // Settings: the list starts with "automatic (…)"; typing part of a name finds a layout, and
+  // Enter takes it.
+  void settingsFindALayoutByName() {
+    QQuickItem* button = item("settingsButton");
+    clickAt(button, middleOf(button));
+    settle();
+    QObject* layouts = item("settingsDialog")->findChild<QObject*>("keyboardLayouts");
+    QVERIFY(layouts);
+    auto* model = qobject_cast<QAbstractItemModel*>(layouts);
+    QTRY_VERIFY(model->rowCount() > 100);  // every layout and variant the system's data lists
+    QVERIFY(model->index(0, 0).data(Qt::UserRole + 2).toString().startsWith("automatic ("));
+    QQuickItem* search = item("keyboardLayoutSearch");
+    QQuickItem* scroller = item("settingsScroller");
+    scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+    settle();
+    search->forceActiveFocus();
+    keyText("dvorak");
+    QTRY_VERIFY(model->rowCount() > 1);
+    for (int i = 0; i < model->rowCount(); ++i)
+      QVERIFY(model->index(i, 0).data(Qt::UserRole + 2).toString().contains("dvorak", Qt::CaseInsensitive) ||
+              model->index(i, 0).data(Qt::UserRole + 1).toString().contains("dvorak"));
+    shot("keyboard-settings-search");
+    key(Qt::Key_Return, "\r");
+    QTRY_VERIFY(QString::fromStdString(s().settings.keyboardLayout).contains("dvorak"));
+    QTRY_VERIFY(s().keyboard->name().id().find("dvorak") != std::string::npos);
+    store().updateSettings({{"keyboardLayout", ""}});
+    clickBackdrop("settingsDialog");
+    settle();
+  }
+
   void germanAndFrenchKeymapsAreFoundAndTypedWithRealKeyCodes() {
     if (!onX11()) QSKIP("needs an X server: the keymaps are loaded with setxkbmap");
     run("setxkbmap", {"-model", "pc105", "-layout", "de"});
