@@ -13,7 +13,7 @@ packages=(
   qml6-module-qtquick-dialogs qml6-module-qtqml-workerscript qml6-module-qtqml-models
   qml6-module-qt5compat-graphicaleffects qml6-module-qtcharts qml6-module-qttest
   qml6-module-qtquick-tooling qml6-module-qt-labs-platform qml6-module-qt-labs-folderlistmodel qml6-module-qtcore
-  libgl-dev libgl1-mesa-dri libxkbcommon-dev
+  libgl-dev libgl1-mesa-dri libxkbcommon-dev libxkbcommon-x11-dev xkb-data x11-xkb-utils xdotool
   libsqlite3-dev nlohmann-json3-dev libbrotli-dev brotli
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-14 libclang-rt-14-dev

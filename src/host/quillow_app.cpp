@@ -19,6 +19,7 @@
 #include "stored_preferences.hpp"
 #include "core_services.hpp"
 #include "folder_host.hpp"
+#include "keyboard_host.hpp"
 #include "facades/facade_set.hpp"
 #include "facades/motion_facade.hpp"
 #include "facades/settings_facade.hpp"
@@ -250,7 +251,10 @@ QuillowApp::Start QuillowApp::start() {
     failure_ = "the main view is not a window";
     return Start::Failed;
   }
-  new KeyInput(window_, core_->store());
+  keyboard_ = std::make_unique<KeyboardHost>(*store_);
+  new KeyInput(window_, core_->store(), [keyboard = keyboard_.get()](quint32 code, const QString& text) {
+    keyboard->keyTyped(code, text);
+  });
   motion_->watchWindow(window_);
   if (startup_trace::enabled()) traceFirstFrame(window_);
 
@@ -264,6 +268,7 @@ QuillowApp::Start QuillowApp::start() {
 }
 
 void QuillowApp::afterFirstFrame() {
+  keyboard_->start();
   // The built-in quotes and code and the code-sample document (only code tests need it) are read
   // on other cores, the desktop is asked about reduced motion, the results database is opened on
   // its thread, the other screens' views are compiled, the window's moves start to be kept, and

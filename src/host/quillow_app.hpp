@@ -26,6 +26,7 @@ class ResultsDatabase;
 
 class CoreServices;
 class InstanceGuard;
+class KeyboardHost;
 class MotionFacade;
 class SettingsFacade;
 class StoreFacade;
@@ -86,6 +87,7 @@ class QuillowApp : public QObject {
   std::unique_ptr<FolderHost> folders_;
   std::unique_ptr<CoreServices> core_;
   std::unique_ptr<StoreFacade> store_;
+  std::unique_ptr<KeyboardHost> keyboard_;
   std::unique_ptr<SettingsFacade> settings_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
   QQuickWindow* window_ = nullptr;

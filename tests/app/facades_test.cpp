@@ -127,6 +127,34 @@ class FacadeTest : public QObject {
     QCOMPARE(rig_->style.panelEdge(), rig_->style.border());
   }
 
+  // AltGr reaches Qt as the group-switch modifier (X11) or as no modifier with the character
+  // already chosen (Wayland): both type. Alt, Ctrl and Meta make a chord that types nothing.
+  void modifiersQtReportsDecideWhetherAKeyTypes() {
+    struct Case {
+      Qt::Key key;
+      const char* text;
+      Qt::KeyboardModifiers mods;
+      bool types;
+    };
+    const Case cases[] = {
+        {Qt::Key_At, "@", Qt::GroupSwitchModifier, true},
+        {Qt::Key_BraceLeft, "{", Qt::GroupSwitchModifier | Qt::ShiftModifier, true},
+        {Qt::Key_Backslash, "\\", Qt::NoModifier, true},
+        {Qt::Key_Q, "Q", Qt::ShiftModifier, true},
+        {Qt::Key_Q, "q", Qt::KeypadModifier, true},
+        {Qt::Key_Q, "q", Qt::AltModifier, false},
+        {Qt::Key_Q, "\x11", Qt::ControlModifier, false},
+        {Qt::Key_Q, "q", Qt::ControlModifier | Qt::AltModifier, false},
+        {Qt::Key_Q, "q", Qt::MetaModifier, false},
+        {Qt::Key_At, "@", Qt::GroupSwitchModifier | Qt::AltModifier, false},
+    };
+    for (const Case& c : cases) {
+      const KeyPress press = keyPressOf(QKeyEvent(QEvent::KeyPress, c.key, c.mods, QString::fromUtf8(c.text)), false);
+      const KeyAction action = routeKey(press, keyContextOf(core().state()));
+      QVERIFY2((action == KeyAction::Type) == c.types, c.text);
+    }
+  }
+
   void keyEventsBecomeRouterKeyPresses() {
     struct Case {
       Qt::Key key;

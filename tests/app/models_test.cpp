@@ -4,6 +4,7 @@
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
+#include "models/keyboard_layouts_model.hpp"
 #include "models/attempts_model.hpp"
 #include "models/day_sessions_model.hpp"
 #include "models/history_table_model.hpp"
@@ -101,7 +102,7 @@ class ModelTest : public QObject {
     Tested a(&heat), b(&weak);
     for (const std::u32string& keys : {std::u32string(U"asdf jkl"), std::u32string(), std::u32string(U"qwerty")}) {
       const KeyStatsMap stats = someKeyStats(keys);
-      heat.reset(stats, {U'a'});
+      heat.reset(stats, {U'a'}, usLayout());
       heat.setSelection({U'q', U'w'});
       heat.setSelection({});
       weak.reset(stats, 4);
@@ -109,6 +110,34 @@ class ModelTest : public QObject {
       QVERIFY(weak.rowCount() <= 4);
       QVERIFY(heat.rowCount() > 0);  // the whole keyboard, typed or not
     }
+  }
+
+  // The layouts offered in settings, from an evdev.xml document: layouts with their variants
+  // after them; names that are not plain layout ids and broken documents give nothing worse
+  // than fewer rows.
+  void keyboardLayoutChoicesFromTheRulesDocument() {
+    const QByteArray xml = R"(<?xml version="1.0"?>
+      <xkbConfigRegistry version="1.1">
+        <modelList><model><configItem><name>pc105</name><description>Generic 105-key PC</description></configItem></model></modelList>
+        <layoutList>
+          <layout>
+            <configItem><name>de</name><shortDescription>de</shortDescription><description>German</description></configItem>
+            <variantList>
+              <variant><configItem><name>nodeadkeys</name><description>German (no dead keys)</description></configItem></variant>
+              <variant><configItem><name>../../evil</name><description>Escape</description></configItem></variant>
+            </variantList>
+          </layout>
+          <layout><configItem><name>Bad Name</name><description>Spaces</description></configItem></layout>
+          <layout><configItem><name>us</name><description>English (US)</description></configItem></layout>
+        </layoutList>
+        <optionList><group><configItem><name>grp</name><description>Switching</description></configItem></group></optionList>
+      </xkbConfigRegistry>)";
+    const QVector<LayoutChoice> choices = layoutChoicesOf(xml);
+    QStringList ids;
+    for (const LayoutChoice& c : choices) ids << c.id + "=" + c.name;
+    QCOMPARE(ids, QStringList({"de=German", "de(nodeadkeys)=German (no dead keys)", "us=English (US)"}));
+    QVERIFY(layoutChoicesOf(xml.left(xml.indexOf("<variant>") + 20)).size() <= 1);
+    QVERIFY(layoutChoicesOf(QByteArray("<<<not xml")).isEmpty());
   }
 
   void lessonsChangeInPlace() {

@@ -40,7 +40,7 @@ long numberOf(std::u32string_view s) { return std::stol(toUtf8(s)); }
 std::vector<std::vector<std::u32string>> draw(int lesson, const char* kind, int texts = 300) {
   SeededRandom random(7);
   std::vector<std::vector<std::u32string>> out;
-  for (int i = 0; i < texts; ++i) out.push_back(tokens(practiceText(WordList::builtIn(), lesson, kind, random)));
+  for (int i = 0; i < texts; ++i) out.push_back(tokens(practiceText(WordList::builtIn(), lessonAt(lesson), kind, random)));
   return out;
 }
 

@@ -67,6 +67,30 @@ TEST(SectionSwitch, ParkedSessionsComeBackExactlyWithPendingErrorsAndClock) {
   EXPECT_EQ(rig.s().savedTyping, timed) << "the slot kept what was parked";
 }
 
+// A layout of its own: the home row's index keys type u and h, as on Dvorak.
+std::shared_ptr<const KeyboardLayout> uhLayout() {
+  std::map<std::string, KeyLevels> keys = usLayout().keys();
+  keys["AC04"].chars = {U'u', U'U', 0, 0};
+  keys["AC07"].chars = {U'h', U'H', 0, 0};
+  return std::make_shared<const KeyboardLayout>(LayoutName{"xx", ""}, "test", Geometry::Ansi, std::move(keys));
+}
+
+TEST(SectionSwitch, ANewLayoutRedrawsAnUntouchedLessonAndLeavesABegunOne) {
+  StoreRig rig;
+  rig.store.enterPractice();
+  rig.store.startPractice(0, "keys");
+  ASSERT_NE(rig.store.state().target.find(U'f'), std::u32string::npos);
+  rig.store.setKeyboard(uhLayout());
+  EXPECT_EQ(rig.store.lesson(0).title, "Home keys \u00b7 U H");
+  const std::u32string drawn = rig.store.state().target;
+  EXPECT_EQ(drawn.find_first_not_of(U"uh "), std::u32string::npos) << "the lesson's text is on the new keys";
+
+  rig.store.type(drawn[0]);
+  rig.store.setKeyboard(std::make_shared<const KeyboardLayout>(usLayout()));
+  EXPECT_EQ(rig.store.state().target, drawn) << "a begun text stays";
+  EXPECT_EQ(rig.store.lesson(0).title, "Home keys \u00b7 F J");
+}
+
 TEST(SectionSwitch, SameSectionOnlyChangesTheScreen) {
   StoreRig rig;
   rig.store.hydrate({});

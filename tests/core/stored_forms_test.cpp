@@ -18,7 +18,7 @@ TEST(StoredForms, SettingsRecordIsWrittenBackAsStored) {
     "modifiers":{"punctuation":true,"numbers":false,"capitals":true},"fontSize":32,"codeFontSize":14,
     "smoothCaret":false,"customText":"two words","customIsCode":false,"targetWpm":45,"bibleBook":"Ps",
     "bibleChapter":119,"practiceLesson":4,"practiceKind":"words","practiceWpmGoal":40,"practiceAccGoal":95,
-    "bibleVisible":true})";
+    "bibleVisible":true,"keyboardLayout":"de"})";
   const Settings read = settingsFromJson(Json::parse(stored));
   EXPECT_EQ(read.mode, Mode::Bible);
   EXPECT_EQ(settingsToJson(read).dump(), normalised(stored));

@@ -227,9 +227,9 @@ TEST(TypingView, PaceStepsOneCharacterOrAWholeIndentation) {
 TEST(Keyboard, LightsTheKeysThatProduceACharacter) {
   auto lit = [](char32_t active) {
     std::vector<std::string> names;
-    for (const auto& row : keyboardRows())
+    for (const auto& row : keyboardRows(usLayout()))
       for (const auto& key : row)
-        if (keyLit(key, active))
+        if (keyLit(key, usLayout(), active))
           names.push_back(key.legend.empty() ? std::string(key.produces.empty() ? "?" : "k") + std::to_string(key.produces[0])
                                              : key.legend);
     return names;
@@ -243,14 +243,14 @@ TEST(Keyboard, LightsTheKeysThatProduceACharacter) {
   EXPECT_TRUE(lit(0).empty());
   EXPECT_TRUE(lit(U'\t').empty()) << "Tab is never lit";
 
-  const auto& rows = keyboardRows();
+  const auto rows = keyboardRows(usLayout());
   ASSERT_EQ(rows.size(), 5u);
   double widths[5] = {};
   for (int r = 0; r < 5; ++r)
     for (const auto& k : rows[r]) widths[r] += k.width;
   EXPECT_DOUBLE_EQ(widths[0], 15);
   EXPECT_DOUBLE_EQ(widths[1], 15);
-  EXPECT_DOUBLE_EQ(widths[2], 14.75);
+  EXPECT_DOUBLE_EQ(widths[2], 15);
   EXPECT_DOUBLE_EQ(widths[3], 15);
   EXPECT_DOUBLE_EQ(widths[4], 13);
 }

@@ -100,6 +100,7 @@ void SettingsFacade::onSettingsChanged() {
   if (was.bibleChapter != now.bibleChapter) emit bibleChapterChanged();
   if (was.practiceLesson != now.practiceLesson) emit practiceLessonChanged();
   if (was.practiceKind != now.practiceKind) emit practiceKindChanged();
+  if (was.keyboardLayout != now.keyboardLayout) emit keyboardLayoutChanged();
   if (was.practiceWpmGoal != now.practiceWpmGoal) emit practiceWpmGoalChanged();
   if (was.practiceAccGoal != now.practiceAccGoal) emit practiceAccGoalChanged();
   if (was.bibleVisible != now.bibleVisible) emit bibleVisibleChanged();
@@ -125,6 +126,9 @@ void SettingsFacade::setBibleBook(const QString& value) { update(Json{{"bibleBoo
 void SettingsFacade::setBibleChapter(int value) { update(Json{{"bibleChapter", value}}); }
 void SettingsFacade::setPracticeLesson(int value) { update(Json{{"practiceLesson", value}}); }
 void SettingsFacade::setPracticeKind(const QString& value) { update(Json{{"practiceKind", value.toStdString()}}); }
+void SettingsFacade::setKeyboardLayout(const QString& value) {
+  update(Json{{"keyboardLayout", value.toStdString()}});
+}
 void SettingsFacade::setPracticeWpmGoal(int value) { update(Json{{"practiceWpmGoal", value}}); }
 void SettingsFacade::setPracticeAccGoal(int value) { update(Json{{"practiceAccGoal", value}}); }
 void SettingsFacade::setBibleVisible(bool value) { update(Json{{"bibleVisible", value}}); }

@@ -88,6 +88,8 @@ class SettingsFacade : public QObject {
   Q_PROPERTY(int bibleChapter READ bibleChapter WRITE setBibleChapter NOTIFY bibleChapterChanged)
   Q_PROPERTY(int practiceLesson READ practiceLesson WRITE setPracticeLesson NOTIFY practiceLessonChanged)
   Q_PROPERTY(QString practiceKind READ practiceKind WRITE setPracticeKind NOTIFY practiceKindChanged)
+  // "" follows the system's layout; else a layout id, "de" or "us(dvorak)".
+  Q_PROPERTY(QString keyboardLayout READ keyboardLayout WRITE setKeyboardLayout NOTIFY keyboardLayoutChanged)
   Q_PROPERTY(int practiceWpmGoal READ practiceWpmGoal WRITE setPracticeWpmGoal NOTIFY practiceWpmGoalChanged)
   Q_PROPERTY(int practiceAccGoal READ practiceAccGoal WRITE setPracticeAccGoal NOTIFY practiceAccGoalChanged)
   Q_PROPERTY(bool bibleVisible READ bibleVisible WRITE setBibleVisible NOTIFY bibleVisibleChanged)
@@ -131,6 +133,7 @@ class SettingsFacade : public QObject {
   int bibleChapter() const { return s().bibleChapter; }
   int practiceLesson() const { return s().practiceLesson; }
   QString practiceKind() const { return QString::fromStdString(s().practiceKind); }
+  QString keyboardLayout() const { return QString::fromStdString(s().keyboardLayout); }
   int practiceWpmGoal() const { return s().practiceWpmGoal; }
   int practiceAccGoal() const { return s().practiceAccGoal; }
   bool bibleVisible() const { return s().bibleVisible; }
@@ -156,6 +159,7 @@ class SettingsFacade : public QObject {
   void setBibleChapter(int value);
   void setPracticeLesson(int value);
   void setPracticeKind(const QString& value);
+  void setKeyboardLayout(const QString& value);
   void setPracticeWpmGoal(int value);
   void setPracticeAccGoal(int value);
   void setBibleVisible(bool value);
@@ -196,6 +200,7 @@ class SettingsFacade : public QObject {
   void bibleChapterChanged();
   void practiceLessonChanged();
   void practiceKindChanged();
+  void keyboardLayoutChanged();
   void practiceWpmGoalChanged();
   void practiceAccGoalChanged();
   void bibleVisibleChanged();

@@ -135,13 +135,18 @@ bool routeCommittedText(AppStore& store, const QString& text, bool inTextEntry) 
   return used;
 }
 
-KeyInput::KeyInput(QQuickWindow* window, AppStore& store) : QObject(window), window_(window), store_(store) {
+KeyInput::KeyInput(QQuickWindow* window, AppStore& store, KeyObserver observer)
+    : QObject(window), window_(window), store_(store), observer_(std::move(observer)) {
   window_->installEventFilter(this);
   connect(window_, &QQuickWindow::activeFocusItemChanged, this, &KeyInput::focusChanged);
 }
 
 bool KeyInput::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_ && event->type() == QEvent::KeyPress) return keyPressed(*static_cast<QKeyEvent*>(event));
+  if (watched == window_ && event->type() == QEvent::KeyPress) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (observer_) observer_(key.nativeScanCode(), key.text());
+    return keyPressed(key);
+  }
   if (watched == window_ && event->type() == QEvent::MouseButtonPress)
     mousePressed(static_cast<QMouseEvent*>(event)->scenePosition());
   return QObject::eventFilter(watched, event);

@@ -4,6 +4,7 @@
 // core's key router, and applies what it decides to the store.
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <QQuickItem>
 
 #include "input/key_router.hpp"
@@ -34,7 +35,9 @@ class InputSink;
 class KeyInput : public QObject {
   Q_OBJECT
  public:
-  KeyInput(QQuickWindow* window, AppStore& store);
+  // `observer` sees every key press's native keycode and text (the layout's detection).
+  using KeyObserver = std::function<void(quint32 nativeKeycode, const QString& text)>;
+  KeyInput(QQuickWindow* window, AppStore& store, KeyObserver observer = {});
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +52,7 @@ class KeyInput : public QObject {
   QQuickWindow* window_;
   AppStore& store_;
   QPointer<QQuickItem> sink_;
+  KeyObserver observer_;
 };
 
 // The item that holds the focus outside text fields, so that input methods (compose, dead keys,

@@ -20,20 +20,28 @@ QColor heatQColor(const KeyFigures& figures) {
   return QColor::fromHslF(float(hsl->hue) / 360.f, float(hsl->saturation) / 100.f, float(hsl->lightness) / 100.f);
 }
 
-void HeatmapKeysModel::reset(const KeyStatsMap& stats, const std::vector<char32_t>& selection) {
+void HeatmapKeysModel::reset(const KeyStatsMap& stats, const std::vector<char32_t>& selection,
+                             const KeyboardLayout& layout) {
   beginResetModel();
   keys_.clear();
-  for (std::size_t r = 0; r < kHeatmapRows.size(); ++r) {
-    int column = 0;
-    for (char32_t ch : kHeatmapRows[r]) {
-      const KeyFigures f = keyFigures(stats, ch);
-      keys_.push_back({ch, int(r), column++, text(ch), QString::fromStdString(accuracyPercentText(f)),
-                       QString::fromStdString(keyTooltip(ch, f)), heatQColor(f),
-                       std::find(selection.begin(), selection.end(), ch) != selection.end(),
-                       QString::fromStdString(keySpokenText(ch, f))});
+  columns_ = 0;
+  for (const HeatmapKey& key : heatmapKeys(layout)) {
+    const KeyFigures f = keyFigures(stats, key.ch);
+    QString tip = QString::fromStdString(keyTooltip(key.ch, f));
+    QString others;
+    for (char32_t other : key.others) {
+      const KeyFigures of = keyFigures(stats, other);
+      if (of.presses == 0) continue;
+      others += text(other);
+      tip += QLatin1Char('\n') + QString::fromStdString(keyTooltip(other, of));
     }
+    keys_.push_back({key.ch, key.row, key.column, text(key.ch), QString::fromStdString(accuracyPercentText(f)), tip,
+                     others, heatQColor(f), std::find(selection.begin(), selection.end(), key.ch) != selection.end(),
+                     QString::fromStdString(keySpokenText(key.ch, f))});
+    columns_ = std::max(columns_, key.column + 1);
   }
   endResetModel();
+  emit columnsChanged();
 }
 
 void HeatmapKeysModel::setSelection(const std::vector<char32_t>& selection) {
@@ -59,6 +67,7 @@ QVariant HeatmapKeysModel::data(const QModelIndex& index, int role) const {
     case TipRole: return k.tip;
     case HeatRole: return k.heat;
     case SelectedRole: return k.selected;
+    case OthersRole: return k.others;
     case SpokenRole: return k.spoken;
     default: return {};
   }
@@ -66,7 +75,8 @@ QVariant HeatmapKeysModel::data(const QModelIndex& index, int role) const {
 
 QHash<int, QByteArray> HeatmapKeysModel::roleNames() const {
   return {{LabelRole, "label"}, {RowRole, "keyRow"},  {ColumnRole, "keyColumn"}, {PercentRole, "percent"},
-          {TipRole, "tip"},     {HeatRole, "heat"},   {SelectedRole, "selected"}, {SpokenRole, "spoken"}};
+          {TipRole, "tip"},     {HeatRole, "heat"},   {SelectedRole, "selected"}, {OthersRole, "others"},
+          {SpokenRole, "spoken"}};
 }
 
 void WeakKeysModel::reset(const KeyStatsMap& stats, std::size_t count) {

@@ -20,12 +20,17 @@ class HeatmapKeysModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("the heatmap comes from the key analysis")
+  // The most keys in one row.
+  Q_PROPERTY(int columns READ columns NOTIFY columnsChanged)
 
  public:
-  enum Role { LabelRole = Qt::UserRole + 1, RowRole, ColumnRole, PercentRole, TipRole, HeatRole, SelectedRole, SpokenRole };
+  enum Role { LabelRole = Qt::UserRole + 1, RowRole, ColumnRole, PercentRole, TipRole, HeatRole, SelectedRole, OthersRole, SpokenRole };
 
   using QAbstractListModel::QAbstractListModel;
-  void reset(const KeyStatsMap& stats, const std::vector<char32_t>& selection);
+  // The keys of `layout`, each with its base character's figures; the other characters the key
+  // types are marked on it when they have presses.
+  void reset(const KeyStatsMap& stats, const std::vector<char32_t>& selection, const KeyboardLayout& layout);
+  int columns() const { return columns_; }
   void setSelection(const std::vector<char32_t>& selection);
   char32_t keyAt(int index) const { return keys_[std::size_t(index)].ch; }
 
@@ -33,16 +38,20 @@ class HeatmapKeysModel : public QAbstractListModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QHash<int, QByteArray> roleNames() const override;
 
+ signals:
+  void columnsChanged();
+
  private:
   struct Key {
     char32_t ch = 0;
     int row = 0, column = 0;
-    QString label, percent, tip;
+    QString label, percent, tip, others;
     QColor heat;
     bool selected = false;
     QString spoken;
   };
   std::vector<Key> keys_;
+  int columns_ = 0;
 };
 
 // The weakest keys, worst first; a blank is shown as "␣".

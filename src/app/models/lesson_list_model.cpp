@@ -10,6 +10,12 @@ void LessonListModel::update(const LessonStats& stats, const PracticeGoals& goal
   emit dataChanged(index(0), index(kLessonCount - 1), {BestRole, DoneRole, CurrentRole});
 }
 
+void LessonListModel::setCourse(std::shared_ptr<const std::vector<Lesson>> course) {
+  if (!course || course == course_ || course->size() != std::size_t(kLessonCount)) return;
+  course_ = std::move(course);
+  emit dataChanged(index(0), index(kLessonCount - 1), {TitleRole});
+}
+
 int LessonListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kLessonCount; }
 
 QVariant LessonListModel::data(const QModelIndex& index, int role) const {
@@ -18,7 +24,7 @@ QVariant LessonListModel::data(const QModelIndex& index, int role) const {
   const LessonBest& best = bests_[row];
   switch (role) {
     case NumberRole: return index.row() + 1;
-    case TitleRole: return QString::fromStdString(lessons()[row].title);
+    case TitleRole: return QString::fromStdString((*course_)[row].title);
     case BestRole: return best.runs > 0 ? QString::number(best.wpm) : QString();
     case DoneRole: return lessonDone(best, goals_);
     case CurrentRole: return index.row() == current_;

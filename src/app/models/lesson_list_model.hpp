@@ -4,6 +4,9 @@
 #include <QAbstractListModel>
 #include <QQmlEngine>
 
+#include <memory>
+
+#include "practice/lessons.hpp"
 #include "practice/practice_stats.hpp"
 
 namespace quillow {
@@ -19,6 +22,8 @@ class LessonListModel : public QAbstractListModel {
   using QAbstractListModel::QAbstractListModel;
   // The rows stay; their figures change in place.
   void update(const LessonStats& stats, const PracticeGoals& goals, int current);
+  // The course's lessons on the layout typed on; their titles change in place.
+  void setCourse(std::shared_ptr<const std::vector<Lesson>> course);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -28,6 +33,7 @@ class LessonListModel : public QAbstractListModel {
   std::vector<LessonBest> bests_ = std::vector<LessonBest>(kLessonCount);
   PracticeGoals goals_;
   int current_ = 0;
+  std::shared_ptr<const std::vector<Lesson>> course_{std::shared_ptr<void>{}, &lessons()};
 };
 
 }  // namespace quillow

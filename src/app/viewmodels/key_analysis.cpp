@@ -21,7 +21,7 @@ void KeyAnalysis::componentComplete() {
   if (!store_) return;
   const StoreState& s = store_->state();
   selection_ = s.trainingChars;
-  heatmap_.reset(s.keyStats, selection_);
+  heatmap_.reset(s.keyStats, selection_, *s.keyboard);
   weakKeys_.reset(s.keyStats);
   emit statsTaken();
   emit selectionChanged();

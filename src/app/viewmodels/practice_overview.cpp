@@ -34,15 +34,16 @@ PracticeGoals PracticeOverview::goals() const {
 }
 
 int PracticeOverview::lesson() const { return store_ ? lessonAt(state().settings.practiceLesson).id : 0; }
+const Lesson& PracticeOverview::currentLesson() const { return store_ ? store_->core().lesson(lesson()) : lessonAt(0); }
 // The stored kind names, "keys" and "words"; any other name reads as "keys".
 PracticeOverview::Kind PracticeOverview::kind() const {
   return store_ && state().settings.practiceKind == "words" ? Words : Keys;
 }
-QString PracticeOverview::lessonTitle() const { return qstr(lessonAt(lesson()).title); }
+QString PracticeOverview::lessonTitle() const { return qstr(currentLesson().title); }
 
 QString PracticeOverview::lessonKeys() const {
   QStringList keys;
-  for (char32_t c : lessonAt(lesson()).newKeys) keys.append(QString::fromUcs4(&c, 1));
+  for (char32_t c : currentLesson().newKeys) keys.append(QString::fromUcs4(&c, 1));
   return keys.join(QLatin1Char(' '));
 }
 
@@ -89,7 +90,7 @@ void PracticeOverview::onSession(const FieldSet& f) {
     // and put their work next to the keystroke that starts a run.
     if (state().status == Status::Finished) reload();
   }
-  if (has(f, Field::Settings)) {
+  if (has(f, Field::Settings) || has(f, Field::Keyboard)) {
     emit lessonChanged();
     emit goalsChanged();
     refreshLessons();
@@ -126,7 +127,9 @@ void PracticeOverview::showRows(std::vector<TestResult> rows) {
 }
 
 void PracticeOverview::refreshLessons() {
-  if (store_) lessons_.update(stats_, goals(), lesson());
+  if (!store_) return;
+  lessons_.setCourse(state().course);
+  lessons_.update(stats_, goals(), lesson());
 }
 
 void PracticeOverview::refreshFigures() {
@@ -186,7 +189,7 @@ void PracticeOverview::nextLesson() {
 
 void PracticeOverview::drillProblemKeys() {
   if (!store_ || problemChars_.empty()) return;
-  store_->core().startPracticeText(weakKeyDrill(problemChars_, store_->services().random()), kWeakKeysLabel);
+  store_->core().startPracticeText(weakKeyDrill(problemChars_, store_->services().random(), 28, *state().keyboard), kWeakKeysLabel);
 }
 
 void PracticeOverview::setWpmGoal(const QString& entry) {

@@ -70,6 +70,7 @@ class PracticeOverview : public QObject, public QQmlParserStatus {
   WeakKeysModel* problemKeys() { return &problemKeys_; }
   int problemKeyCount() const { return problemKeys_.rowCount(); }
   int lesson() const;
+  const Lesson& currentLesson() const;
   QString lessonTitle() const;
   QString lessonKeys() const;
   Kind kind() const;

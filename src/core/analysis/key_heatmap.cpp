@@ -9,6 +9,23 @@
 
 namespace quillow {
 
+std::vector<HeatmapKey> heatmapKeys(const KeyboardLayout& layout) {
+  std::vector<HeatmapKey> out;
+  for (int row = 0; row < 4; ++row) {
+    int column = 0;
+    for (const std::string& name : boardRowKeys(layout.geometry(), row)) {
+      const KeyLevels* k = layout.key(name);
+      if (!k || !k->chars[0] || k->dead(0)) continue;
+      HeatmapKey key{k->chars[0], {}, row, column++};
+      for (int l = 1; l < kLevels; ++l)
+        if (k->chars[l] && !k->dead(l) && k->chars[l] != key.ch && key.others.find(k->chars[l]) == std::u32string::npos)
+          key.others.push_back(k->chars[l]);
+      out.push_back(std::move(key));
+    }
+  }
+  return out;
+}
+
 KeyFigures keyFigures(const KeyStatsMap& stats, char32_t ch) {
   const KeyStats* entry = stats.find(ch);
   if (!entry) return {};

@@ -8,12 +8,21 @@
 #include <string_view>
 #include <vector>
 
+#include "keyboard/layout.hpp"
 #include "metrics/result.hpp"
 
 namespace quillow {
 
-// The heatmap's rows, top to bottom; row r is indented by r steps.
-inline constexpr std::array<std::u32string_view, 4> kHeatmapRows{U"1234567890", U"qwertyuiop", U"asdfghjkl", U"zxcvbnm"};
+// One key of the heatmap: the physical key's base character, the other characters it types
+// (through Shift or AltGr), and its place: row top to bottom, column within the row.
+struct HeatmapKey {
+  char32_t ch = 0;
+  std::u32string others;
+  int row = 0, column = 0;
+};
+// The character keys of `layout`'s board that type a character of their own, row by row; row r
+// is indented by r steps.
+std::vector<HeatmapKey> heatmapKeys(const KeyboardLayout& layout);
 
 // The figures of one key; a key never pressed has accuracy 1 and no presses.
 struct KeyFigures {

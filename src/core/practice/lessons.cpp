@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "keyboard/layout.hpp"
 #include "text/unicode.hpp"
 
 namespace quillow {
@@ -42,21 +43,52 @@ constexpr std::array<LessonDef, kLessonCount> kDefs{{
     {"Everything, mixed", U"", "mixed"},
 }};
 
-bool isLetter(char32_t c) { return c >= U'a' && c <= U'z'; }
+// A cased letter of any script a layout types (Latin, Greek, Cyrillic), in lower case.
+bool isLetter(char32_t c) { return toUpper(c) != c; }
 
-std::vector<Lesson> buildLessons() {
+// The character on `layout` at the physical key and level where US QWERTY has `c`; `c` itself
+// when that key gives nothing there.
+char32_t samePosition(const KeyboardLayout& layout, char32_t c) {
+  const auto place = usLayout().locate(c);
+  if (!place) return c;
+  const char32_t there = layout.charAt(place->key, place->level);
+  return there ? there : c;
+}
+
+// "F J" from "fj"; letters as capitals.
+std::string keyNames(std::u32string_view keys) {
+  std::string out;
+  for (char32_t c : keys) {
+    if (!out.empty()) out += ' ';
+    out += toUtf8(toUpper(c));
+  }
+  return out;
+}
+
+std::vector<Lesson> buildLessons(const KeyboardLayout& layout) {
   std::vector<Lesson> out;
-  std::u32string keys;
+  std::u32string keys, positional;
   for (std::size_t i = 0; i < kDefs.size(); ++i) {
     const LessonDef& def = kDefs[i];
-    const std::u32string added = def.added;
-    for (char32_t c : added)
+    // The letter stages teach positions; the later stages teach characters wherever they are.
+    const bool byPosition = std::string_view(def.stage) == "letters";
+    std::u32string added;
+    for (const char32_t* c = def.added; *c; ++c) {
+      const char32_t mapped = byPosition ? samePosition(layout, *c) : *c;
+      if (added.find(mapped) == std::u32string::npos) added.push_back(mapped);
+    }
+    for (char32_t c : added) {
       if (keys.find(c) == std::u32string::npos) keys.push_back(c);
+      if (byPosition && positional.find(c) == std::u32string::npos) positional.push_back(c);
+    }
     Lesson lesson;
     lesson.id = static_cast<int>(i);
     lesson.title = def.title;
+    if (const auto dot = lesson.title.find(" \u00b7 "); dot != std::string::npos && byPosition)
+      lesson.title = lesson.title.substr(0, dot) + " \u00b7 " + keyNames(added);
     lesson.newKeys = added.empty() ? keys : added;
     lesson.keys = keys;
+    lesson.drillKeys = positional;
     std::copy_if(keys.begin(), keys.end(), std::back_inserter(lesson.letters), isLetter);
     lesson.stage = def.stage;
     out.push_back(std::move(lesson));
@@ -85,13 +117,8 @@ std::u32string joined(const std::vector<std::u32string>& items) {
 
 char32_t pickChar(Random& random, std::u32string_view from) { return from[randomInt(random, from.size())]; }
 
-// The drill pool of the letter stages: the lesson's keys that are letters or ; , . /
-std::u32string drillPool(const Lesson& lesson) {
-  std::u32string pool;
-  for (char32_t c : lesson.keys)
-    if (isLetter(c) || c == U';' || c == U',' || c == U'.' || c == U'/') pool.push_back(c);
-  return pool;
-}
+// The drill pool of the letter stages: the keys the letter lessons have taught so far.
+std::u32string drillPool(const Lesson& lesson) { return lesson.drillKeys; }
 
 std::u32string keysText(const WordList& list, const Lesson& lesson, Random& random, std::size_t count) {
   if (lesson.stage == "numbers") {
@@ -159,9 +186,11 @@ std::u32string wordsText(const WordList& list, const Lesson& lesson, Random& ran
 }  // namespace
 
 const std::vector<Lesson>& lessons() {
-  static const std::vector<Lesson> all = buildLessons();
+  static const std::vector<Lesson> all = buildLessons(usLayout());
   return all;
 }
+
+std::vector<Lesson> lessonsFor(const KeyboardLayout& layout) { return buildLessons(layout); }
 
 const Lesson& lessonAt(int id) { return lessons()[static_cast<std::size_t>(std::clamp(id, 0, kLessonCount - 1))]; }
 
@@ -204,17 +233,20 @@ std::optional<std::vector<std::u32string>> lessonWords(const WordList& list, std
   return out;
 }
 
-std::u32string practiceText(const WordList& list, int lessonId, std::string_view kind, Random& random,
+std::u32string practiceText(const WordList& list, const Lesson& lesson, std::string_view kind, Random& random,
                             std::size_t count) {
-  const Lesson& lesson = lessonAt(lessonId);
   return kind == "keys" ? keysText(list, lesson, random, count) : wordsText(list, lesson, random, count);
 }
 
-std::u32string weakKeyDrill(const std::vector<char32_t>& chars, Random& random, std::size_t count) {
+std::u32string weakKeyDrill(const std::vector<char32_t>& chars, Random& random, std::size_t count,
+                            const KeyboardLayout& layout) {
+  std::u32string home;
+  for (const char* key : {"AC01", "AC02", "AC03", "AC04", "AC07", "AC08", "AC09"})
+    if (const char32_t c = layout.charAt(key)) home.push_back(c);
   std::u32string focus;
   for (char32_t c : chars) focus.push_back(toLower(c));
-  if (focus.empty()) focus = U"fj";
-  const std::u32string pool = focus + U"asdfjkl";
+  if (focus.empty()) focus = {home.size() > 4 ? home[3] : U'f', home.size() > 4 ? home[4] : U'j'};
+  const std::u32string pool = focus + home;
   return pseudoWords(pool, focus, count, random);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "keyboard/layout.hpp"
 #include "ports/random.hpp"
 #include "sources/word_list.hpp"
 
@@ -16,14 +17,19 @@ struct Lesson {
   std::string title;
   std::u32string newKeys;  // the keys it adds; every key so far for a review lesson
   std::u32string keys;     // every key introduced up to and including this lesson
-  std::u32string letters;  // the members of `keys` that are a–z
+  std::u32string letters;  // the members of `keys` that are letters
+  std::u32string drillKeys;  // the keys of the letter lessons up to this one
   std::string stage;       // "letters", "caps", "numbers", "punct", "symbols" or "mixed"
 };
 
 inline constexpr int kLessonCount = 23;
 
-// Built once, in course order; `lessons()[id]`.
+// The course on US QWERTY, built once, in course order; `lessons()[id]`.
 const std::vector<Lesson>& lessons();
+// The course on `layout`: the letter lessons take the characters on the physical keys US QWERTY's
+// lessons teach (lesson 1 is u h on Dvorak) and name them in their titles; the number, punctuation
+// and symbol lessons keep their characters.
+std::vector<Lesson> lessonsFor(const KeyboardLayout& layout);
 // The lesson of `id` clamped to 0 … 22.
 const Lesson& lessonAt(int id);
 
@@ -43,10 +49,12 @@ std::optional<std::vector<std::u32string>> lessonWords(const WordList& list, std
                                                        std::size_t count, Random& random);
 
 // The text of one practice test; `kind` is "keys" (character drills) or anything else (words).
-std::u32string practiceText(const WordList& list, int lessonId, std::string_view kind, Random& random,
+std::u32string practiceText(const WordList& list, const Lesson& lesson, std::string_view kind, Random& random,
                             std::size_t count = 32);
 
-// Letter groups on the given keys (lower-cased; f and j when none), mixed with the home row.
-std::u32string weakKeyDrill(const std::vector<char32_t>& chars, Random& random, std::size_t count = 28);
+// Letter groups on the given keys (lower-cased; the index fingers' home keys when none), mixed
+// with the home row of `layout`.
+std::u32string weakKeyDrill(const std::vector<char32_t>& chars, Random& random, std::size_t count = 28,
+                            const KeyboardLayout& layout = usLayout());
 
 }  // namespace quillow

@@ -16,7 +16,7 @@ constexpr std::array<int, 4> kWordsPresets{10, 25, 50, 100};
 
 using S = Settings;
 // Counts are capped so a hand-edited record cannot ask for a text of billions of words.
-const std::array<SettingField, 22> kFields{{
+const std::array<SettingField, 23> kFields{{
     {"theme", &S::theme},
     {"layout", &S::layout},
     {"mode", &S::mode, true},
@@ -39,6 +39,7 @@ const std::array<SettingField, 22> kFields{{
     {"practiceWpmGoal", &S::practiceWpmGoal, false, {5, 1000, 1, 0}},
     {"practiceAccGoal", &S::practiceAccGoal, false, {50, 100, 1, 0}},
     {"bibleVisible", &S::bibleVisible},
+    {"keyboardLayout", &S::keyboardLayout},
 }};
 
 bool read(const Json& value, const NumberBounds& b, int& out) {

@@ -42,6 +42,7 @@ struct Settings {
   int practiceWpmGoal = 40;
   int practiceAccGoal = 95;
   bool bibleVisible = false;
+  std::string keyboardLayout;  // "de", "us(dvorak)"; "" follows the system's layout
 
   bool operator==(const Settings&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <bitset>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "analysis/key_stats.hpp"
+#include "keyboard/layout.hpp"
+#include "practice/lessons.hpp"
 #include "metrics/result.hpp"
 #include "formats/json_forms.hpp"
 #include "ports/clock.hpp"
@@ -30,7 +33,7 @@ enum class Field {
   PaceRewindMs, Result, LastWasRepeat, Backspaces, SessionResults, CodeLabTab, BibleTab, Projects,
   CurrentSource, TreeExpanded, CurrentBible, SavedTyping, SavedSource, SavedBible, SavedPractice,
   KeyStats, TrainingChars, SelectedTrainingChars, Favorites, PersonalBest, PastTest, AutoNextAt,
-  Count
+  Keyboard, Count
 };
 using FieldSet = std::bitset<static_cast<std::size_t>(Field::Count)>;
 inline bool has(const FieldSet& fields, Field field) { return fields.test(static_cast<std::size_t>(field)); }
@@ -68,6 +71,9 @@ struct StoreState : Session {
   // A finished practice test shown on the practice screen starts the next text by itself at this
   // clock reading (monotonic ms); leaving the screen or the finished state cancels it.
   std::optional<double> autoNextAt;
+  // The layout typed on (never null; US QWERTY until another is known) and the course on it.
+  std::shared_ptr<const KeyboardLayout> keyboard{std::shared_ptr<void>{}, &usLayout()};
+  std::shared_ptr<const std::vector<Lesson>> course{std::shared_ptr<void>{}, &lessons()};
 };
 
 // The stored preferences that start-up reads, each already defaulted when absent.
@@ -133,6 +139,10 @@ class AppStore {
   void toggleBibleVisible();
   // A lesson's text of a kind ("keys" or "words"), or a ready practice text with its label.
   void startPractice(int lesson, const std::string& kind);
+  // The keyboard layout typed on changed: the boards and the course follow it.
+  void setKeyboard(std::shared_ptr<const KeyboardLayout> layout);
+  // The lesson `id` (clamped) of the course on the current layout.
+  const Lesson& lesson(int id) const;
 
   // The code lab's projects. Each reads its folder first; the answer applies when it arrives.
   // Adds a folder (chosen in the folder picker) unless it is a project already.

@@ -10,6 +10,8 @@
 #include "settings/modes.hpp"
 #include "store/app_store.hpp"
 
+#include "practice/practice_stats.hpp"
+
 namespace quillow {
 
 SessionSnapshot snapshotOf(const StoreState& s) { return {static_cast<const Session&>(s), s.settings.mode}; }
@@ -202,10 +204,25 @@ void AppStore::startPractice(int lesson, const std::string& kind) {
   set(Field::Settings, s_.settings, std::move(next));
   persist("settings", settingsToJson(s_.settings));
   GeneratedText text;
-  text.target = practiceText(services_.texts.words(), id, kind, services_.texts.random());
+  text.target = practiceText(services_.texts.words(), this->lesson(id), kind, services_.texts.random());
   text.language = "practice";
   text.modeLabel = lessonLabel(id, kind);
   installText(std::move(text), ScreenId::Practice);
+}
+
+void AppStore::setKeyboard(std::shared_ptr<const KeyboardLayout> layout) {
+  if (!layout || layout == s_.keyboard) return;
+  Batch batch(*this);
+  s_.course = std::make_shared<const std::vector<Lesson>>(lessonsFor(*layout));
+  set(Field::Keyboard, s_.keyboard, std::move(layout));
+  // A lesson's text not begun yet is drawn again on the new layout's keys.
+  if (s_.screen == ScreenId::Practice && s_.settings.mode == Mode::Practice && s_.status == Status::Idle &&
+      s_.keystrokes.empty() && lessonOfLabel(s_.modeLabel))
+    startPractice(s_.settings.practiceLesson, s_.settings.practiceKind);
+}
+
+const Lesson& AppStore::lesson(int id) const {
+  return (*s_.course)[static_cast<std::size_t>(std::clamp(id, 0, kLessonCount - 1))];
 }
 
 void AppStore::startPracticeText(const std::u32string& text, const std::string& label) {

@@ -7,77 +7,92 @@ namespace quillow {
 
 namespace {
 
-BoardKey charKey(char32_t lower, char32_t upper = 0) {
+std::u32string one(char32_t c) { return c ? std::u32string(1, c) : std::u32string(); }
+
+BoardKey characterKey(const KeyboardLayout& layout, const std::string& name) {
   BoardKey k;
-  k.lower = std::u32string(1, lower);
-  if (upper) k.upper = std::u32string(1, upper);
-  k.produces = k.lower + k.upper;
+  k.name = name;
+  const KeyLevels* levels = layout.key(name);
+  if (!levels) return k;
+  const auto& c = levels->chars;
+  for (int l = 0; l < kLevels; ++l)
+    if (c[l] && !levels->dead(l) && k.produces.find(c[l]) == std::u32string::npos) k.produces.push_back(c[l]);
+  // A letter's cap shows its capital alone, as printed keyboards do.
+  const bool letterPair = c[0] && c[1] == toUpper(c[0]) && c[1] != c[0];
+  k.lower = one(letterPair ? c[1] : c[0]);
+  if (!letterPair && c[1] != c[0]) k.upper = one(c[1]);
+  if (c[2] && c[2] != c[0] && c[2] != c[1]) k.altGr = one(c[2]);
   return k;
 }
 
-BoardKey letter(char32_t c) {
-  BoardKey k;
-  k.lower = std::u32string(1, toUpper(c));  // the legend is the capital letter
-  k.produces = {c, toUpper(c)};
-  k.home = c == U'f' || c == U'j';
-  return k;
-}
-
-BoardKey wordKey(const char* legend, double width, std::u32string produces = {}, bool shift = false) {
+BoardKey wordKey(const char* legend, double width, KeyRole role = KeyRole::Other, std::u32string produces = {}) {
   BoardKey k;
   k.legend = legend;
   k.width = width;
   k.modifier = true;
-  k.isShift = shift;
+  k.role = role;
   k.produces = std::move(produces);
   return k;
 }
 
-std::vector<BoardKey> letters(std::u32string_view row) {
+std::vector<BoardKey> characterRow(const KeyboardLayout& layout, int row) {
   std::vector<BoardKey> keys;
-  for (char32_t c : row) keys.push_back(letter(c));
+  for (const std::string& name : boardRowKeys(layout.geometry(), row)) keys.push_back(characterKey(layout, name));
   return keys;
 }
 
-template <typename... Rest>
-std::vector<BoardKey> concat(std::vector<BoardKey> first, Rest... rest) {
-  (first.insert(first.end(), rest.begin(), rest.end()), ...);
-  return first;
+BoardKey enterKey(double width, int tall) {
+  BoardKey k = wordKey(tall == 2 ? "" : "Enter", width, KeyRole::Enter, U"\n");
+  k.name = "RTRN";
+  k.tall = tall;
+  return k;
 }
 
 }  // namespace
 
-const std::vector<std::vector<BoardKey>>& keyboardRows() {
-  static const std::vector<std::vector<BoardKey>> rows = [] {
-    std::vector<std::vector<BoardKey>> r;
-    r.push_back({charKey(U'`', U'~'), charKey(U'1', U'!'), charKey(U'2', U'@'), charKey(U'3', U'#'),
-                 charKey(U'4', U'$'), charKey(U'5', U'%'), charKey(U'6', U'^'), charKey(U'7', U'&'),
-                 charKey(U'8', U'*'), charKey(U'9', U'('), charKey(U'0', U')'), charKey(U'-', U'_'),
-                 charKey(U'=', U'+'), wordKey("Backspace", 2)});
-    r.push_back(concat(std::vector<BoardKey>{wordKey("Tab", 1.5)}, letters(U"qwertyuiop"),
-                       std::vector<BoardKey>{charKey(U'[', U'{'), charKey(U']', U'}')},
-                       std::vector<BoardKey>{[] { auto k = charKey(U'\\', U'|'); k.width = 1.5; return k; }()}));
-    r.push_back(concat(std::vector<BoardKey>{wordKey("Caps Lock", 1.75)}, letters(U"asdfghjkl"),
-                       std::vector<BoardKey>{charKey(U';', U':'), charKey(U'\'', U'"'), wordKey("Enter", 2, U"\n")}));
-    r.push_back(concat(std::vector<BoardKey>{wordKey("Shift", 2.25, {}, true)}, letters(U"zxcvbnm"),
-                       std::vector<BoardKey>{charKey(U',', U'<'), charKey(U'.', U'>'), charKey(U'/', U'?'),
-                                             wordKey("Shift", 2.75, {}, true)}));
-    BoardKey space;
-    space.width = 7;
-    space.produces = U" ";
-    r.push_back({wordKey("Ctrl", 1.5), wordKey("Alt", 1.5), space, wordKey("Alt", 1.5), wordKey("Ctrl", 1.5)});
-    return r;
-  }();
+KeyboardRows keyboardRows(const KeyboardLayout& layout) {
+  const Geometry g = layout.geometry();
+  KeyboardRows rows(5);
+  rows[0] = characterRow(layout, 0);
+  rows[0].push_back(wordKey("Backspace", g == Geometry::Jis ? 1 : 2));
+
+  rows[1].push_back(wordKey("Tab", 1.5));
+  for (BoardKey& k : characterRow(layout, 1)) rows[1].push_back(std::move(k));
+  if (g == Geometry::Ansi) rows[1].back().width = 1.5;
+  else rows[1].push_back(enterKey(1.5, 1));
+
+  rows[2].push_back(wordKey("Caps Lock", 1.75));
+  for (BoardKey& k : characterRow(layout, 2)) rows[2].push_back(std::move(k));
+  rows[2].push_back(g == Geometry::Ansi ? enterKey(2.25, 0) : enterKey(1.25, 2));
+
+  const double leftShift = g == Geometry::Iso ? 1.25 : 2.25;
+  const double rightShift = g == Geometry::Jis ? 1.75 : 2.75;
+  rows[3].push_back(wordKey("Shift", leftShift, KeyRole::Shift));
+  for (BoardKey& k : characterRow(layout, 3)) rows[3].push_back(std::move(k));
+  rows[3].push_back(wordKey("Shift", rightShift, KeyRole::Shift));
+
+  BoardKey space = wordKey("", 7, KeyRole::Space, U" ");
+  space.name = "SPCE";
+  space.modifier = false;
+  rows[4] = {wordKey("Ctrl", 1.5), wordKey("Alt", 1.5), space,
+             layout.hasAltGr() ? wordKey("AltGr", 1.5, KeyRole::AltGr) : wordKey("Alt", 1.5), wordKey("Ctrl", 1.5)};
+
+  for (auto& row : rows)
+    for (BoardKey& k : row) k.home = k.name == "AC04" || k.name == "AC07";
   return rows;
 }
 
-bool keyLit(const BoardKey& key, char32_t active) {
+bool keyLit(const BoardKey& key, const KeyboardLayout& layout, char32_t active) {
   if (active == 0) return false;
-  if (key.isShift) {
-    const bool capital = active >= U'A' && active <= U'Z';
-    return capital || std::u32string_view(U"\"@~!#$%^&*()_+{}|:<>?").find(active) != std::u32string_view::npos;
+  const auto place = layout.locate(active);
+  if (!place) return false;
+  switch (key.role) {
+    case KeyRole::Shift: return place->level == 1 || place->level == 3;
+    case KeyRole::AltGr: return place->level >= 2;
+    case KeyRole::Enter: return active == U'\n';
+    case KeyRole::Other: return false;
+    default: return key.name == place->key;
   }
-  return key.produces.find(active) != std::u32string::npos;
 }
 
 }  // namespace quillow

@@ -1,25 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The on-screen keyboard: its rows of keys and which keys light up for a character.
+// The on-screen keyboard of a layout: its rows of keys and which keys light up for a character.
 #include <string>
 #include <vector>
 
+#include "keyboard/layout.hpp"
+
 namespace quillow {
 
+enum class KeyRole { Character, Shift, AltGr, Enter, Space, Other };
+
 struct BoardKey {
-  std::u32string lower;   // the key's own character ("" for a word-legend key)
-  std::u32string upper;   // its shifted character, if any
-  std::string legend;     // word legend ("Tab", "Shift", ...) for modifier keys; "" otherwise
-  double width = 1;       // in key units
-  bool home = false;      // f and j carry a home-row mark
-  bool modifier = false;  // drawn as a modifier key
-  bool isShift = false;
+  std::string name;         // the physical key's xkb name ("AD01"; "" for Ctrl, Alt, Tab …)
+  std::u32string lower;     // the main legend: the base character (a letter's capital)
+  std::u32string upper;     // small: the shifted character where it differs from the legend
+  std::u32string altGr;     // small: the AltGr character where there is one of its own
+  std::string legend;       // word legend ("Tab", "Shift", ...) for modifier keys; "" otherwise
+  double width = 1;         // in key units
+  bool home = false;        // the two index-finger home keys carry a mark
+  bool modifier = false;    // drawn as a modifier key
+  KeyRole role = KeyRole::Character;
+  int tall = 0;             // ISO and JIS Enter spans two rows: 1 its upper part, 2 its lower
   std::u32string produces;  // every character the key produces
 };
 
-const std::vector<std::vector<BoardKey>>& keyboardRows();
+using KeyboardRows = std::vector<std::vector<BoardKey>>;
 
-// Whether `key` lights up for the character `active` (0: nothing).
-bool keyLit(const BoardKey& key, char32_t active);
+// The board of `layout`, five rows in the geometry of its keyboard model.
+KeyboardRows keyboardRows(const KeyboardLayout& layout);
+
+// Whether `key` lights up for the character `active` (0: nothing): the key that types it, and
+// Shift or AltGr when its level needs them.
+bool keyLit(const BoardKey& key, const KeyboardLayout& layout, char32_t active);
 
 }  // namespace quillow

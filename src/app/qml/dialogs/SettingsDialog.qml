@@ -2,7 +2,7 @@
 import QtQuick
 import Quillow
 
-// Layout, theme and typing display, each applied and saved as it is chosen.
+// Layout, theme, typing display and keyboard layout, each applied and saved as it is chosen.
 DialogFrame {
     id: dialog
     objectName: "settingsDialog"
@@ -223,6 +223,13 @@ DialogFrame {
                         onChosen: (v) => Settings.targetWpm = v
                     }
                 }
+            }
+
+            Column {
+                width: parent.width
+                spacing: 4
+                SectionLabel { text: "keyboard layout" }
+                KeyboardLayoutChoice { width: parent.width }
             }
         }
     }

@@ -10,6 +10,8 @@ Item {
     property string percent: ""
     property string tip: ""
     property string spoken: ""
+    // The characters reached on this key through Shift or AltGr that have statistics.
+    property string others: ""
     property color heat
     property bool selected: false
     property int enterDelay: 0
@@ -47,6 +49,15 @@ Item {
             font.family: Style.monoFont
             font.pixelSize: Style.fontLarge
             color: Style.text
+        }
+        Text {
+            visible: key.others !== ""
+            anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 2
+            text: key.others
+            font.family: Style.monoFont
+            font.pixelSize: Style.fontMicro
+            color: Style.text
+            opacity: 0.75
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter

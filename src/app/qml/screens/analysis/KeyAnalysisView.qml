@@ -22,7 +22,7 @@ ScreenView {
         Item {
             id: board
             readonly property int step: 44
-            width: 10 * step - 6 + 3 * 14
+            width: analysis.heatmap.columns * step - 6 + 3 * 14
             height: 4 * step - 6
             x: (view.width - width) / 2
             // One Tab stop: the arrows move across the keys, Enter or Space picks one.
@@ -39,6 +39,7 @@ ScreenView {
                     required spoken
                     required heat
                     required selected
+                    required others
                     objectName: "heatKey-" + label
                     x: keyRow * 14 + keyColumn * board.step
                     y: keyRow * board.step
