@@ -831,7 +831,7 @@ class WindowTest : public QObject {
     QTRY_COMPARE(QString(statusName(s().status)), QString("finished"));
     const TestResult result = *s().result;
     QVERIFY(!result.invalid);
-    QVERIFY(s().backspaces > 0);
+    QVERIFY(s().backspaces() > 0);
     waitForResultsScreen();
     QTRY_COMPARE(figure("figure-wpm"), QString::number(result.wpm));  // once the count-up has ended
     QCOMPARE(figure("figure-acc"), QString::number(result.accuracy) + "%");
@@ -1089,7 +1089,11 @@ class WindowTest : public QObject {
     const QString tests = stored == 1 ? QString("1 test") : QString("%1 tests").arg(stored);
     QTemporaryDir out;
     auto run = [&](const char* method, const QString& file) {
-      QVERIFY(QMetaObject::invokeMethod(transfer, method, Q_ARG(QUrl, QUrl::fromLocalFile(file))));
+      const bool ok = QByteArray(method) == "exportTo"
+                          ? QMetaObject::invokeMethod(transfer, "exportToPath", Q_ARG(QString, file),
+                                                      Q_ARG(bool, file.endsWith(".csv")))
+                          : QMetaObject::invokeMethod(transfer, "importFromPath", Q_ARG(QString, file));
+      QVERIFY(ok);
       QTRY_VERIFY(!transfer->property("busy").toBool());
     };
     auto exported = [](const QString& file) {
@@ -1099,19 +1103,20 @@ class WindowTest : public QObject {
       return readExportJson(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     };
 
-    // The button opens the save dialog with a dated name; Escape closes it without writing.
-    QVERIFY(QMetaObject::invokeMethod(item("exportHistory"), "clicked"));
-    QObject* dialog = nullptr;
-    QTRY_VERIFY((dialog = item("historyView")->findChild<QObject*>("exportDialog")) != nullptr);
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    QVERIFY(dialog->property("selectedFile").toUrl().fileName().startsWith("quillow-"));
+    // The button opens the save dialog with a dated name; Escape closes it without writing, and
+    // says so.
+    click("exportHistory");
+    QQuickItem* dialog = item("fileChooser");
+    QTRY_VERIFY(dialog->property("open").toBool());
+    QVERIFY(item("chooserNameInput")->property("text").toString().startsWith("quillow-"));
     shot("history-export-dialog");
-    QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
-    QTRY_VERIFY(!dialog->property("visible").toBool());
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->isVisible());
     QVERIFY(!transfer->property("busy").toBool());
+    QCOMPARE(transfer->property("message").toString(), QString("export cancelled: nothing was written"));
 
     run("exportTo", out.filePath("all.json"));
-    QCOMPARE(transfer->property("message").toString(), QString("exported %1 to all.json").arg(tests));
+    QCOMPARE(transfer->property("message").toString(), QString("exported %1 to %2").arg(tests, out.filePath("all.json")));
     shot("history-exported");
     const ImportReading first = exported(out.filePath("all.json"));
     QVERIFY(first.contents.has_value());
@@ -1128,7 +1133,7 @@ class WindowTest : public QObject {
 
     run("exportTo", out.filePath("all.csv"));
     QCOMPARE(transfer->property("message").toString(),
-             QString("exported %1 to all.csv and all-keystrokes.csv").arg(tests));
+             QString("exported %1 to %2 and its keystrokes to all-keystrokes.csv").arg(tests, out.filePath("all.csv")));
     QFile keysCsv(out.filePath("all-keystrokes.csv"));
     QVERIFY(keysCsv.open(QIODevice::ReadOnly));
     QCOMPARE(keysCsv.readAll().count("\r\n"), qsizetype(typedKeys.size() + 1));

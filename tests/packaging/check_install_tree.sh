@@ -19,7 +19,7 @@ metainfo=$share/metainfo/$id.metainfo.xml
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
 appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
 
-grep -qx "Exec=$exe" "$desktop" || fail "the entry does not start $exe"
+grep -qx "Exec=$exe --launched" "$desktop" || fail "the entry does not start $exe (--launched)"
 [ -x "$root/usr/bin/$exe" ] || fail "no executable bin/$exe"
 grep -qx "Icon=$id" "$desktop" || fail "the entry's icon is not $id"
 grep -qx "StartupWMClass=$exe" "$desktop" || fail "the entry's StartupWMClass is not the window's class $exe"

@@ -1,9 +1,9 @@
 #pragma once
-// Export of everything kept (JSON, or CSV of results and of keystrokes) and import of a JSON
-// export. The reading, writing and parsing run off the window's thread; `busy` while they do.
+// The history screen's export and import: the dialogs' answers turned into paths, replacing a file
+// only once confirmed, and what came of each run as one line. The work itself is transfer_job's.
 #include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
+#include <QStringList>
 #include <QUrl>
 
 namespace quillow {
@@ -19,8 +19,11 @@ class DataTransfer : public QObject, public QQmlParserStatus {
   // What is under way ("exporting…", "importing…"), or what came of the last run.
   Q_PROPERTY(QString message READ message NOTIFY stateChanged)
   Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
-  // A file name to offer in the save dialog: quillow-YYYY-MM-DD.json
-  Q_PROPERTY(QString suggestedName READ suggestedName CONSTANT)
+  // Where the dialogs open: the folder last exported to or imported from, else the documents
+  // folder, else the home folder; always one that exists.
+  Q_PROPERTY(QUrl startFolder READ startFolder NOTIFY stateChanged)
+  // The export waiting for a confirmation to replace these files (their names), or none.
+  Q_PROPERTY(QStringList replacing READ replacing NOTIFY stateChanged)
 
  public:
   explicit DataTransfer(QObject* parent = nullptr);
@@ -30,13 +33,23 @@ class DataTransfer : public QObject, public QQmlParserStatus {
   bool busy() const { return busy_; }
   QString message() const { return message_; }
   bool failed() const { return failed_; }
-  QString suggestedName() const;
+  QUrl startFolder() const;
+  QStringList replacing() const { return replacing_; }
 
-  // A name ending in .csv writes that file (one row per test) and NAME-keystrokes.csv beside it;
-  // any other name gets the JSON document.
-  Q_INVOKABLE void exportTo(const QUrl& file);
-  // Adds the tests of a JSON export not stored yet, and merges its key statistics and favourites.
-  Q_INVOKABLE void importFrom(const QUrl& file);
+  // A file name to offer in the save dialog: quillow-YYYY-MM-DD.json, or .csv.
+  Q_INVOKABLE QString suggestedName(bool csv) const;
+  // The dialog's answer as a local path: a file URL, or a bare path or name (what a typed name
+  // comes back as), taken inside `folder` when relative. Empty when it names no local file.
+  Q_INVOKABLE static QString localPathOf(const QUrl& file, const QUrl& folder);
+  // Exports to `file` in the form the dialog's filter chose, its ending made to match; when that
+  // would replace a file, waits for confirmExport() or cancel() with `replacing` set.
+  Q_INVOKABLE void exportTo(const QUrl& file, const QUrl& folder, bool csv);
+  Q_INVOKABLE void exportToPath(const QString& path, bool csv);
+  Q_INVOKABLE void confirmExport();
+  // A dialog left without choosing: the line says nothing was written or changed.
+  Q_INVOKABLE void cancel(bool import);
+  Q_INVOKABLE void importFrom(const QUrl& file, const QUrl& folder);
+  Q_INVOKABLE void importFromPath(const QString& path);
 
  signals:
   void stateChanged();
@@ -46,13 +59,16 @@ class DataTransfer : public QObject, public QQmlParserStatus {
  private:
   void start(const QString& activity);
   void finish(const QString& message, bool failed);
-  // Ends the run on the window's thread, from any thread, unless the view is gone by then.
-  static void finishLater(const QPointer<QObject>& transfer, QString message, bool failed);
+  void remember(const QString& path);
+  void exportNow();
 
   CoreServices* core_ = nullptr;
   bool busy_ = false;
   bool failed_ = false;
   QString message_;
+  QStringList replacing_;
+  QString pendingPath_;
+  bool pendingCsv_ = false;
 };
 
 }  // namespace quillow

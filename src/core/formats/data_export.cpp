@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ctime>
 
+#include "formats/corrections.hpp"
 #include "formats/json_forms.hpp"
 #include "text/unicode.hpp"
 
@@ -52,7 +53,20 @@ std::optional<StoredTest> testFromJson(const Json& v) {
     if (!keys) return std::nullopt;
     test.recording = TestRecording{fromUtf8(v["text"].get_ref<const std::string&>()), std::move(*keys)};
   }
+  if (v.contains("corrections")) {  // absent: the test was recorded before deletions were kept
+    auto corrections = hasKeys ? correctionsFromJson(v["corrections"]) : std::nullopt;
+    if (!corrections) return std::nullopt;
+    test.recording->corrections = std::move(*corrections);
+  }
   return test;
+}
+
+// The best speed the document carries; 0 when it has none a test could reach.
+int personalBestOf(const Json& v) {
+  auto it = v.find("personalBest");
+  if (it == v.end() || !it->is_number_integer()) return 0;
+  const std::int64_t best = it->get<std::int64_t>();
+  return best > 0 && best <= kMaxPersonalBest ? int(best) : 0;
 }
 
 std::string isoUtc(std::int64_t ms) {
@@ -64,13 +78,17 @@ std::string isoUtc(std::int64_t ms) {
   return out;
 }
 
-// A CSV field: quoted when it holds a separator, a quote or a line break.
+// A CSV field: quoted when it holds a separator, a quote or a line break. A field a spreadsheet
+// would take for a formula (one beginning with = + - @, a tab or a carriage return) is prefixed
+// with an apostrophe, so that it is read as the text it is.
 void putField(std::string& out, std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+  const bool formulaLike = !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
+  if (!formulaLike && field.find_first_of(",\"\r\n") == std::string_view::npos) {
     out += field;
     return;
   }
   out += '"';
+  if (formulaLike) out += '\'';
   for (char c : field) {
     if (c == '"') out += '"';
     out += c;
@@ -105,6 +123,7 @@ std::string exportJson(const ExportContents& contents, std::int64_t exportedAt) 
     if (test.recording) {
       row["text"] = toUtf8(test.recording->text);
       row["keystrokes"] = keystrokesToJson(test.recording->keystrokes);
+      if (test.recording->corrections) row["corrections"] = correctionsToJson(*test.recording->corrections);
     }
     results.push_back(std::move(row));
   }
@@ -114,7 +133,8 @@ std::string exportJson(const ExportContents& contents, std::int64_t exportedAt) 
                       {"results", std::move(results)},
                       {"keyStats", keyStatsToJson(contents.keyStats)},
                       {"favorites", favoritesToJson(contents.favorites)},
-                      {"settings", contents.settings}};
+                      {"settings", contents.settings},
+                      {"personalBest", contents.personalBest}};
   return document.dump(1, '\t', false, Json::error_handler_t::replace);
 }
 
@@ -139,13 +159,15 @@ ImportReading readExportJson(std::string_view document) {
   if (v.contains("keyStats")) contents.keyStats = keyStatsFromJson(v["keyStats"]);
   if (v.contains("favorites")) contents.favorites = favoritesFromJson(v["favorites"]);
   if (isOf(v, "settings", Json::value_t::object)) contents.settings = v["settings"];
+  contents.personalBest = personalBestOf(v);
   return {std::move(contents), {}};
 }
 
 std::string resultsCsv(const std::vector<StoredTest>& tests) {
   std::string out;
   putRow(out, {"timestamp", "date", "mode", "label", "language", "wpm", "raw", "accuracy", "consistency",
-               "durationMs", "correct", "incorrect", "extra", "missed", "invalid", "repeated", "keystrokes"});
+               "durationMs", "correct", "incorrect", "extra", "missed", "invalid", "repeated", "keystrokes",
+               "corrections"});
   for (const StoredTest& t : tests) {
     const TestResult& r = t.result;
     putRow(out, {std::to_string(r.timestamp), isoUtc(r.timestamp), r.mode, r.modeLabel, r.language,
@@ -153,7 +175,8 @@ std::string resultsCsv(const std::vector<StoredTest>& tests) {
                  std::to_string(r.consistency), number(r.durationMs), std::to_string(r.chars.correct),
                  std::to_string(r.chars.incorrect), std::to_string(r.chars.extra), std::to_string(r.chars.missed),
                  r.invalid ? "1" : "0", r.repeated ? "1" : "0",
-                 std::to_string(t.recording ? t.recording->keystrokes.size() : 0)});
+                 std::to_string(t.recording ? t.recording->keystrokes.size() : 0),
+                 t.recording && t.recording->corrections ? std::to_string(t.recording->corrections->size()) : ""});
   }
   return out;
 }

@@ -13,12 +13,15 @@
 namespace quillow {
 
 inline constexpr int kExportFormatVersion = 1;
+// A best speed above this (wpm) is no test's and is not taken from an export.
+inline constexpr int kMaxPersonalBest = 500;
 
 struct ExportContents {
   std::vector<StoredTest> tests;  // newest first
   KeyStatsMap keyStats;
   std::vector<FavoriteQuote> favorites;
   Json settings = Json::object();
+  int personalBest = 0;  // wpm; 0 for none
   bool operator==(const ExportContents&) const = default;
 };
 

@@ -57,7 +57,8 @@ struct StoreState {
   double paceRewindMs = 0;
   std::optional<TestResult> result;
   bool lastWasRepeat = false;
-  int backspaces = 0;
+  // The session's deletions; none for a past test whose recording did not keep them.
+  std::optional<std::vector<Correction>> corrections = std::vector<Correction>{};
   std::vector<TestResult> sessionResults;
   std::string sourceTab = "type";
   std::string bibleTab = "type";
@@ -76,6 +77,7 @@ struct StoreState {
   bool pastTest = false;
   std::string pastReturnScreen;
 
+  int backspaces() const { return corrections ? int(corrections->size()) : 0; }
   std::u32string_view typed() const { return std::u32string_view(target).substr(0, typedLength); }
 };
 
@@ -122,9 +124,9 @@ class AppStore {
   void setBibleTab(const std::string& tab);
   void startAdaptive(const std::vector<char32_t>& chars);
   void toggleFavorite(const FavoriteQuote& quote);
-  // Key statistics and favourites from an imported export: per key the fuller record, favourites
-  // not kept yet appended; taking the same in twice changes nothing.
-  void mergeImported(const KeyStatsMap& keyStats, const std::vector<FavoriteQuote>& favorites);
+  // Key statistics, favourites and best from an imported export: per key the fuller record,
+  // favourites not kept yet appended, the higher best; taking the same in twice changes nothing.
+  void mergeImported(const KeyStatsMap& keyStats, const std::vector<FavoriteQuote>& favorites, int personalBest = 0);
 
   // The section entries: each parks the session being left in its section's slot and restores
   // the entered section's parked session, or starts a fresh one there.
@@ -198,14 +200,14 @@ class AppStore {
   // A paused session runs again; its pause counts as paused time.
   enum class PaceRewind { No, Yes };
   void leavePause(double now, PaceRewind rewind);
-  // A deletion counts, is input, and ends a pause.
-  void noteDeletion();
+  // A deletion of `removed` characters counts, is kept, is input, and ends a pause.
+  void noteDeletion(std::size_t removed);
   bool deleteGuard() const;
   std::string sectionScreen() const;
 
   // What a slot keeps beside its snapshot while the program runs.
   struct ParkedExtras {
-    int backspaces = 0;
+    std::optional<std::vector<Correction>> corrections = std::vector<Correction>{};
     double paceRewindMs = 0;
     std::vector<TestResult> sessionResults;
   };

@@ -9,6 +9,12 @@ Column {
     objectName: "historyView"
     spacing: 20
     readonly property bool fromTop: true
+    // The desktop's own dialogs where it draws them, else the in-app chooser.
+    readonly property bool desktopDialogs: chooser.desktopDialogs
+    readonly property var exportTypes: [{ label: "JSON: everything", ending: ".json" },
+                                        { label: "CSV: for spreadsheets", ending: ".csv" }]
+    readonly property var importTypes: [{ label: "Quillow export (.json)", ending: ".json" },
+                                        { label: "all files", ending: "*" }]
 
     HistoryOverview { id: overview; objectName: "historyOverview" }
     DataTransfer {
@@ -28,9 +34,17 @@ Column {
             text: "export\u2026"
             fontSize: 12
             onClicked: {
+                if (!view.desktopDialogs) {
+                    chooser.mode = "save"
+                    chooser.filters = view.exportTypes
+                    chooser.openIn(transfer.localPathOf(transfer.startFolder, ""), transfer.suggestedName(chooser.filterIndex === 1))
+                    return
+                }
                 exportDialog.active = true
-                exportDialog.item.selectedFile = exportDialog.item.currentFolder + "/" + transfer.suggestedName
-                exportDialog.item.open()
+                const d = exportDialog.item
+                d.currentFolder = transfer.startFolder
+                d.selectedFile = transfer.startFolder + "/" + transfer.suggestedName(d.csv)
+                d.open()
             }
         }
         Pill {
@@ -40,7 +54,15 @@ Column {
             text: "import\u2026"
             fontSize: 12
             onClicked: {
+                if (!view.desktopDialogs) {
+                    chooser.mode = "open"
+                    chooser.filters = view.importTypes
+                    chooser.filterIndex = 0
+                    chooser.openIn(transfer.localPathOf(transfer.startFolder, ""), "")
+                    return
+                }
                 importDialog.active = true
+                importDialog.item.currentFolder = transfer.startFolder
                 importDialog.item.open()
             }
         }
@@ -154,12 +176,40 @@ Column {
     Loader {
         id: exportDialog
         active: false
-        sourceComponent: ExportDialog { onAccepted: transfer.exportTo(selectedFile) }
+        sourceComponent: ExportDialog {
+            onAccepted: transfer.exportTo(selectedFile, currentFolder, csv)
+            onRejected: transfer.cancel(false)
+        }
     }
     Loader {
         id: importDialog
         active: false
-        sourceComponent: ImportDialog { onAccepted: transfer.importFrom(selectedFile) }
+        sourceComponent: ImportDialog {
+            onAccepted: transfer.importFrom(selectedFile, currentFolder)
+            onRejected: transfer.cancel(true)
+        }
+    }
+    FileChooser {
+        id: chooser
+        parent: view.Window.contentItem
+        anchors.fill: parent
+        heading: mode === "save" ? "Export test history" : "Import test history"
+        onChosen: (path, type) => {
+            if (mode === "save") transfer.exportToPath(path, type === 1)
+            else transfer.importFromPath(path)
+        }
+        onCancelled: transfer.cancel(mode !== "save")
+    }
+    // Asked when an export would write over files there already.
+    Loader {
+        id: confirmReplace
+        active: transfer.replacing.length > 0
+        onLoaded: item.open()
+        sourceComponent: ReplaceExportDialog {
+            names: transfer.replacing
+            onAccepted: transfer.confirmExport()
+            onRejected: transfer.cancel(false)
+        }
     }
 
     Loader {

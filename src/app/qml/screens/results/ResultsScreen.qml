@@ -78,7 +78,7 @@ Column {
             text: summary.lostValue
             unit: summary.lostUnit
             Icon {
-                visible: !summary.lostShown
+                visible: summary.lostKnown && !summary.lostShown
                 x: 4
                 name: "target"
                 size: 11
