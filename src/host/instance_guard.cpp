@@ -36,8 +36,14 @@ InstanceGuard::InstanceGuard(QString name, QObject* parent) : QObject(parent), n
           to->flush();
           to->disconnectFromServer();
         };
-        if (handler_) handler_(request, reply);
-        else reply({});
+        if (request == kActivate) {
+          emit activationRequested();
+          reply(kRaised);
+        } else if (handler_) {
+          handler_(request, reply);
+        } else {
+          reply({});
+        }
       });
     }
   });

@@ -26,7 +26,8 @@ class InstanceGuard : public QObject {
   // Becomes the instance: true when listening. A socket left by a crashed instance is replaced.
   bool listen();
 
-  // How a request is answered: `reply` once, with one line, from the instance's thread.
+  // How a request other than "activate" is answered: `reply` once, with one line, from the
+  // instance's thread.
   using Handler = std::function<void(const QByteArray& request, std::function<void(const QByteArray&)> reply)>;
   void setHandler(Handler handler) { handler_ = std::move(handler); }
 
@@ -35,6 +36,10 @@ class InstanceGuard : public QObject {
 
   static constexpr const char* kActivate = "activate";
   static constexpr const char* kRaised = "raised";
+
+ signals:
+  // Another start on the same data folder asks for the window; it is told "raised".
+  void activationRequested();
 
  private:
   QString name_;

@@ -169,11 +169,8 @@ int QuillowApp::run(int argc, char* argv[], const std::function<void(QuillowApp&
 QuillowApp::Start QuillowApp::start() {
   guard_ = std::make_unique<InstanceGuard>(InstanceGuard::nameFor(dataDir_));
   if (!guard_->claim()) return Start::HandedOver;
+  connect(guard_.get(), &InstanceGuard::activationRequested, this, &QuillowApp::activateWindow);
   guard_->setHandler([this](const QByteArray& request, std::function<void(const QByteArray&)> reply) {
-    if (request == InstanceGuard::kActivate) {
-      activateWindow();
-      return reply(InstanceGuard::kRaised);
-    }
     if (!core_ || !answerTransfer(*core_, request, this, reply)) reply("1\tthe request was not understood");
   });
 

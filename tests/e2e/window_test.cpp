@@ -1780,7 +1780,10 @@ class WindowTest : public QObject {
   void secondStartHandsOverAndExits() {
     // This process plays the running instance; the real program is the second start.
     const QString name = "quillow-handover-" + QString::number(QCoreApplication::applicationPid());
-    InstanceGuard first(name);
+    const QByteArray ours = qgetenv("QUILLOW_INSTANCE_NAME");
+    qputenv("QUILLOW_INSTANCE_NAME", name.toLocal8Bit());
+    InstanceGuard first(InstanceGuard::nameFor(dataDir_.path()));  // the key is the data folder
+    qputenv("QUILLOW_INSTANCE_NAME", ours);
     QVERIFY(first.claim());
     QSignalSpy activated(&first, &InstanceGuard::activationRequested);
     QProcess second;
@@ -1794,6 +1797,9 @@ class WindowTest : public QObject {
     QVERIFY(second.waitForFinished(10'000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(second.readAllStandardError()),
+             QString("quillow: already running on the data folder %1; its window was brought to the front\n")
+                 .arg(dataDir_.path()));
   }
 
   // What the window system knows the window by matches the launcher entry (X11 only: on Wayland
