@@ -8,7 +8,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <functional>
+#include <algorithm>
 #include <future>
 
 #include "core_services.hpp"
@@ -65,35 +65,46 @@ class FilesTest : public QObject {
     if (!found) qFatal("no item named %s", qPrintable(name));
     return found;
   }
-  // Clicks the middle of `target` after checking that it is what lies under the pointer there.
-  void clickItem(QQuickItem* target) {
-    QTRY_VERIFY(target->isVisible() && target->opacity() > 0.99 && target->isEnabled());
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QQuickItem* under = window_->contentItem()->childAt(centre.x(), centre.y());
-    for (QQuickItem* probe = under; probe;) {
-      const QPointF local = probe->mapFromScene(centre);
-      QQuickItem* deeper = probe->childAt(local.x(), local.y());
-      if (!deeper) break;
-      under = probe = deeper;
+  // The item a press at `scenePos` reaches: the topmost (in paint order) that takes the left button.
+  static QQuickItem* receiverAt(QQuickItem* root, const QPointF& scenePos) {
+    QList<QQuickItem*> kids = root->childItems();
+    std::stable_sort(kids.begin(), kids.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+      if (!(*it)->isVisible() || (*it)->opacity() <= 0) continue;
+      if (QQuickItem* found = receiverAt(*it, scenePos)) return found;
     }
-    QVERIFY2(under && (under == target || target->isAncestorOf(under)),
-             qPrintable(QString("%1 is covered by %2").arg(target->objectName(), under ? under->objectName() : "nothing")));
+    // A text takes a press only on a link, and the texts here show none.
+    const bool takes = root->acceptedMouseButtons() & Qt::LeftButton && !root->inherits("QQuickText");
+    return takes && root->contains(root->mapFromScene(scenePos)) ? root : nullptr;
+  }
+  // Clicks the middle of `target` after checking that it is what a press there reaches.
+  void clickItem(QQuickItem* target) {
+    QTRY_VERIFY(target->isVisible() && target->isEnabled());
+    QTRY_VERIFY(target->opacity() > 0.99);
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    const auto reaches = [&] {
+      QQuickItem* under = receiverAt(window_->contentItem(), centre);
+      return under && (under == target || target->isAncestorOf(under));
+    };
+    const bool reached = QTest::qWaitFor(reaches, 5000);  // an entrance or a closing dialog may still cover it
+    QQuickItem* under = receiverAt(window_->contentItem(), centre);
+    QVERIFY2(reached,
+             qPrintable(QString("%1 is covered by %2 (%3)")
+                            .arg(target->objectName(), under ? under->objectName() : "nothing",
+                                 under ? under->metaObject()->className() : "")));
     QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
   }
   void click(const QString& name) { clickItem(item(name)); }
-  // Clicks the visible dialog button that reads `label` (a confirmation's own buttons).
+  // The shown button of a confirmation that reads `label`.
+  static QQuickItem* buttonLabelled(QQuickItem* root, const QString& label) {
+    const bool match = root->isVisible() && root->inherits("QQuickAbstractButton") && root->property("text") == label;
+    QQuickItem* found = match ? root : nullptr;
+    for (int i = 0; !found && i < root->childItems().size(); ++i) found = buttonLabelled(root->childItems()[i], label);
+    return found;
+  }
   void clickButtonLabelled(const QString& label) {
-    std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* root) -> QQuickItem* {
-      if (root->isVisible() && root->inherits("QQuickAbstractButton") && root->property("text").toString() == label)
-        return root;
-      for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = find(child)) return found;
-      return nullptr;
-    };
-    QQuickItem* button = nullptr;
-    QTRY_VERIFY((button = find(window_->contentItem())) != nullptr);
-    QTRY_VERIFY(button->opacity() > 0.99);
-    QTest::mouseClick(window_, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    QTRY_VERIFY(buttonLabelled(window_->contentItem(), label) != nullptr);
+    clickItem(buttonLabelled(window_->contentItem(), label));
   }
   void shot(const QString& name) {
     QTest::qWait(400);
@@ -102,8 +113,9 @@ class FilesTest : public QObject {
     QVERIFY(window_->grabWindow().save(QDir(folder).filePath(name + ".png")));
   }
   QObject* transfer() { return item("historyView")->findChild<QObject*>("dataTransfer"); }
+  // The line under the history's header once the run has ended.
   QString transferLine() {
-    QTRY_VERIFY(!transfer()->property("busy").toBool());
+    if (!QTest::qWaitFor([this] { return !transfer()->property("busy").toBool(); }, 20'000)) return "still busy";
     return transfer()->property("message").toString();
   }
   QQuickItem* chooser() { return item("fileChooser"); }
@@ -111,6 +123,7 @@ class FilesTest : public QObject {
 
   // A words test with a slip taken back, so that its recording has a deletion.
   void typeATest() {
+    core().store().openScreen(ScreenId::Typing);
     core().store().updateSettings({{"mode", "words"}, {"wordsOption", 10}});
     core().store().newTest();
     for (int i = 0; i < 3; ++i) keyText(QString::fromUcs4(&s().target[s().typedLength], 1));
@@ -228,6 +241,8 @@ class FilesTest : public QObject {
   // import reads.
   void aRoundTripIntoAnEmptyDataFolderKeepsEveryRow() {
     typeATest();
+    // Tests typed this fast do not count: the best is one from an earlier import.
+    core().store().mergeImported({}, {}, 73);
     openHistory();
     const QString out = home_.filePath("trip");
     QVERIFY(QDir().mkpath(out));

@@ -23,6 +23,7 @@ class CommandLineTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir home_;
+  QTemporaryDir runtime_;
 
   // No display and a data folder that does not exist yet: help and the version must need neither
   // (a program that opened a window here would abort), and must leave the folder uncreated.
@@ -35,6 +36,7 @@ class CommandLineTest : public QObject {
     env.insert("XDG_DATA_HOME", home_.filePath("share"));
     env.insert("QUILLOW_DATA_DIR", home_.filePath("data"));
     env.insert("QUILLOW_STATE_DIR", home_.filePath("state"));
+    env.insert("XDG_RUNTIME_DIR", runtime_.path());  // else Qt warns on standard error
     return env;
   }
 

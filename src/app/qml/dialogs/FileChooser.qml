@@ -27,6 +27,7 @@ DialogFrame {
     // Opens in `folder` (where it was, at first the home folder, when none or one that does not
     // exist), offering `name` to save under.
     function openIn(folder: string, name: string): void {
+        returnFocus = chooser.Window.activeFocusItem
         if (folder !== "") listing.folder = folder
         nameField.text = name
         message.text = ""
@@ -37,13 +38,24 @@ DialogFrame {
             nameField.select(0, name.replace(/\.[^.]*$/, "").length)
         }
     }
+    // What had the focus before (the session's key sink): it has it again once the dialog closes.
+    property Item returnFocus: null
+    function close(): void {
+        open = false
+        // No part keeps the focus hidden, wherever it was before (a window left by a dialog has
+        // it on no item).
+        pathField.dropFocus()
+        nameField.dropFocus()
+        list.focus = false
+        if (returnFocus) returnFocus.forceActiveFocus()
+    }
     function cancel(): void {
         if (!open) return
-        open = false
+        close()
         cancelled()
     }
     function finish(path: string): void {
-        open = false
+        close()
         chosen(path, filterIndex)
     }
     // Enter in the path field: a folder is gone into; in the file modes a file is chosen.
@@ -108,8 +120,7 @@ DialogFrame {
         id: content
         width: parent.width
         spacing: 10
-        // Keys typed here stay here; none reach a session behind.
-        property bool keepsKeys: true
+        // Escape from any part leaves (the parts' keys come up here unless they take them).
         Keys.onEscapePressed: chooser.cancel()
 
         // Where the dialog is: typed paths go here (Enter goes there).
@@ -275,6 +286,7 @@ DialogFrame {
         signal accepted()
         function forceActiveFocus(): void { input.forceActiveFocus() }
         function select(from: int, to: int): void { input.select(from, to) }
+        function dropFocus(): void { input.focus = false }
         height: 32
         radius: 8
         color: Style.bgInput
@@ -295,7 +307,6 @@ DialogFrame {
             selectionColor: Style.primaryTint
             selectedTextColor: Style.text
             onAccepted: field.accepted()
-            Keys.onEscapePressed: chooser.cancel()
             Text {
                 visible: input.text === ""
                 anchors.verticalCenter: parent.verticalCenter
@@ -313,7 +324,6 @@ DialogFrame {
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         Keys.onSpacePressed: clicked()
-        Keys.onEscapePressed: chooser.cancel()
         property bool keepsKeys: true
         Rectangle {
             anchors.fill: parent

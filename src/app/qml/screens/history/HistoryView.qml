@@ -194,6 +194,7 @@ Column {
         parent: view.Window.contentItem
         anchors.fill: parent
         heading: mode === "save" ? "Export test history" : "Import test history"
+        acceptLabel: mode === "save" ? "save" : "import"
         onChosen: (path, type) => {
             if (mode === "save") transfer.exportToPath(path, type === 1)
             else transfer.importFromPath(path)
