@@ -1790,6 +1790,7 @@ class WindowTest : public QObject {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QUILLOW_INSTANCE_NAME", name);
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", dataDir_.path());  // else Qt warns on standard error
     second.setProcessEnvironment(env);
     second.start(QUILLOW_BINARY, {"--data-dir", dataDir_.path()});
     QVERIFY(second.waitForStarted());
