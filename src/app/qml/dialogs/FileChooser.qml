@@ -130,6 +130,7 @@ DialogFrame {
             ChooserButton {
                 id: upButton
                 objectName: "chooserUp"
+                anchors.verticalCenter: parent.verticalCenter
                 text: "up"
                 enabled: listing.hasParent
                 onClicked: listing.up()
