@@ -15,7 +15,7 @@ packages=(
   libgl-dev libgl1-mesa-dri libxkbcommon-dev
   libsqlite3-dev nlohmann-json3-dev libbrotli-dev brotli
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth x11-utils fonts-jetbrains-mono fonts-inter
+  xvfb xauth x11-utils fonts-jetbrains-mono fonts-inter tzdata
   librsvg2-bin desktop-file-utils appstream dpkg-dev
 )
 

@@ -30,6 +30,10 @@ class CoreServices : public QObject {
   AppStore& store() { return *store_; }
   const StoreState& state() const { return store_->state(); }
   double nowMs() { return clock_.monotonicMs(); }
+  // The program's wall clock, milliseconds since 1970 UTC: every "now" and "today" comes from it.
+  std::int64_t wallMs() { return clock_.wallMs(); }
+  // Sets the wall clock to `ms`; it runs on from there (tests fix the moment they run at).
+  void setWallMs(std::int64_t ms) { clock_.setWallMs(ms); }
   // The window's one random source (the practice view's drills draw from it).
   Random& random() { return random_; }
   // Moves the session clock forward as if that much time had passed (benchmarks).

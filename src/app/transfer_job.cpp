@@ -45,7 +45,7 @@ void runExport(CoreServices& core, const QString& path, ExportForm form, QObject
   rest.favorites = s.favorites;
   rest.settings = settingsToJson(s.settings);
   rest.personalBest = s.personalBest;
-  const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+  const std::int64_t now = core.wallMs();
   QPointer<QObject> self(receiver);
   core.readAllTests([self, done = std::move(done), rest = std::move(rest), now, path, form](std::vector<StoredTest> tests) mutable {
     // Off the database thread too: building and writing a large document takes a while.

@@ -29,6 +29,7 @@
 #include "items/typing_surface.hpp"
 #include "settings/modes.hpp"
 #include "text/unicode.hpp"
+#include "test_moment.hpp"
 
 using namespace quillow;
 
@@ -70,8 +71,10 @@ class MemoryArchive final : public ResultArchive {
 // the read), over `archive`.
 class ProgressFixture {
  public:
-  explicit ProgressFixture(ResultArchive& archive)
+  // The program's clock stands at `now`.
+  ProgressFixture(ResultArchive& archive, const QDateTime& now)
       : motion_(nullptr), style_(nullptr), core_(nullptr, &archive, &style_), store_(core_, nullptr), settings_(core_, nullptr) {
+    core_.setWallMs(now.toMSecsSinceEpoch());
     core_.store().hydrate({});
     store_.openScreen(ScreenIds::Progress);
     attachFacades(engine_, {&store_, &settings_, &style_, &motion_});
@@ -468,7 +471,8 @@ class AdapterTest : public QObject {
   // older days count as inactive.
   void progressAggregatesTheNewestFiveThousandRows() {
     MemoryArchive archive;
-    const QDate today = QDate::currentDate();
+    const QDateTime now = testing::testMoment();
+    const QDate today = now.date();
     for (int i = 5999; i >= 0; --i) {  // ten a day over 600 days, newest last
       TestResult r;
       r.timestamp = QDateTime(today.addDays(-(i / 10)), QTime(12, i % 10)).toMSecsSinceEpoch();
@@ -478,7 +482,7 @@ class AdapterTest : public QObject {
       r.durationMs = 15000;
       archive.addResult(r);
     }
-    ProgressFixture f(archive);
+    ProgressFixture f(archive, now);
     QCOMPARE(archive.reads, 1);
     ProgressOverview* progress = f.create();
     QTRY_VERIFY(!progress->loading());
@@ -488,14 +492,15 @@ class AdapterTest : public QObject {
     QCOMPARE(progress->currentStreak(), 500);
     QCOMPARE(progress->longestStreak(), 500);
     QCOMPARE(progress->timeTyping(), QString("20h 50m"));
-    const LocalDay now = progress->today();
-    QVERIFY(progress->progress().find(now - std::chrono::days{499}));
-    QVERIFY(!progress->progress().find(now - std::chrono::days{500}));
+    const LocalDay day = progress->today();
+    QCOMPARE(longDate(day), longDate(LocalDay{std::chrono::days{today.toJulianDay() - QDate(1970, 1, 1).toJulianDay()}}));
+    QVERIFY(progress->progress().find(day - std::chrono::days{499}));
+    QVERIFY(!progress->progress().find(day - std::chrono::days{500}));
     // Every day of the grid up to today is at level 4; the days after it are future cells.
     const QList<int> levels = progress->levels();
     QCOMPARE(levels.size(), YearGrid::kCells);
     QCOMPARE(levels.count(4) + levels.count(-1), YearGrid::kCells);
-    QCOMPARE(levels.count(-1), 6 - weekdayIndex(now));
+    QCOMPARE(levels.count(-1), 6 - weekdayIndex(day));
     QCOMPARE(levels.at(progress->todayCell()), 4);
   }
 
@@ -503,7 +508,8 @@ class AdapterTest : public QObject {
   // freely, and a day without tests says so.
   void progressSelectsPagesAndDescribesDays() {
     MemoryArchive archive;
-    const QDate today = QDate::currentDate();
+    const QDateTime now = testing::testMoment();
+    const QDate today = now.date();
     auto add = [&](int daysAgo, int hour, int wpm, bool invalid, const char* mode, const char* label) {
       TestResult r;
       r.timestamp = QDateTime(today.addDays(-daysAgo), QTime(hour, 30)).toMSecsSinceEpoch();
@@ -522,7 +528,7 @@ class AdapterTest : public QObject {
     add(1, 9, 99, true, "time", "time 60");
     add(1, 10, 70, false, "words", "words 25");
     add(1, 11, 64, false, "time", "time 60");
-    ProgressFixture f(archive);
+    ProgressFixture f(archive, now);
     ProgressOverview* progress = f.create();
     QVERIFY(progress->loading());
     QCOMPARE(progress->count(), 0);

@@ -32,6 +32,7 @@
 #include "results_database.hpp"
 #include "navigation/screens.hpp"
 #include "text/unicode.hpp"
+#include "test_moment.hpp"
 
 
 using namespace quillow;
@@ -57,6 +58,7 @@ class WindowTest : public QObject {
  private:
   QTemporaryDir dataDir_;
   std::unique_ptr<QuillowApp> app_;
+  std::optional<qint64> clockOffsetMs_;
   QQuickWindow* window_ = nullptr;
   CoreServices* core_ = nullptr;
   AppStore& store() { return core_->store(); }
@@ -135,12 +137,77 @@ class WindowTest : public QObject {
     QCOMPARE(app_->start(), QuillowApp::Start::Running);
     window_ = app_->window();
     core_ = &app_->core();
+    fixClock();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
     window_->requestActivate();  // a display without a window manager activates nothing itself
     QVERIFY(QTest::qWaitForWindowActive(window_));
     settle();
   }
   QString figure(const char* name) { return findItem(item(name), "figureValue")->property("text").toString(); }
+
+  // Sets the started program's clock: the first start at the test moment, a restart where the
+  // clock had run on to, so that later results stay newer than earlier ones.
+  void fixClock() {
+    if (!clockOffsetMs_) clockOffsetMs_ = testing::testMoment().toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch();
+    core_->setWallMs(QDateTime::currentMSecsSinceEpoch() + *clockOffsetMs_);
+  }
+  qint64 now() { return core_->wallMs(); }
+  QDate today() { return QDateTime::fromMSecsSinceEpoch(now()).date(); }
+
+  // Whether `item` itself is what a press or a hover meets: an item that takes mouse buttons or
+  // hover, or that carries a pointer handler (disabled or not: a disabled button still lies under
+  // the pointer); not one that hands every press on (`passesPresses`).
+  static bool takesPointer(QQuickItem* item, bool hover) {
+    if (!hover && item->property("passesPresses").toBool()) return false;
+    if (item->acceptedMouseButtons() != Qt::NoButton || (hover && item->acceptHoverEvents())) return true;
+    for (QObject* child : item->children())
+      if (child->inherits("QQuickPointerHandler")) return true;
+    return false;
+  }
+  // The topmost item under the scene point that a press (or a hover) would reach, walking the
+  // children in paint order from the top.
+  static QQuickItem* pointerTargetAt(QQuickItem* root, QPointF scenePoint, bool hover) {
+    if (!root->isVisible() || root->opacity() <= 0) return nullptr;
+    const QPointF local = root->mapFromScene(scenePoint);
+    const bool inside = root->contains(local);
+    if (root->clip() && !inside) return nullptr;
+    QList<QQuickItem*> children = root->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (auto i = children.rbegin(); i != children.rend(); ++i)
+      if (QQuickItem* found = pointerTargetAt(*i, scenePoint, hover)) return found;
+    return inside && takesPointer(root, hover) ? root : nullptr;
+  }
+  static QString describe(const QQuickItem* item) {
+    if (!item) return "nothing";
+    return QString("%1 \"%2\"").arg(item->metaObject()->className(), item->objectName());
+  }
+  // Fails (aborting the run, as a missing item does) unless a press or hover at `scenePoint`
+  // reaches `target`: the item there is the target, inside it, or the target's own nearest
+  // ancestor that takes the pointer.
+  void requireUnderPointer(QQuickItem* target, QPoint scenePoint, bool hover = false) {
+    const bool inWindow = QRect(QPoint(0, 0), window_->size()).contains(scenePoint);
+    QQuickItem* hit = inWindow ? pointerTargetAt(window_->contentItem(), scenePoint, hover) : nullptr;
+    QQuickItem* handler = target;
+    while (handler && !takesPointer(handler, hover)) handler = handler->parentItem();
+    if (hit && (hit == target || target->isAncestorOf(hit) || hit == handler)) return;
+    qFatal("%s at (%d, %d) would reach %s, not %s", hover ? "hovering" : "a click", scenePoint.x(), scenePoint.y(),
+           qPrintable(describe(hit)), qPrintable(describe(target)));
+  }
+  // Clicks `target` at a scene point, once it is checked to lie under it.
+  void clickAt(QQuickItem* target, QPoint scenePoint) {
+    requireUnderPointer(target, scenePoint);
+    QTest::mouseClick(window_, Qt::LeftButton, {}, scenePoint);
+  }
+  void clickAt(QQuickItem* target, QPointF itemPoint) { clickAt(target, target->mapToScene(itemPoint).toPoint()); }
+  void hoverAt(QQuickItem* target, QPoint scenePoint) {
+    requireUnderPointer(target, scenePoint, true);
+    QTest::mouseMove(window_, scenePoint);
+  }
+  static QPointF middleOf(const QQuickItem* target) { return QPointF(target->width() / 2, target->height() / 2); }
+  // Clicks beside an open dialog's panel, on its backdrop.
+  void clickBackdrop(const char* dialog) {
+    clickAt(findItem(item(dialog), "dialogBackdrop"), QPoint(8, 8));
+  }
 
   // Clicks the middle of the visible button that reads `label` (a dialog's own buttons).
   void clickButtonLabelled(const QString& label) {
@@ -153,14 +220,13 @@ class WindowTest : public QObject {
     };
     QQuickItem* button = nullptr;
     QTRY_VERIFY((button = find(window_->contentItem())) != nullptr);
-    QTest::mouseClick(window_, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    clickAt(button, middleOf(button));
   }
   // Clicks the middle of the named item, scrolled into view.
   void click(const char* name) {
     QQuickItem* target = item(name);
     scrollIntoView(target);
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
+    clickAt(target, middleOf(target));
   }
  private slots:
   void initTestCase() {
@@ -174,6 +240,7 @@ class WindowTest : public QObject {
     QCOMPARE(app_->start(), QuillowApp::Start::Running);
     window_ = app_->window();
     core_ = &app_->core();
+    fixClock();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
     window_->requestActivate();  // a display without a window manager activates nothing itself
     QVERIFY(QTest::qWaitForWindowActive(window_));
@@ -249,7 +316,7 @@ class WindowTest : public QObject {
     QVERIFY(thumb->isVisible());
     QCOMPARE(thumb->width(), 8.0);
     const qreal top = thumb->y();
-    QTest::mouseMove(window_, surface->mapToScene(QPointF(surface->width() / 2, 10)).toPoint());
+    hoverAt(surface, surface->mapToScene(QPointF(surface->width() / 2, 10)).toPoint());
     QTRY_COMPARE(window_->cursor().shape(), Qt::IBeamCursor);
     QTest::mouseMove(window_, QPoint(5, window_->height() - 5));
     // Down the text the thumb moves down.
@@ -418,7 +485,7 @@ class WindowTest : public QObject {
     settle();
     QTRY_VERIFY(item("modifier-punctuation")->isVisible());
     QQuickItem* button = item("modifier-punctuation");
-    QTest::mouseMove(window_, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    hoverAt(button, button->mapToScene(middleOf(button)).toPoint());
     // The tooltip is built on the first hover and shows the button's name.
     std::function<QQuickItem*(QQuickItem*)> tooltip = [&](QQuickItem* root) -> QQuickItem* {
       if (root->property("shown").toBool() && root->property("text").toString() == "punctuation") return root;
@@ -434,7 +501,7 @@ class WindowTest : public QObject {
 
     // The settings button turns on hover; its tooltip stays upright.
     QQuickItem* settings = item("settingsButton");
-    QTest::mouseMove(window_, settings->mapToScene(QPointF(settings->width() / 2, settings->height() / 2)).toPoint());
+    hoverAt(settings, settings->mapToScene(middleOf(settings)).toPoint());
     QQuickItem* settingsTip = item("settingsTip");
     QTRY_VERIFY(settingsTip->opacity() > 0.9);
     QTRY_COMPARE(settings->rotation(), 45.0);
@@ -565,8 +632,7 @@ class WindowTest : public QObject {
     QVERIFY(button);
     settle();  // the ambient glow, built after the first frames, is in
     const QImage before = window_->grabWindow().convertToFormat(QImage::Format_RGB32);
-    const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
-    QTest::mouseClick(window_, Qt::LeftButton, {}, centre.toPoint());
+    clickAt(button, middleOf(button));
     settle();
     QVERIFY(item("settingsDialog")->property("open").toBool());
 
@@ -587,12 +653,11 @@ class WindowTest : public QObject {
     QVERIFY2(blurredDifference < 1.0 && blurredDifference < sharpDifference / 3,
              qPrintable(QString("%1 vs %2").arg(blurredDifference).arg(sharpDifference)));
     QQuickItem* nord = item("theme-nord");
-    const QPointF nordCentre = nord->mapToScene(QPointF(nord->width() / 2, nord->height() / 2));
-    QTest::mouseClick(window_, Qt::LeftButton, {}, nordCentre.toPoint());
+    clickAt(nord, middleOf(nord));
     QCOMPARE(s().settings.theme, std::string("nord"));
     settle(600);  // the backdrop is captured again once the colours have changed
     shot("settings-dialog-nord");
-    QTest::mouseClick(window_, Qt::LeftButton, {}, QPoint(8, 8));  // the backdrop
+    clickBackdrop("settingsDialog");
     settle();
     QVERIFY(!item("settingsDialog")->property("open").toBool());
     store().updateSettings({{"theme", "aurora"}});
@@ -616,7 +681,7 @@ class WindowTest : public QObject {
     QCOMPARE(s().typedLength, std::size_t(8));
     QTRY_VERIFY_WITH_TIMEOUT(backdrop->image() != first, 2000);
     shot("settings-dialog-over-running-test");
-    QTest::mouseClick(window_, Qt::LeftButton, {}, QPoint(8, 8));
+    clickBackdrop("settingsDialog");
     settle();
     QVERIFY(!item("settingsDialog")->property("open").toBool());
     store().restartTest();
@@ -669,7 +734,7 @@ class WindowTest : public QObject {
     scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
     QVERIFY(thumb->y() + thumb->height() > scroller->height() - 2);
     shot("settings-dialog-scrolled");
-    QTest::mouseClick(window_, Qt::LeftButton, {}, QPoint(8, 8));
+    clickBackdrop("settingsDialog");
     settle();
   }
 
@@ -744,7 +809,7 @@ class WindowTest : public QObject {
     QCOMPARE(s().keystrokes.size(), keysBefore);                // nothing reached the session
     shot("custom-text-dialog");
 
-    QTest::mouseClick(window_, Qt::LeftButton, {}, QPoint(6, 6));  // backdrop: closes, saves nothing
+    clickBackdrop("customTextDialog");  // closes, saves nothing
     settle();
     QVERIFY(!dialog->property("open").toBool());
     QCOMPARE(s().settings.customText, std::string("old text"));
@@ -893,8 +958,7 @@ class WindowTest : public QObject {
     QObject* engine = item("replayPlayer")->property("engine").value<QObject*>();
     auto* slider = item("seekSlider");
     scrollIntoView(slider);
-    const QPointF quarter = slider->mapToScene(QPointF(7 + (slider->width() - 14) / 4, slider->height() / 2));
-    QTest::mouseClick(window_, Qt::LeftButton, {}, quarter.toPoint());
+    clickAt(slider, QPointF(7 + (slider->width() - 14) / 4, slider->height() / 2));
     QVERIFY(!engine->property("playing").toBool());
     QVERIFY(qAbs(engine->property("position").toInt() - int(keys) / 4) <= 1);
   }
@@ -989,7 +1053,7 @@ class WindowTest : public QObject {
     {
       storage::ResultsDatabase db(dataDir_.path().toStdString());
       db.clearResults();
-      const qint64 now = QDateTime::currentMSecsSinceEpoch();
+      const qint64 now = this->now();
       for (int i = 0; i < 40; ++i) {
         TestResult r;
         r.timestamp = now - (40 - i) * 3'600'000LL;  // hourly, the newest an hour ago
@@ -1030,7 +1094,7 @@ class WindowTest : public QObject {
     QCOMPARE(plot->count(), 40);
     scrollIntoView(plot);
     const QPointF last = plot->mapToScene(plot->pointAt(39));
-    QTest::mouseMove(window_, last.toPoint());
+    hoverAt(plot, last.toPoint());
     QTRY_VERIFY(item("speedChartPointer")->isVisible());
     QCOMPARE(plot->tipAt(39), QString("43 wpm \u00b7 99%\ntime 30"));
     shot("history-chart-tooltip");
@@ -1179,7 +1243,7 @@ class WindowTest : public QObject {
     {
       storage::ResultsDatabase db(dataDir_.path().toStdString());
       TestResult r;
-      r.timestamp = QDateTime::currentMSecsSinceEpoch() - 86'400'000LL * 3;
+      r.timestamp = now() - 86'400'000LL * 3;
       r.mode = "time";
       r.modeLabel = "time 30";
       r.language = "english";
@@ -1203,8 +1267,7 @@ class WindowTest : public QObject {
     QTRY_COMPARE(rowCount(), 2);
     QQuickItem* list = findItem(item("historyTable"), "resultTableList");
     auto clickRow = [&](int row) {
-      const QPointF at = list->mapToScene(QPointF(list->width() / 2, 34 * row + 17));
-      QTest::mouseClick(window_, Qt::LeftButton, {}, at.toPoint());
+      clickAt(list, QPointF(list->width() / 2, 34 * row + 17));
     };
 
     clickRow(0);  // the newest: typed in this window, kept with its keys
@@ -1340,7 +1403,7 @@ class WindowTest : public QObject {
   // grid with its tooltips and choice of a day, the month calendar paged to a day without tests,
   // the cards side by side in a wide window and stacked in a narrow one.
   void progressShowsStreaksTheYearAndAChosenDay() {
-    const QDate today = QDate::currentDate();
+    const QDate today = this->today();
     std::map<int, int> rowsOnDayAgo{{0, 3}, {1, 1}, {2, 2}, {3, 6}, {4, 10}, {5, 4}, {6, 2}};  // this week's streak
     for (int ago = 90; ago <= 101; ++ago) rowsOnDayAgo[ago] = ago == 95 ? 11 : 2;         // the longest streak
     for (int ago = 110; ago <= 395; ago += 5) rowsOnDayAgo[ago] = 1 + ago / 5 % 8;          // now and then
@@ -1401,7 +1464,7 @@ class WindowTest : public QObject {
     };
     scrollIntoView(grid);
     const int busy = todayCell - 4;
-    QTest::mouseMove(window_, centreOf(busy));
+    hoverAt(grid, centreOf(busy));
     QTRY_COMPARE(grid->property("hoveredCell").toInt(), busy);
     QQuickItem* tip = findItem(item("activityTip"), "cellTip");
     QTRY_VERIFY(tip->isVisible());
@@ -1409,7 +1472,7 @@ class WindowTest : public QObject {
     const QString tipText = tip->property("text").toString();
     QVERIFY2(tipText.startsWith(busyDate + " \u2014 10 exercises \u00b7 best "), qPrintable(tipText));
     shot("progress-grid-tooltip");
-    QTest::mouseClick(window_, Qt::LeftButton, {}, centreOf(busy));
+    clickAt(grid, centreOf(busy));
     QTRY_COMPARE(grid->property("selectedCell").toInt(), busy);
     QCOMPARE(item("dayHeading")->property("text").toString(), busyDate);
     QCOMPARE(overview->property("dayCount").toInt(), 10);
@@ -1420,7 +1483,8 @@ class WindowTest : public QObject {
     shot("progress-chosen-day");
     // A future cell (any after today this week) cannot be chosen.
     if (todayCell % 7 < 6) {
-      QTest::mouseClick(window_, Qt::LeftButton, {}, centreOf(todayCell + 1));
+      scrollIntoView(grid);
+      clickAt(grid, centreOf(todayCell + 1));
       settle(100);
       QCOMPARE(grid->property("selectedCell").toInt(), busy);
     }
@@ -1439,7 +1503,7 @@ class WindowTest : public QObject {
     QCOMPARE(item("dayEmpty")->property("text").toString(),
              "No sessions on " + QLocale().toString(fifteenth, QLocale::LongFormat) + ".");
     QQuickItem* fifteenthCell = item("monthDay15");
-    QTest::mouseMove(window_, fifteenthCell->mapToScene(fifteenthCell->boundingRect().center()).toPoint());
+    hoverAt(fifteenthCell, fifteenthCell->mapToScene(fifteenthCell->boundingRect().center()).toPoint());
     QTRY_COMPARE(findItem(item("monthTip"), "cellTip")->property("text").toString(), QString("no activity"));
     QCOMPARE(grid->property("hoveredCell").toInt(), -1);  // the pointer left the grid
     shot("progress-next-month");
@@ -1857,8 +1921,7 @@ class WindowTest : public QObject {
     const QString projectRow = "project-" + QFileInfo(project.path()).fileName();
     QTRY_VERIFY(findItem(window_->contentItem(), projectRow) != nullptr);
     shot("code-lab-browse-empty-tree");
-    QTest::mouseClick(window_, Qt::LeftButton, {},
-                      findItem(item(qPrintable(projectRow)), "disclosure")->mapToScene(QPointF(10, 10)).toPoint());
+    clickAt(findItem(item(qPrintable(projectRow)), "disclosure"), QPointF(10, 10));
     QTRY_VERIFY(findItem(window_->contentItem(), "folder-src") != nullptr);
     settle();
     click("folder-src");

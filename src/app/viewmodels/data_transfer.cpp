@@ -1,6 +1,6 @@
 #include "viewmodels/data_transfer.hpp"
 
-#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -36,7 +36,9 @@ QUrl DataTransfer::startFolder() const {
 }
 
 QString DataTransfer::suggestedName(bool csv) const {
-  return QStringLiteral("quillow-%1.%2").arg(QDate::currentDate().toString(Qt::ISODate), csv ? "csv" : "json");
+  const qint64 now = core_ ? core_->wallMs() : QDateTime::currentMSecsSinceEpoch();
+  return QStringLiteral("quillow-%1.%2")
+      .arg(QDateTime::fromMSecsSinceEpoch(now).date().toString(Qt::ISODate), csv ? "csv" : "json");
 }
 
 QString DataTransfer::localPathOf(const QUrl& file, const QUrl& folder) {

@@ -50,7 +50,7 @@ void HistoryOverview::openRow(int row) {
 void HistoryOverview::show(std::vector<TestResult> rows) {
   summary_ = historySummary(rows);
   chart_ = SpeedSeries::fromNewestFirst(rows);
-  table_.reset(rows, QDateTime::currentMSecsSinceEpoch());
+  table_.reset(rows, core_ ? core_->wallMs() : QDateTime::currentMSecsSinceEpoch());
   rows_ = std::move(rows);
   setLoading(false);
   emit rowsChanged();

@@ -47,7 +47,7 @@ void LabHistory::show(std::vector<TestResult> rows) {
 void LabHistory::refill() {
   if (!store_) return;
   const TimeFormats times;
-  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const qint64 now = store_->services().wallMs();
   std::vector<TableRow> rows;
   rows.reserve(runs_.size());
   for (const TestResult& r : runs_) rows.push_back(rowOf(r, store_->state(), times, now));

@@ -18,8 +18,14 @@ ProgressOverview::ProgressOverview(QObject* parent)
   month_.reset(shownMonth_, progress_, grid_.today, selected_);
 }
 
+// Today is the program clock's, fixed before any binding reads the grid.
 void ProgressOverview::classBegin() {
-  if (StoreFacade* store = facadesOf(this).store) core_ = &store->services();
+  StoreFacade* store = facadesOf(this).store;
+  if (!store) return;
+  core_ = &store->services();
+  grid_ = yearGrid(localDayOf(core_->wallMs()));
+  shownMonth_ = monthCalendar(monthOf(grid_.today));
+  month_.reset(shownMonth_, progress_, grid_.today, selected_);
 }
 
 void ProgressOverview::componentComplete() {

@@ -6,6 +6,7 @@
 #include "results/result_figures.hpp"
 #include "sources/quote_collection.hpp"
 #include "facades/facade_set.hpp"
+#include "core_services.hpp"
 #include "facades/store_facade.hpp"
 #include "models/relative_time.hpp"
 #include "text/unicode.hpp"
@@ -52,7 +53,7 @@ QString ResultSummary::tagLine() const {
   const QString line = QString::fromStdString(resultTagLine(*result()));
   if (!past()) return line;
   return QStringLiteral("past test \u00b7 %1 \u00b7 %2")
-      .arg(relativeTime(result()->timestamp, QDateTime::currentMSecsSinceEpoch()), line);
+      .arg(relativeTime(result()->timestamp, store_->services().wallMs()), line);
 }
 
 bool ResultSummary::past() const { return store_ && store_->state().pastTest; }

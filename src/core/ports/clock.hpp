@@ -26,16 +26,21 @@ class SystemClock final : public Clock {
   }
 };
 
-// The system clock, which benchmarks can move forward to play an hour of typing in seconds.
+// The system clock, which benchmarks can move forward to play an hour of typing in seconds, and
+// whose wall time tests can set to a chosen moment (it runs on from there).
 class SkippableClock final : public Clock {
  public:
   double monotonicMs() override { return system_.monotonicMs() + skippedMs_; }
-  std::int64_t wallMs() override { return system_.wallMs() + static_cast<std::int64_t>(skippedMs_); }
+  std::int64_t wallMs() override {
+    return system_.wallMs() + wallOffsetMs_ + static_cast<std::int64_t>(skippedMs_);
+  }
   void skip(double ms) { skippedMs_ += ms; }
+  void setWallMs(std::int64_t ms) { wallOffsetMs_ += ms - wallMs(); }
 
  private:
   SystemClock system_;
   double skippedMs_ = 0;
+  std::int64_t wallOffsetMs_ = 0;
 };
 
 }  // namespace quillow

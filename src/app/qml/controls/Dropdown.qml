@@ -68,6 +68,8 @@ Item {
     // under it; the press is never taken here.
     MouseArea {
         id: outside
+        // Tells pointer-checking tests that a press here goes on to what lies below.
+        readonly property bool passesPresses: true
         visible: dropdown.open
         parent: dropdown.Window.contentItem
         anchors.fill: parent

@@ -52,6 +52,7 @@ Item {
 
     Rectangle {
         id: backdrop
+        objectName: "dialogBackdrop"
         anchors.fill: parent
         color: "#8c000000"
         opacity: dialog.open ? 1 : 0
