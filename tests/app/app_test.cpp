@@ -1,6 +1,9 @@
 // The Qt facades and adapters: change signals, typed settings, looks, key translation, springs,
 // the backdrop blur.
+#include <QDir>
+#include <QFile>
 #include <QGlyphRun>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QRawFont>
 #include <QTextLayout>
@@ -16,7 +19,9 @@
 #include "facades/facade_set.hpp"
 #include "items/speed_chart_plot.hpp"
 #include "models/relative_time.hpp"
+#include "viewmodels/data_transfer.hpp"
 #include "viewmodels/history_overview.hpp"
+#include "models/folder_listing.hpp"
 #include "viewmodels/progress_overview.hpp"
 #include "effects/backdrop_blur.hpp"
 #include "facades/motion_facade.hpp"
@@ -121,6 +126,39 @@ class AdapterTest : public QObject {
     store_.reset();
     core_.reset();
     style_.reset();
+  }
+
+  // What a file dialog answers becomes the path meant: a name typed into Qt's own dialog comes
+  // back without the file: scheme and is taken inside the folder shown; "~/" is the home folder.
+  void aDialogsAnswerBecomesThePathMeant() {
+    const QUrl folder = QUrl::fromLocalFile("/home/me/Backups");
+    QCOMPARE(DataTransfer::localPathOf(QUrl::fromLocalFile("/tmp/a b#1.json"), folder), QString("/tmp/a b#1.json"));
+    QCOMPARE(DataTransfer::localPathOf(QUrl("mine.json"), folder), QString("/home/me/Backups/mine.json"));
+    QCOMPARE(DataTransfer::localPathOf(QUrl("sub/../mine.csv"), folder), QString("/home/me/Backups/mine.csv"));
+    QCOMPARE(DataTransfer::localPathOf(QUrl("/srv/x.json"), folder), QString("/srv/x.json"));
+    QCOMPARE(DataTransfer::localPathOf(QUrl("~/x.json"), folder), QDir::home().filePath("x.json"));
+    QCOMPARE(DataTransfer::localPathOf(QUrl("https://example.org/x.json"), folder), QString());
+    QCOMPARE(DataTransfer::localPathOf(QUrl(), folder), QString());
+
+    FolderListing listing;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("b/inner") && QDir(dir.path()).mkpath("A"));
+    for (const char* name : {"x.json", "y.csv", "z.JSON"}) {
+      QFile f(dir.filePath(name));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    listing.setFolder(dir.path());
+    listing.setEnding(".json");
+    QStringList names;
+    for (int i = 0; i < listing.rowCount(); ++i) names << listing.data(listing.index(i), FolderListing::NameRole).toString();
+    QCOMPARE(names, (QStringList{"A", "b", "x.json", "z.JSON"}));  // folders first, whatever their names
+    listing.setFolder(dir.filePath("missing"));
+    QCOMPARE(listing.folder(), QDir::cleanPath(dir.path()));  // a folder that is not there is not gone into
+    QCOMPARE(listing.resolve("b/inner"), dir.filePath("b/inner"));
+    listing.setFolder(dir.filePath("b/inner"));
+    QCOMPARE(listing.rowCount(), 0);
+    listing.up();
+    QCOMPARE(listing.folder(), dir.filePath("b"));
   }
 
   void aKeystrokeSignalsOnlyWhatChanged() {
