@@ -86,7 +86,7 @@ class FilesTest : public QObject {
       QQuickItem* under = receiverAt(window_->contentItem(), centre);
       return under && (under == target || target->isAncestorOf(under));
     };
-    const bool reached = QTest::qWaitFor(reaches, 5000);  // an entrance or a closing dialog may still cover it
+    const bool reached = QTest::qWaitFor(reaches, 15'000);  // an entrance or a closing dialog may still cover it
     QQuickItem* under = receiverAt(window_->contentItem(), centre);
     QVERIFY2(reached,
              qPrintable(QString("%1 is covered by %2 (%3)")

@@ -1169,6 +1169,12 @@ class WindowTest : public QObject {
 
     // The button opens the save dialog with a dated name; Escape closes it without writing, and
     // says so.
+    // The button shows once the rows are in; the header's row places it on the next frame.
+    QQuickItem* exportPill = item("exportHistory");
+    QTRY_VERIFY([&] {
+      QQuickItem* hit = pointerTargetAt(window_->contentItem(), exportPill->mapToScene(middleOf(exportPill)), false);
+      return hit && (hit == exportPill || exportPill->isAncestorOf(hit));
+    }());
     click("exportHistory");
     QQuickItem* dialog = item("fileChooser");
     QTRY_VERIFY(dialog->property("open").toBool());
