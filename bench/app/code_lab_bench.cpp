@@ -75,12 +75,12 @@ int main(int argc, char* argv[]) {
     QElapsedTimer timer;
     timer.start();
     store.openSourceFile(projects.filePath("small").toStdString(), "big.cpp");
-    waitUntil([&] { return s.meta == "big.cpp"; });
+    waitUntil([&] { return s.filePath == "big.cpp"; });
     installed.push_back(timer.nsecsElapsed() / 1e6);
     waitForFrame(window);
     opens.push_back(timer.nsecsElapsed() / 1e6);
     store.openSourceFile(projects.filePath("small").toStdString(), "missing.cpp");
-    waitUntil([&] { return s.meta == "missing.cpp"; });
+    waitUntil([&] { return s.filePath == "missing.cpp"; });
   }
   std::printf("each open: text installed after / first frame after (ms):");
   for (std::size_t i = 0; i < opens.size(); ++i) std::printf(" %.0f/%.0f", installed[i], opens[i]);
@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
 
   // Typing while the 25,000-file folder is listed.
   store.openSourceFile(projects.filePath("small").toStdString(), "big.cpp");
-  waitUntil([&] { return s.meta == "big.cpp"; });
+  waitUntil([&] { return s.filePath == "big.cpp"; });
   waitForFrame(window);
   QElapsedTimer walk;
   walk.start();

@@ -76,7 +76,7 @@ BENCHMARK(BM_AllResults5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 ResumeRecord longSession(std::size_t keys) {
   SessionSnapshot snap;
-  snap.mode = "source";
+  snap.mode = Mode::Source;
   const std::u32string line = U"    let total = items.iter().map(|x| x.weight * 2).sum::<u64>();\n";
   while (snap.target.size() < keys + 200) snap.target += line;
   for (std::size_t i = 0; i < keys; ++i) {
@@ -88,7 +88,7 @@ ResumeRecord longSession(std::size_t keys) {
   snap.startTime = 1'000;
   snap.pauseStart = keys * 187.25 + 3'000;
   snap.elapsedMs = keys * 187.25;
-  snap.meta = "src/engine/long_file.rs";
+  snap.filePath = "src/engine/long_file.rs";
   snap.language = "rust";
   snap.modeLabel = "source long_file.rs";
   return {snap, SourceRef{"/home/user/projects/engine", "src/engine/long_file.rs", "long_file.rs"}};

@@ -18,8 +18,8 @@ CoreServices::CoreServices(PreferenceWriter* prefs, ResultArchive* results, Appe
   store_->setListener([this](const FieldSet& fields) {
     if (has(fields, Field::Result)) readAhead_.reset();  // a test recorded since makes it stale
     if (has(fields, Field::Screen)) {
-      const ScreenInfo* screen = screenInfo(store_->state().screen);
-      if (screen && screen->resultRows > 0) readAhead(screen->resultRows);
+      const int rows = screenInfo(store_->state().screen).resultRows;
+      if (rows > 0) readAhead(rows);
     }
     emit changed(fields);
   });

@@ -227,8 +227,8 @@ class AdapterTest : public QObject {
       core().updateSettings({{"mode", std::string(all[i].id)}});
       QCOMPARE(int(settings_->mode()), int(i));
     }
-    core().updateSettings({{"mode", "no-such-mode"}});
-    QCOMPARE(settings_->mode(), TestModes::Unknown);
+    core().updateSettings({{"mode", "no-such-mode"}});  // not a mode: the last one stays
+    QCOMPARE(int(settings_->mode()), int(all.size()) - 1);
     QStringList topBar;
     for (const QVariant& m : SettingsFacade::topBarModes()) topBar.append(m.toMap().value("label").toString());
     QCOMPARE(topBar, (QStringList{"time", "words", "quote", "code", "custom", "train"}));
@@ -388,7 +388,7 @@ class AdapterTest : public QObject {
     } prefs;
     CoreServices core(&prefs, nullptr, style_.get());
     SessionSnapshot snap;
-    snap.mode = "source";
+    snap.mode = Mode::Source;
     snap.target = U"fn main() {}";
     StoredPreferences stored;
     stored.resumeSource = ResumeRecord{snap, SourceRef{"/p", "main.rs", "main.rs"}};

@@ -43,6 +43,21 @@ TEST(BibleBooks, LookupsAndNeighbours) {
     EXPECT_EQ(neighbourChapter(c.book, c.chapter, c.step), c.expected) << c.book << " " << c.chapter << " " << c.step;
 }
 
+TEST(BibleBooks, TwoSectionsHoldEveryBookOnceAndTheCorpusLineCountsTheTable) {
+  const auto sections = bibleSections();
+  ASSERT_EQ(sections.size(), 2u);
+  const auto books = bibleBooks();
+  EXPECT_EQ(books[std::size_t(sections[0].first + sections[0].count - 1)].id, "Mal");
+  EXPECT_EQ(books[std::size_t(sections[1].first)].id, "Mt");
+  int next = 0;
+  for (const BibleSection& s : sections) {
+    EXPECT_EQ(s.first, next) << s.title;
+    next = s.first + s.count;
+  }
+  EXPECT_EQ(next, kBibleBookCount);
+  EXPECT_EQ(bibleCorpusLine(), "66 books \u00b7 1,189 chapters \u00b7 KJV");
+}
+
 TEST(BibleText, ChapterTextsWithVerseMarks) {
   const ChapterText gen1 = chapterText(&kjv(), "Ge", 1);
   EXPECT_EQ(gen1.text.size(), 4087u);
@@ -197,13 +212,13 @@ TEST(BibleStore, InstallingAChapterIsOneUpdate) {
   EXPECT_EQ(s.currentBible, (std::optional<BibleRef>(BibleRef{"Ru", 2})));
   EXPECT_EQ(s.target, U"Verse one. Verse two.");
   EXPECT_EQ(s.verseMarks, (std::vector<VerseMark>{{0, 1}, {11, 2}}));
-  EXPECT_EQ(s.meta, "Ruth 2");
+  EXPECT_EQ(s.chapterTitle, "Ruth 2");
   EXPECT_EQ(s.modeLabel, "bible Ruth 2");
   EXPECT_EQ(s.language, "bible");
-  EXPECT_EQ(s.screen, "bible");
+  EXPECT_EQ(s.screen, ScreenId::Bible);
   EXPECT_EQ(s.bibleTab, "type");
   EXPECT_EQ(s.status, Status::Idle);
-  EXPECT_EQ(s.settings.mode, "bible");
+  EXPECT_EQ(s.settings.mode, Mode::Bible);
   EXPECT_EQ(s.settings.bibleBook, "Ru");
   EXPECT_EQ(s.settings.bibleChapter, 2);
   ASSERT_FALSE(rig.prefs.writes.empty());
@@ -232,18 +247,18 @@ TEST(BibleStore, HidingTheSectionWhileShownLeavesForTyping) {
   rig.typeText(U"In");
   rig.store.toggleBibleVisible();
   EXPECT_FALSE(rig.s().settings.bibleVisible);
-  EXPECT_EQ(rig.s().screen, "typing");
-  EXPECT_EQ(rig.s().settings.mode, "time");
+  EXPECT_EQ(rig.s().screen, ScreenId::Typing);
+  EXPECT_EQ(rig.s().settings.mode, Mode::Time);
   ASSERT_TRUE(rig.s().savedBible.has_value());  // parked through the section switch
   EXPECT_EQ(rig.s().savedBible->typedLength, 2u);
 
   // Shown again: the entry comes back, the screen stays.
-  rig.store.setScreen("history");
+  rig.store.setScreen(ScreenId::History);
   rig.store.toggleBibleVisible();
   EXPECT_TRUE(rig.s().settings.bibleVisible);
-  EXPECT_EQ(rig.s().screen, "history");
+  EXPECT_EQ(rig.s().screen, ScreenId::History);
   rig.store.toggleBibleVisible();
-  EXPECT_EQ(rig.s().screen, "history");  // hidden elsewhere: nothing else happens
+  EXPECT_EQ(rig.s().screen, ScreenId::History);  // hidden elsewhere: nothing else happens
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST(CodeCollection, UnknownLanguageGivesPythonThroughTheTextBuilder) {
   TextBuilder builder(smallWords(), random);
   builder.setCodeSource(&code);
   Settings s;
-  s.mode = "code";
+  s.mode = Mode::Code;
   s.codeLang = "klingon";
   s.codeSize = "short";
   const GeneratedText text = builder.build(s, {});

@@ -123,11 +123,11 @@ TEST(Projects, AnOpenedFileIsCleanedAndBecomesTheCodeLabTest) {
   EXPECT_EQ(toUtf8(rig.s().target), "import os\n\nprint(os.sep)");
   EXPECT_EQ(rig.s().typedLength, 0u);
   EXPECT_EQ(rig.s().status, Status::Idle);
-  EXPECT_EQ(rig.s().meta, "src/main.py");
+  EXPECT_EQ(rig.s().filePath, "src/main.py");
   EXPECT_EQ(rig.s().language, "python");
   EXPECT_EQ(rig.s().modeLabel, "source main.py");
-  EXPECT_EQ(rig.s().settings.mode, "source");
-  EXPECT_EQ(rig.s().screen, "source");
+  EXPECT_EQ(rig.s().settings.mode, Mode::Source);
+  EXPECT_EQ(rig.s().screen, ScreenId::Source);
   EXPECT_EQ(rig.s().sourceTab, "type");
   EXPECT_EQ(*rig.s().currentSource, (SourceRef{"/a", "src/main.py", "main.py"}));
   EXPECT_EQ(lastWrite(rig.prefs, "lastSource"), (Json{{"rootPath", "/a"}, {"rel", "src/main.py"}}));

@@ -51,7 +51,7 @@ TEST(JsonForms, FavouritesNeedAText) {
 
 SessionSnapshot sampleSnapshot() {
   SessionSnapshot snap;
-  snap.mode = "bible";
+  snap.mode = Mode::Bible;
   snap.target = U"Ἐν ἀρχῇ\nwas 🌍";
   snap.typedLength = 4;
   snap.errors = U"x\n";
@@ -60,7 +60,7 @@ SessionSnapshot sampleSnapshot() {
   snap.startTime = 1'234.5;
   snap.durationMs = 640;
   snap.elapsedMs = 640;
-  snap.meta = "Genesis 1";
+  snap.chapterTitle = "Genesis 1";
   snap.language = "bible";
   snap.modeLabel = "bible Genesis 1";
   snap.status = Status::Paused;

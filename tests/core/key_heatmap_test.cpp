@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/key_heatmap.hpp"
+#include "analysis/tips.hpp"
 
 namespace quillow {
 namespace {
@@ -55,6 +56,25 @@ TEST(KeyHeatmap, SelectionTogglesInClickOrderAndNamesTheDrill) {
   EXPECT_EQ(drillButtonText(selection, false), " start drill (w)");
   selection = toggledKey(selection, U'q');
   EXPECT_EQ(selection, (std::vector<char32_t>{U'w', U'q'}));  // appended at the end again
+}
+
+TEST(AnalysisTips, AKeyedTipFlowsWordByWordAndAPlainTipIsOnePiece) {
+  using Pieces = std::vector<std::string>;
+  struct Case {
+    std::string_view tip;
+    Pieces pieces;
+  };
+  const Case cases[] = {
+      {"Don't look down.", {"Don't look down."}},
+      {"Use [enter] to repeat, then [ctrl enter] for more.",
+       {"Use ", "[enter]", " ", "to ", "repeat, ", "then ", "[ctrl enter]", " ", "for ", "more."}},
+      {"[tab]", {"[tab]"}},
+      {"a  b [x]", {"a ", " ", "b ", "[x]"}},
+      {"an [open bracket", {"an ", "[open ", "bracket"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(tipPieces(c.tip), c.pieces) << c.tip;
+  ASSERT_EQ(analysisTips().size(), 6u);
+  EXPECT_EQ(tipPieces(analysisTips()[3]).front(), "Use ");
 }
 
 }  // namespace

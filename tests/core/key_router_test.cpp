@@ -13,14 +13,14 @@ KeyPress press(Key key, char32_t ch = 0, bool ctrl = false, bool alt = false, bo
 }
 
 TEST(KeyRouter, RoutesEachKeyByContext) {
-  const KeyContext typing{"typing", "", "words", Status::Running};
-  const KeyContext code{"typing", "", "code", Status::Running};
-  const KeyContext quotes{"typing", "", "quotes", Status::Idle};
-  const KeyContext finished{"typing", "", "code", Status::Finished};
-  const KeyContext history{"history", "", "words", Status::Running};
-  const KeyContext labBrowse{"source", "browse", "source", Status::Idle};
-  const KeyContext labType{"source", "type", "source", Status::Idle};
-  const KeyContext bibleType{"bible", "type", "bible", Status::Idle};
+  const KeyContext typing{ScreenId::Typing, "", Mode::Words, Status::Running};
+  const KeyContext code{ScreenId::Typing, "", Mode::Code, Status::Running};
+  const KeyContext quotes{ScreenId::Typing, "", Mode::Quotes, Status::Idle};
+  const KeyContext finished{ScreenId::Typing, "", Mode::Code, Status::Finished};
+  const KeyContext history{ScreenId::History, "", Mode::Words, Status::Running};
+  const KeyContext labBrowse{ScreenId::Source, "browse", Mode::Source, Status::Idle};
+  const KeyContext labType{ScreenId::Source, "type", Mode::Source, Status::Idle};
+  const KeyContext bibleType{ScreenId::Bible, "type", Mode::Bible, Status::Idle};
 
   struct Case {
     KeyPress key;

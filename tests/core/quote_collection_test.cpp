@@ -5,6 +5,8 @@
 #include <set>
 
 #include "sources/quote_collection.hpp"
+#include "text/counted.hpp"
+#include "text/lines.hpp"
 #include "test_support.hpp"
 
 namespace quillow::testing {
@@ -56,7 +58,7 @@ TEST(QuoteCollection, UnknownSettingAndEmptyFavouritesDrawFromTheWholeCollection
     std::set<std::string> seen;
     for (int i = 0; i < 400; ++i) {
       const DrawnQuote q = quotes.pickQuote(setting, {}, random);
-      ASSERT_EQ(q.length, quoteLengthClass(countWords(q.text))) << setting;
+      ASSERT_EQ(q.length, quoteLengthClass(wordCount(q.text))) << setting;
       seen.insert(q.length);
     }
     EXPECT_EQ(seen, kClasses) << setting;
@@ -93,7 +95,7 @@ TEST(QuoteCollection, TextBuilderLabelsAQuoteByItsClass) {
   TextBuilder builder(smallWords(), random);
   builder.setQuoteSource(&quotes);
   Settings s;
-  s.mode = "quotes";
+  s.mode = Mode::Quotes;
   s.quoteLength = "favorite";
   const GeneratedText text = builder.build(s, {{}, {{"Keep going, always.", "", 3, "short"}}});
   EXPECT_EQ(text.target, U"Keep going, always.");
@@ -125,6 +127,29 @@ TEST(ParseQuotes, RejectsAnotherShape) {
   ASSERT_EQ(one->size(), 1u);
   EXPECT_EQ((*one)[0].words, 3);
   EXPECT_EQ((*one)[0].length, "short");
+}
+
+TEST(TextCounts, WordsAreRunsOfNonWhiteSpaceAndLinesFollowLineFeeds) {
+  struct Case {
+    std::u32string_view text;
+    int words, lines;
+  };
+  const Case cases[] = {
+      {U"", 0, 0},
+      {U"   ", 0, 1},
+      {U"one", 1, 1},
+      {U"  two   words  ", 2, 1},
+      {U"fn main() {\n    return;\n}\n", 5, 4},  // a final line feed opens a last, empty line
+      {U"tab\tand\u00a0no-break\u2009thin", 4, 1},
+      {U"\n\n", 0, 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(wordCount(c.text), c.words) << toUtf8(c.text);
+    EXPECT_EQ(lineCount(c.text), c.lines) << toUtf8(c.text);
+  }
+  EXPECT_EQ(counted(1, "file"), "1 file");
+  EXPECT_EQ(counted(0, "file"), "0 files");
+  EXPECT_EQ(counted(1189, "chapter"), "1189 chapters");
 }
 
 }  // namespace

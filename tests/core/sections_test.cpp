@@ -12,11 +12,11 @@ const SourceRef kFile{"/p", "src/main.rs", "main.rs"};
 
 StoredPreferences withCodeLabRecord() {
   SessionSnapshot snap;
-  snap.mode = "source";
+  snap.mode = Mode::Source;
   snap.target = U"fn main() {}";
   snap.language = "rust";
   snap.modeLabel = "source main.rs";
-  snap.meta = "src/main.rs";
+  snap.filePath = "src/main.rs";
   StoredPreferences stored;
   stored.resumeSource = ResumeRecord{snap, kFile};
   return stored;
@@ -34,7 +34,7 @@ TEST(SectionSwitch, ParkedSessionsComeBackExactlyWithPendingErrorsAndClock) {
   StoreRig rig;
   rig.store.hydrate({});
   rig.store.enterPractice();
-  EXPECT_EQ(rig.s().screen, "practice");
+  EXPECT_EQ(rig.s().screen, ScreenId::Practice);
   EXPECT_EQ(rig.s().modeLabel, "practice L1 keys") << "a fresh start of the stored lesson and kind";
   rig.store.startPractice(3, "words");
   rig.clock.now = 1000;
@@ -45,8 +45,8 @@ TEST(SectionSwitch, ParkedSessionsComeBackExactlyWithPendingErrorsAndClock) {
   ASSERT_EQ(practice.status, Status::Running);
 
   rig.store.exitToTyping();
-  EXPECT_EQ(rig.s().settings.mode, "time");
-  EXPECT_EQ(rig.s().screen, "typing");
+  EXPECT_EQ(rig.s().settings.mode, Mode::Time);
+  EXPECT_EQ(rig.s().screen, ScreenId::Typing);
   EXPECT_EQ(rig.s().status, Status::Idle);
   EXPECT_EQ(rig.s().savedPractice, practice);
   typeNext(rig, 4, 100);
@@ -55,7 +55,7 @@ TEST(SectionSwitch, ParkedSessionsComeBackExactlyWithPendingErrorsAndClock) {
   rig.clock.now += 1500;
   rig.store.enterPractice();
   EXPECT_EQ(snapshotOf(rig.s()), practice) << "running, its errors and clock fields unchanged";
-  EXPECT_EQ(rig.s().screen, "practice");
+  EXPECT_EQ(rig.s().screen, ScreenId::Practice);
   EXPECT_EQ(rig.s().settings.practiceLesson, 3);
   EXPECT_EQ(rig.prefs.writes.back().first, "settings");
   EXPECT_EQ(rig.prefs.writes.back().second["mode"], "practice");
@@ -73,10 +73,10 @@ TEST(SectionSwitch, SameSectionOnlyChangesTheScreen) {
   const std::u32string text = rig.s().target;
   const auto writes = rig.prefs.writes.size();
   rig.store.enterPractice();
-  rig.store.setScreen("history");
+  rig.store.setScreen(ScreenId::History);
   rig.store.enterPractice();
   EXPECT_EQ(rig.s().target, text);
-  EXPECT_EQ(rig.s().screen, "practice");
+  EXPECT_EQ(rig.s().screen, ScreenId::Practice);
   EXPECT_EQ(rig.prefs.writes.size(), writes);
   EXPECT_FALSE(rig.s().savedPractice.has_value());
 
@@ -84,10 +84,10 @@ TEST(SectionSwitch, SameSectionOnlyChangesTheScreen) {
   rig.store.exitToTyping();
   rig.store.updateSettings(Json{{"mode", "words"}});
   const std::u32string words = rig.s().target;
-  rig.store.setScreen("history");
+  rig.store.setScreen(ScreenId::History);
   rig.store.exitToTyping();
-  EXPECT_EQ(rig.s().settings.mode, "words");
-  EXPECT_EQ(rig.s().screen, "typing");
+  EXPECT_EQ(rig.s().settings.mode, Mode::Words);
+  EXPECT_EQ(rig.s().screen, ScreenId::Typing);
   EXPECT_EQ(rig.s().target, words);
 }
 
@@ -96,14 +96,14 @@ TEST(SectionSwitch, NavigationEntriesOfSectionsSwitchAndTheOthersOnlyShow) {
   rig.store.hydrate({});
   rig.store.type(rig.s().target[0]);
   rig.store.openScreen(ScreenId::Practice);
-  EXPECT_EQ(rig.s().settings.mode, "practice");
+  EXPECT_EQ(rig.s().settings.mode, Mode::Practice);
   ASSERT_TRUE(rig.s().savedTyping.has_value());
   EXPECT_EQ(rig.s().savedTyping->status, Status::Running) << "parking does not stop a time test";
   rig.store.openScreen(ScreenId::History);
-  EXPECT_EQ(rig.s().screen, "history");
-  EXPECT_EQ(rig.s().settings.mode, "practice");
+  EXPECT_EQ(rig.s().screen, ScreenId::History);
+  EXPECT_EQ(rig.s().settings.mode, Mode::Practice);
   rig.store.openScreen(ScreenId::Typing);
-  EXPECT_EQ(rig.s().settings.mode, "time");
+  EXPECT_EQ(rig.s().settings.mode, Mode::Time);
   EXPECT_EQ(rig.s().keystrokes.size(), 1u);
 }
 
@@ -128,12 +128,12 @@ TEST(PracticeSession, LessonsDrillsAndTheNextText) {
   StoreRig rig;
   rig.store.hydrate({});
   rig.store.startPractice(6, "words");
-  EXPECT_EQ(rig.s().settings.mode, "practice");
+  EXPECT_EQ(rig.s().settings.mode, Mode::Practice);
   EXPECT_EQ(rig.s().settings.practiceLesson, 6);
   EXPECT_EQ(rig.s().settings.practiceKind, "words");
   EXPECT_EQ(rig.prefs.writes.back().second["practiceLesson"], 6);
   EXPECT_EQ(rig.s().language, "practice");
-  EXPECT_EQ(rig.s().meta, "");
+  EXPECT_EQ(rig.s().quoteAuthor + rig.s().filePath + rig.s().chapterTitle, "");
   EXPECT_EQ(rig.s().modeLabel, "practice L7 words");
   rig.store.startPractice(40, "keys");
   EXPECT_EQ(rig.s().modeLabel, "practice L23 keys") << "lesson ids are clamped";
@@ -142,18 +142,61 @@ TEST(PracticeSession, LessonsDrillsAndTheNextText) {
   const auto settingsWrites = rig.prefs.count("settings");
   rig.store.startPracticeText(weakKeyDrill({U'Q'}, rig.random), kWeakKeysLabel);
   EXPECT_EQ(rig.s().modeLabel, "practice weak keys");
-  EXPECT_EQ(rig.s().screen, "practice");
+  EXPECT_EQ(rig.s().screen, ScreenId::Practice);
   EXPECT_EQ(rig.prefs.count("settings"), settingsWrites) << "a drill does not touch the stored lesson";
   rig.clock.now = 1000;
   typeNext(rig, rig.s().target.size(), 200);
   ASSERT_EQ(rig.s().status, Status::Finished);
   EXPECT_EQ(rig.results.added.back().modeLabel, "practice weak keys");
   EXPECT_EQ(rig.results.added.back().mode, "practice");
-  EXPECT_EQ(rig.s().screen, "practice") << "practice never shows the results screen";
+  EXPECT_EQ(rig.s().screen, ScreenId::Practice) << "practice never shows the results screen";
 
   rig.store.newTest();  // what the automatic next text and Ctrl+Enter do
   EXPECT_EQ(rig.s().modeLabel, "practice L7 words") << "the stored lesson, not another drill";
   EXPECT_EQ(rig.s().status, Status::Idle);
+}
+
+TEST(PracticeAutoNext, TheTickStartsTheNextTextUnlessTheFinishedTestWasLeft) {
+  enum class Then { Wait, Screen, Restart, Section };
+  struct Case {
+    const char* what;
+    Then then;
+    double waitMs;
+    bool nextText;
+  };
+  const Case cases[] = {
+      {"not yet", Then::Wait, kPracticeAutoNextMs - 100, false},
+      {"on time", Then::Wait, kPracticeAutoNextMs, true},
+      {"another screen of the section", Then::Screen, kPracticeAutoNextMs + 1000, false},
+      {"the test restarted by hand", Then::Restart, kPracticeAutoNextMs + 1000, false},
+      {"another section", Then::Section, kPracticeAutoNextMs + 1000, false},
+  };
+  for (const Case& c : cases) {
+    StoreRig rig;
+    rig.store.hydrate({});
+    rig.store.enterPractice();
+    rig.clock.now = 1000;
+    typeNext(rig, rig.s().target.size(), 200);
+    ASSERT_EQ(rig.s().status, Status::Finished) << c.what;
+    ASSERT_TRUE(rig.s().autoNextAt.has_value()) << c.what;
+    const double finishedAt = *rig.s().autoNextAt - kPracticeAutoNextMs;
+    const std::size_t recorded = rig.results.added.size();
+    if (c.then == Then::Screen) rig.store.setScreen(ScreenId::History);
+    if (c.then == Then::Restart) rig.store.restartTest();
+    if (c.then == Then::Section) rig.store.exitToTyping();
+    if (c.then != Then::Wait) EXPECT_FALSE(rig.s().autoNextAt.has_value()) << c.what;
+    rig.clock.now = finishedAt + c.waitMs;
+    const Status before = rig.s().status;
+    rig.store.tick();
+    const bool started = before == Status::Finished && rig.s().status == Status::Idle;
+    EXPECT_EQ(started, c.nextText) << c.what;
+    if (started) {
+      EXPECT_EQ(rig.s().settings.mode, Mode::Practice) << c.what;
+      EXPECT_TRUE(rig.s().keystrokes.empty()) << c.what;
+      EXPECT_FALSE(rig.s().autoNextAt.has_value()) << c.what;
+    }
+    EXPECT_EQ(rig.results.added.size(), recorded) << c.what;
+  }
 }
 
 TEST(ResumeSaver, WritesAfterABurstAtTheAutomaticPauseAndNeverAfterAFinish) {
@@ -161,7 +204,7 @@ TEST(ResumeSaver, WritesAfterABurstAtTheAutomaticPauseAndNeverAfterAFinish) {
   rig.store.hydrate(withCodeLabRecord());
   rig.store.enterCodeLab();
   ASSERT_EQ(rig.s().target, U"fn main() {}");
-  ASSERT_EQ(rig.s().settings.mode, "source");
+  ASSERT_EQ(rig.s().settings.mode, Mode::Source);
   rig.prefs.writes.clear();
   for (double t : {1000.0, 1500.0, 2000.0}) {
     rig.timer.advanceTo(t);

@@ -98,7 +98,7 @@ TEST(SessionEngine, TimeTestEndsWithExactlyItsDurationAndKeepsLateKeys) {
   EXPECT_DOUBLE_EQ(rig.s().result->durationMs, 15'000);
   EXPECT_EQ(rig.s().keystrokes.size(), i) << "the key at 15000 ms, before the ending tick, is recorded";
   EXPECT_DOUBLE_EQ(rig.s().keystrokes.back().t, 15'000);
-  EXPECT_EQ(rig.s().timeLeft, 0);
+  EXPECT_EQ(rig.s().secondsLeft, 0);
   EXPECT_EQ(rig.s().result->timeline.size(), 15u);
 }
 
@@ -211,10 +211,10 @@ TEST(SessionEngine, AFinishedSessionIgnoresInputUntilRestarted) {
   EXPECT_EQ(rig.s().keystrokes.size(), 2u);
   EXPECT_EQ(rig.typed(), "ab");
 
-  rig.store.setScreen("history");
+  rig.store.setScreen(ScreenId::History);
   rig.store.restartTest();
   EXPECT_EQ(rig.s().status, Status::Idle);
-  EXPECT_EQ(rig.s().screen, "typing");
+  EXPECT_EQ(rig.s().screen, ScreenId::Typing);
   EXPECT_EQ(rig.s().target, U"ab");
   EXPECT_TRUE(rig.s().lastWasRepeat);
   EXPECT_EQ(rig.s().sessionResults.size(), 1u);
@@ -232,11 +232,11 @@ TEST(SessionEngine, NewTestInLabModesAsksTheirSection) {
   rig.store.updateSettings(Json{{"mode", "bible"}, {"bibleBook", "Ps"}, {"bibleChapter", 23}});
   rig.store.updateSettings(Json{{"mode", "practice"}, {"practiceLesson", 4}, {"practiceKind", "words"}});
   EXPECT_EQ(rig.s().modeLabel, "practice L5 words") << "practice texts are built in the core";
-  EXPECT_EQ(rig.s().screen, "practice");
+  EXPECT_EQ(rig.s().screen, ScreenId::Practice);
   rig.store.updateSettings(Json{{"mode", "source"}});
   const std::vector<std::string> expected{"bible Ps 23"};
   EXPECT_EQ(rig.sections.calls, expected) << "without a project file the code lab shows its placeholder";
-  EXPECT_EQ(rig.s().screen, "source");
+  EXPECT_EQ(rig.s().screen, ScreenId::Source);
   EXPECT_EQ(rig.s().modeLabel, "source");
 }
 

@@ -32,9 +32,8 @@ TEST(Settings, WrongTypesKeepTheDefault) {
   const Settings s = settingsFromJson(Json::parse(
       R"({"theme":3,"timeOption":"60","smoothCaret":"no","modifiers":[true],"customText":null,"fontSize":true,
           "mode":"zzz","unknownKey":1})"));
-  Settings expected;
-  expected.mode = "zzz";  // an unknown mode is kept: the text builder has a rule for it
-  EXPECT_EQ(s, expected);
+  EXPECT_EQ(s, Settings{});  // an unknown mode too: modes are a closed set
+  EXPECT_EQ(settingsToJson(s)["mode"], "time");
 }
 
 TEST(Settings, NumbersAreRoundedToTheirStepAndClamped) {
@@ -65,6 +64,32 @@ TEST(Settings, UpdatesOverlayOneModifierFlagAndReportTheKeysTheyHeld) {
   EXPECT_EQ(keys, std::vector<std::string>{"modifiers"});
   EXPECT_TRUE(isTextShapingKey("customText"));
   EXPECT_FALSE(isTextShapingKey("fontSize"));
+}
+
+TEST(Modes, IdsReadBackAndLabelsGiveTheirDetail) {
+  for (const ModeInfo& m : modes()) {
+    EXPECT_EQ(modeFromId(m.id), m.mode) << m.id;
+    EXPECT_EQ(modeId(m.mode), m.id);
+  }
+  EXPECT_EQ(modeFromId("Time"), std::nullopt);
+  EXPECT_EQ(modeFromId(""), std::nullopt);
+
+  struct Case {
+    std::string_view label;
+    Mode mode;
+    std::optional<std::string_view> detail;
+  };
+  const Case cases[] = {
+      {"source main.rs", Mode::Source, "main.rs"},
+      {"source", Mode::Source, ""},
+      {"sources/x.c", Mode::Source, std::nullopt},
+      {"bible Genesis 1", Mode::Bible, "Genesis 1"},
+      {"bible Genesis 1", Mode::Source, std::nullopt},
+      {"practice L3 keys", Mode::Practice, "L3 keys"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(modeLabelDetail(c.label, c.mode), c.detail) << c.label;
+  EXPECT_EQ(modeLabel("source", "main.rs"), "source main.rs");
+  EXPECT_EQ(modeLabel("custom", ""), "custom");
 }
 
 }  // namespace

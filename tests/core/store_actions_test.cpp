@@ -63,7 +63,7 @@ TEST(StoreActions, NotifiesOnceWithOnlyTheFieldsThatChanged) {
   EXPECT_TRUE(has(notes[2], Field::Result));
   EXPECT_TRUE(has(notes[2], Field::Typed));
 
-  rig.store.setScreen("typing");
+  rig.store.setScreen(ScreenId::Typing);
   EXPECT_EQ(notes.size(), 3u) << "setting a field to its own value notifies nothing";
 }
 
@@ -83,12 +83,12 @@ TEST(StoreActions, FavouritesToggleByTextAndPersist) {
 
 TEST(StoreActions, StartAdaptiveDrillsTheChosenKeys) {
   StoreRig rig;
-  rig.store.setScreen("analysis");
+  rig.store.setScreen(ScreenId::Analysis);
   rig.store.startAdaptive({U'a', U'm'});  // five words of the small list hold a or m
-  EXPECT_EQ(rig.s().settings.mode, "adaptive");
+  EXPECT_EQ(rig.s().settings.mode, Mode::Adaptive);
   EXPECT_EQ(rig.s().modeLabel, "train am");
   EXPECT_EQ(rig.s().language, "adaptive");
-  EXPECT_EQ(rig.s().screen, "typing");
+  EXPECT_EQ(rig.s().screen, ScreenId::Typing);
   EXPECT_EQ(rig.prefs.writes.back().first, "settings");
   EXPECT_EQ(rig.prefs.writes.back().second["mode"], "adaptive");
   std::u32string word;
@@ -162,7 +162,7 @@ TEST(StoreActions, HydrateStartsOutsideTheLabsAndPicksWeakKeys) {
   stored.personalBest = 88;
   rig.store.hydrate(stored);
   EXPECT_TRUE(rig.s().hydrated);
-  EXPECT_EQ(rig.s().settings.mode, "quotes");
+  EXPECT_EQ(rig.s().settings.mode, Mode::Quotes);
   EXPECT_EQ(rig.s().settings.quoteLength, "medium");
   EXPECT_EQ(rig.s().settings.fontSize, 44);
   EXPECT_EQ(rig.s().trainingChars, std::vector<char32_t>{U'k'});
@@ -173,29 +173,30 @@ TEST(StoreActions, HydrateStartsOutsideTheLabsAndPicksWeakKeys) {
 
   StoreRig unknown;
   unknown.store.hydrate(StoredPreferences{Json{{"mode", "zzz"}}, {}, {}, 0, {}, {}, {}});
-  EXPECT_EQ(unknown.s().modeLabel, "words 25");
+  EXPECT_EQ(unknown.s().settings.mode, Mode::Time) << "an unknown stored mode starts as the default one";
+  EXPECT_EQ(unknown.s().modeLabel, "time 30");
   EXPECT_EQ(unknown.s().language, "english");
 }
 
 TEST(StoreActions, HydrateParksResumeRecordsInTheirSlots) {
   SessionSnapshot snap;
-  snap.mode = "source";
+  snap.mode = Mode::Source;
   snap.target = U"fn main() {}";
   snap.typedLength = 3;
   snap.status = Status::Paused;
   StoredPreferences stored;
   stored.resumeSource = ResumeRecord{snap, SourceRef{"/p", "src/main.rs", "main.rs"}};
-  snap.mode = "bible";
+  snap.mode = Mode::Bible;
   stored.resumeBible = ResumeRecord{snap, BibleRef{"JHN", 3}};
   StoreRig rig;
   rig.store.hydrate(stored);
   ASSERT_TRUE(rig.s().savedSource.has_value());
-  EXPECT_EQ(rig.s().savedSource->mode, "source");
+  EXPECT_EQ(rig.s().savedSource->mode, Mode::Source);
   EXPECT_EQ(rig.s().currentSource, (SourceRef{"/p", "src/main.rs", "main.rs"}));
   ASSERT_TRUE(rig.s().savedBible.has_value());
   EXPECT_EQ(rig.s().savedBible->typedLength, 3u);
   EXPECT_EQ(rig.s().currentBible, (BibleRef{"JHN", 3}));
-  EXPECT_EQ(rig.s().screen, "typing");
+  EXPECT_EQ(rig.s().screen, ScreenId::Typing);
   EXPECT_FALSE(rig.s().savedTyping.has_value());
 
   StoreRig none;
@@ -225,7 +226,7 @@ TEST(StoreActions, APastTestShowsInPlaceOfTheSessionAndGivesItBack) {
   past.durationMs = 15'000;
   const TestRecording keys{U"the cat", {{0, 0, U't', U't', true}, {90, 1, U'h', U'j', false},
                                         {200, 1, U'h', U'h', true}, {300, 2, U'e', U'e', true}}};
-  rig.store.openPastTest(past, keys, "history");
+  rig.store.openPastTest(past, keys, ScreenId::History);
   EXPECT_TRUE(rig.s().pastTest);
   EXPECT_EQ(rig.s().status, Status::Finished);
   EXPECT_EQ(screenKey(rig.s()), "results");
@@ -233,32 +234,32 @@ TEST(StoreActions, APastTestShowsInPlaceOfTheSessionAndGivesItBack) {
   EXPECT_EQ(rig.s().target, keys.text);
   EXPECT_EQ(rig.s().keystrokes, keys.keystrokes);
   EXPECT_EQ(rig.s().typedLength, 3u);
-  EXPECT_EQ(rig.s().settings.mode, "custom") << "the settings stay the person's";
+  EXPECT_EQ(rig.s().settings.mode, Mode::Custom) << "the settings stay the person's";
 
   TestResult older = past;
   older.id = 3;
-  rig.store.openPastTest(older, std::nullopt, "history");  // another row, kept without keys
+  rig.store.openPastTest(older, std::nullopt, ScreenId::History);  // another row, kept without keys
   EXPECT_TRUE(rig.s().keystrokes.empty());
   EXPECT_EQ(rig.results.added.size(), 0u) << "nothing is stored again";
 
   rig.clock.now += 60'000;
   rig.store.restartTest();  // Enter
   EXPECT_FALSE(rig.s().pastTest);
-  EXPECT_EQ(rig.s().screen, "history");
+  EXPECT_EQ(rig.s().screen, ScreenId::History);
   waiting.status = Status::Paused;  // it waited paused from the moment it was parked
   waiting.pauseStart = rig.clock.now - 60'000;
   EXPECT_EQ(snapshotOf(rig.s()), waiting);
 
-  rig.store.openPastTest(past, keys, "history");
+  rig.store.openPastTest(past, keys, ScreenId::History);
   rig.store.openScreen(ScreenId::Analysis);  // any other way out gives the session back too
   EXPECT_FALSE(rig.s().pastTest);
-  EXPECT_EQ(rig.s().screen, "analysis");
+  EXPECT_EQ(rig.s().screen, ScreenId::Analysis);
   EXPECT_EQ(snapshotOf(rig.s()), waiting);
-  rig.store.openPastTest(past, keys, "history");
+  rig.store.openPastTest(past, keys, ScreenId::History);
   rig.store.newTest();
   EXPECT_FALSE(rig.s().pastTest);
   EXPECT_EQ(rig.s().status, Status::Idle);
-  EXPECT_EQ(rig.s().settings.mode, "custom");
+  EXPECT_EQ(rig.s().settings.mode, Mode::Custom);
 }
 
 
@@ -297,7 +298,7 @@ TEST(StoreActions, APastTestLosesTheTimeItLostWhenItWasTyped) {
   EXPECT_LT((*stored.corrections)[2].t, stored.keystrokes.back().t);
 
   rig.store.newTest();
-  rig.store.openPastTest(live, stored, "history");
+  rig.store.openPastTest(live, stored, ScreenId::History);
   const LostTime pastLost = lostTimeOf(live, rig.s().keystrokes.size(),
                                        rig.s().corrections ? std::optional<int>(rig.s().backspaces()) : std::nullopt);
   EXPECT_EQ(lostTimeValueText(pastLost), lostTimeValueText(liveLost));
@@ -305,7 +306,7 @@ TEST(StoreActions, APastTestLosesTheTimeItLostWhenItWasTyped) {
 
   TestRecording older = stored;
   older.corrections.reset();
-  rig.store.openPastTest(live, older, "history");
+  rig.store.openPastTest(live, older, ScreenId::History);
   EXPECT_FALSE(rig.s().corrections.has_value());
   const LostTime unknown = lostTimeOf(live, rig.s().keystrokes.size(), std::nullopt);
   EXPECT_EQ(lostTimeValueText(unknown), "\u2013");

@@ -14,26 +14,26 @@ namespace {
 
 TEST(TypingView, SizesByModeClass) {
   struct Case {
-    const char* mode;
+    Mode mode;
     int fontSize, codeFontSize;
     TextSizes sizes;
   };
   const Case cases[] = {
-      {"time", 30, 14, {TextKind::Prose, 30, 54, 3, 1}},
-      {"quotes", 25, 14, {TextKind::Prose, 25, 45, 3, 1}},  // 45 exactly
-      {"code", 30, 14, {TextKind::Code, 22, 33, 10, 5}},
-      {"custom", 40, 14, {TextKind::Code, 22, 33, 10, 5}},
-      {"code", 18, 14, {TextKind::Code, 18, 27, 10, 5}},
-      {"source", 40, 14, {TextKind::Source, 14, 21, 22, 11}},
-      {"source", 30, 11, {TextKind::Source, 11, 17, 22, 11}},  // 16.5 rounds up
+      {Mode::Time, 30, 14, {TextKind::Prose, 30, 54, 3, 1}},
+      {Mode::Quotes, 25, 14, {TextKind::Prose, 25, 45, 3, 1}},  // 45 exactly
+      {Mode::Code, 30, 14, {TextKind::Code, 22, 33, 10, 5}},
+      {Mode::Custom, 40, 14, {TextKind::Code, 22, 33, 10, 5}},
+      {Mode::Code, 18, 14, {TextKind::Code, 18, 27, 10, 5}},
+      {Mode::Source, 40, 14, {TextKind::Source, 14, 21, 22, 11}},
+      {Mode::Source, 30, 11, {TextKind::Source, 11, 17, 22, 11}},  // 16.5 rounds up
   };
   for (const auto& c : cases) {
     const TextSizes s = textSizesFor(c.mode, c.fontSize, c.codeFontSize);
-    EXPECT_EQ(s.kind, c.sizes.kind) << c.mode;
-    EXPECT_EQ(s.fontSize, c.sizes.fontSize) << c.mode;
-    EXPECT_EQ(s.lineHeight, c.sizes.lineHeight) << c.mode << " " << c.codeFontSize;
-    EXPECT_EQ(s.visibleLines, c.sizes.visibleLines) << c.mode;
-    EXPECT_EQ(s.linesAbove, c.sizes.linesAbove) << c.mode;
+    EXPECT_EQ(s.kind, c.sizes.kind) << modeId(c.mode);
+    EXPECT_EQ(s.fontSize, c.sizes.fontSize) << modeId(c.mode);
+    EXPECT_EQ(s.lineHeight, c.sizes.lineHeight) << modeId(c.mode) << " " << c.codeFontSize;
+    EXPECT_EQ(s.visibleLines, c.sizes.visibleLines) << modeId(c.mode);
+    EXPECT_EQ(s.linesAbove, c.sizes.linesAbove) << modeId(c.mode);
   }
 }
 
@@ -142,26 +142,26 @@ TEST(Icons, ArcsTurnTheWayTheirFlagsSay) {
 TEST(TypingView, CounterTextByMode) {
   const WordStarts words(U"one two  three");
   struct Case {
-    const char* mode;
+    Mode mode;
     Status status;
-    double timeLeft, elapsedMs;
+    double secondsLeft, elapsedMs;
     std::size_t typed;
     std::string text;
   };
   const Case cases[] = {
-      {"time", Status::Idle, 30, 0, 0, ""},
-      {"time", Status::Running, 29.2, 800, 4, "30"},
-      {"time", Status::Running, 0.01, 0, 4, "1"},
-      {"time", Status::Finished, 0, 0, 4, "0"},
-      {"code", Status::Running, 30, 61'999, 7, "61s \u00b7 7/14 chars"},
-      {"source", Status::Paused, 30, 2'000, 3, "2s \u00b7 3/14 chars"},
-      {"words", Status::Running, 30, 0, 4, "1/3"},  // "two" not yet begun
-      {"adaptive", Status::Running, 30, 0, 5, "2/3"},
-      {"words", Status::Running, 30, 0, 10, "3/3"},
-      {"quotes", Status::Running, 30, 0, 5, "5/14"},
+      {Mode::Time, Status::Idle, 30, 0, 0, ""},
+      {Mode::Time, Status::Running, 29.2, 800, 4, "30"},
+      {Mode::Time, Status::Running, 0.01, 0, 4, "1"},
+      {Mode::Time, Status::Finished, 0, 0, 4, "0"},
+      {Mode::Code, Status::Running, 30, 61'999, 7, "61s \u00b7 7/14 chars"},
+      {Mode::Source, Status::Paused, 30, 2'000, 3, "2s \u00b7 3/14 chars"},
+      {Mode::Words, Status::Running, 30, 0, 4, "1/3"},  // "two" not yet begun
+      {Mode::Adaptive, Status::Running, 30, 0, 5, "2/3"},
+      {Mode::Words, Status::Running, 30, 0, 10, "3/3"},
+      {Mode::Quotes, Status::Running, 30, 0, 5, "5/14"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(counterText({c.mode, c.status, c.timeLeft, c.elapsedMs, c.typed, 14, &words}), c.text) << c.mode;
+    EXPECT_EQ(counterText({c.mode, c.status, c.secondsLeft, c.elapsedMs, c.typed, 14, &words}), c.text) << modeId(c.mode);
 }
 
 TEST(TypingView, PaceStepsOneCharacterOrAWholeIndentation) {

@@ -136,7 +136,7 @@ TEST(TextBuilder, LabelsAndLanguagesOfEveryWordMode) {
       {{{"mode", "custom"}, {"customText", "  two   words  "}}, {}, "custom", "custom", 2},
       {{{"mode", "custom"}, {"customText", " \n \n"}, {"customIsCode", true}}, {}, "custom", "custom code", 25},
       {{{"mode", "source"}}, {}, "source", "source", 0},
-      {{{"mode", "zzz"}}, {}, "words 25", "english", 25},
+      {{{"mode", "quotes"}}, {}, "words 25", "english", 25},  // no quote collection: the fallback
   };
   SeededRandom random;
   TextBuilder builder(WordList::builtIn(), random);
@@ -144,7 +144,7 @@ TEST(TextBuilder, LabelsAndLanguagesOfEveryWordMode) {
     const GeneratedText text = builder.build(settingsFromJson(c.settings), c.context);
     EXPECT_EQ(text.modeLabel, c.label) << c.settings.dump();
     EXPECT_EQ(text.language, c.language) << c.settings.dump();
-    EXPECT_FALSE(text.meta.has_value());
+    EXPECT_FALSE(text.author.has_value());
     if (c.words) {
       EXPECT_EQ(split(text.target).size(), c.words) << c.settings.dump();
     }

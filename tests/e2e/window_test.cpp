@@ -397,7 +397,7 @@ class WindowTest : public QObject {
   // opens its screen.
   // Assistive technology hears the navigation entries as page tabs, the current one selected.
   void navigationEntriesArePageTabs() {
-    store().setScreen("typing");
+    store().setScreen(ScreenId::Typing);
     settle();
     QAccessibleInterface* typing = QAccessible::queryAccessibleInterface(item("nav-typing"));
     QAccessibleInterface* history = QAccessible::queryAccessibleInterface(item("nav-history"));
@@ -417,7 +417,7 @@ class WindowTest : public QObject {
     }
     QCOMPARE(item("nav-typing")->property("text").toString(), QString("type"));
     click("nav-typing");
-    QCOMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QCOMPARE(s().screen, ScreenId::Typing);
     QCOMPARE(app_->store()->screenView(), QUrl("qrc:/Quillow/qml/screens/typing/TypingScreen.qml"));
   }
 
@@ -469,7 +469,7 @@ class WindowTest : public QObject {
     QCOMPARE(s().settings.timeOption, 60);
     QCOMPARE(counter(), QString());
     click("mode-quotes");
-    QCOMPARE(s().settings.mode, std::string("quotes"));
+    QCOMPARE(s().settings.mode, Mode::Quotes);
     QTRY_VERIFY(findItem(window_->contentItem(), "quoteLength-long") != nullptr);
     QVERIFY(!item("modifier-numbers")->isVisible());  // quotes take no modifiers
     click("quoteLength-long");
@@ -523,7 +523,7 @@ class WindowTest : public QObject {
     QVERIFY(dropdown->property("open").toBool());
     shot("dropdown-open");
     click("mode-words");
-    QCOMPARE(s().settings.mode, std::string("words"));
+    QCOMPARE(s().settings.mode, Mode::Words);
     QVERIFY(!dropdown->property("open").toBool());
     // The button itself opens and closes it.
     store().updateSettings({{"mode", "code"}});
@@ -827,15 +827,15 @@ class WindowTest : public QObject {
     QVERIFY(!dialog->property("open").toBool());
     QCOMPARE(s().settings.customText, std::string("   two   words"));
     QCOMPARE(s().target, std::u32string(U"two words"));
-    QCOMPARE(s().settings.mode, std::string("custom"));
+    QCOMPARE(s().settings.mode, Mode::Custom);
   }
 
   void quotesAndCodeComeFromTheCollections() {
     store().updateSettings({{"mode", "quotes"}, {"quoteLength", "short"}});
     QCOMPARE(QString::fromStdString(s().modeLabel), QString("quote short"));
-    QVERIFY(!s().meta.empty());
+    QVERIFY(!s().quoteAuthor.empty());
     settle();
-    QCOMPARE(item("authorLine")->property("text").toString(), "— " + QString::fromStdString(s().meta));
+    QCOMPARE(item("authorLine")->property("text").toString(), "— " + QString::fromStdString(s().quoteAuthor));
     shot("quote-short");
 
     core_->waitForCodeSamples();
@@ -1126,7 +1126,7 @@ class WindowTest : public QObject {
     shot("history-empty");
 
     key(Qt::Key_Return, "\r", Qt::AltModifier);
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
   }
 
   // Export writes every test with its keystrokes (JSON) or two tables (CSV); importing that JSON
@@ -1234,7 +1234,7 @@ class WindowTest : public QObject {
     settle(200);
     QCOMPARE(overview->property("count").toInt(), stored);
     key(Qt::Key_Return, "\r", Qt::AltModifier);
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
   }
 
   // A click on a history row shows that test's results with its replay, marked as past; Enter
@@ -1288,7 +1288,7 @@ class WindowTest : public QObject {
     QVERIFY(!item("actionNext")->isVisible());
     shot("results-past-test");
     key(Qt::Key_Return, "\r");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("history"));
+    QTRY_COMPARE(s().screen, ScreenId::History);
     QVERIFY(!s().pastTest);
     QVERIFY(s().target == waitingText);
     QCOMPARE(s().typedLength, waitingTyped);
@@ -1304,9 +1304,9 @@ class WindowTest : public QObject {
     QCOMPARE(findItem(window_->contentItem(), "replayPlayer"), nullptr);
     QCOMPARE(figure("figure-wpm"), QString("44"));
     click("actionBackToHistory");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("history"));
+    QTRY_COMPARE(s().screen, ScreenId::History);
     key(Qt::Key_Return, "\r", Qt::AltModifier);
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
   }
 
   // From the kept keystrokes the analysis shows what was typed in place of the weakest keys and
@@ -1348,7 +1348,7 @@ class WindowTest : public QObject {
     QTRY_COMPARE(QString::fromStdString(s().modeLabel), QString("practice letter pairs"));
     QVERIFY(QString::fromStdU32String(s().target).split(' ').front().contains(first));
     click("nav-typing");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
   }
 
   // The key analysis opens from the results screen, keys clicked on the heatmap make the drill
@@ -1360,7 +1360,7 @@ class WindowTest : public QObject {
     waitForResultsScreen();
     click("actionAnalysis");
     QTRY_VERIFY(findItem(window_->contentItem(), "analysisView") != nullptr);
-    QCOMPARE(QString::fromStdString(s().screen), QString("analysis"));
+    QCOMPARE(s().screen, ScreenId::Analysis);
     QObject* analysis = item("analysisView")->findChild<QObject*>("keyAnalysis");
     QTRY_VERIFY(fullyShown(item("heatKey-m")));
     const auto drill = [&] { return analysis->property("drillText").toString(); };
@@ -1386,8 +1386,8 @@ class WindowTest : public QObject {
     store().updateSettings({{"layout", "soft"}});
 
     click("startDrill");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
-    QCOMPARE(s().settings.mode, std::string("adaptive"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
+    QCOMPARE(s().settings.mode, Mode::Adaptive);
     QCOMPARE(s().selectedTrainingChars, (std::vector<char32_t>{U'w', U'e'}));
     QVERIFY(!s().target.empty());
     // Every word of the drill holds one of the drilled characters.
@@ -1402,7 +1402,7 @@ class WindowTest : public QObject {
     analysis = item("analysisView")->findChild<QObject*>("keyAnalysis");
     QCOMPARE(analysis->property("hasSelection").toBool(), !s().trainingChars.empty());
     store().updateSettings({{"mode", "time"}});
-    store().setScreen("typing");
+    store().setScreen(ScreenId::Typing);
   }
 
   // The progress over more than a year of stored tests with gaps and streaks: tiles, the year
@@ -1538,7 +1538,7 @@ class WindowTest : public QObject {
     window_->resize(1180, 760);
 
     key(Qt::Key_Return, "\r", Qt::AltModifier);
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
   }
 
   // A lesson left half typed, with a pending error, waits behind a timed test and comes back
@@ -1547,7 +1547,7 @@ class WindowTest : public QObject {
     store().updateSettings({{"mode", "time"}, {"timeOption", 30}, {"practiceWpmGoal", 40}, {"practiceAccGoal", 95}});
     click("nav-practice");
     QTRY_VERIFY(findItem(window_->contentItem(), "practiceView") != nullptr);
-    QCOMPARE(s().settings.mode, std::string("practice"));
+    QCOMPARE(s().settings.mode, Mode::Practice);
     QObject* overview = item("practiceView")->findChild<QObject*>("practiceOverview");
     QVERIFY(overview);
     QTRY_VERIFY(findItem(window_->contentItem(), "lesson-9") && fullyShown(item("lesson-9")));
@@ -1568,8 +1568,8 @@ class WindowTest : public QObject {
 
     // A timed test in the typing section, finished, then back.
     click("nav-typing");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
-    QCOMPARE(s().settings.mode, std::string("time"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
+    QCOMPARE(s().settings.mode, Mode::Time);
     QCOMPARE(s().status, Status::Idle);
     typeTarget(5);
     core_->skipClock(31'000);
@@ -1608,7 +1608,7 @@ class WindowTest : public QObject {
     typeTarget(s().target.size() - s().typedLength);
     QCOMPARE(s().status, Status::Finished);
     // no results screen in practice
-    QCOMPARE(QString::fromStdString(s().screen), QString("practice"));
+    QCOMPARE(s().screen, ScreenId::Practice);
     QVERIFY(overview->property("passed").toBool());
     QVERIFY(item("practiceLineText")->property("text").toString().startsWith("Lesson passed \u2014 "));
     QVERIFY(item("practiceNextLesson")->isVisible());
@@ -1675,7 +1675,7 @@ class WindowTest : public QObject {
     shot("practice-minimum-size-scrolled");
     window_->resize(1180, 760);
     click("nav-typing");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
     QCOMPARE(s().status, Status::Finished);  // the timed test finished before
     store().newTest();
   }
@@ -1703,7 +1703,7 @@ class WindowTest : public QObject {
     QTRY_VERIFY(shown("nav-bible"));
     click("nav-bible");
     QTRY_COMPARE(s().modeLabel, std::string("bible Genesis 1"));
-    QCOMPARE(QString::fromStdString(s().screen), QString("bible"));
+    QCOMPARE(s().screen, ScreenId::Bible);
     QCOMPARE(s().target.size(), std::size_t(4087));
     QCOMPARE(s().verseMarks.size(), std::size_t(31));
     QTRY_VERIFY(shown("bibleTypeTab") && shown("bibleCaption"));
@@ -1754,10 +1754,10 @@ class WindowTest : public QObject {
 
     // Away and back: the chapter is where it was left.
     click("nav-typing");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
-    QCOMPARE(s().settings.mode, std::string("time"));
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
+    QCOMPARE(s().settings.mode, Mode::Time);
     click("nav-bible");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("bible"));
+    QTRY_COMPARE(s().screen, ScreenId::Bible);
     QCOMPARE(s().modeLabel, std::string("bible Genesis 1"));
     QCOMPARE(s().typedLength, std::size_t(66));
     // Idle for 3 s: paused, with its line; a key resumes.
@@ -1802,7 +1802,7 @@ class WindowTest : public QObject {
     typeTimed(s().target.size());
     QCOMPARE(s().status, Status::Finished);
     QVERIFY(s().result && !s().result->invalid);
-    QCOMPARE(QString::fromStdString(s().screen), QString("bible"));
+    QCOMPARE(s().screen, ScreenId::Bible);
     waitForResultsScreen();
     QVERIFY(item("bibleView")->isAncestorOf(item("resultsScreen")));
     shot("bible-results");
@@ -1831,11 +1831,11 @@ class WindowTest : public QObject {
     settle(1500);  // the resume saver writes 1.2 s after the last key
     restart();
     QTRY_VERIFY(s().hydrated);
-    QCOMPARE(QString::fromStdString(s().screen), QString("typing"));
+    QCOMPARE(s().screen, ScreenId::Typing);
     QVERIFY(s().settings.bibleVisible);
     QTRY_VERIFY(shown("nav-bible"));
     click("nav-bible");
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("bible"));
+    QTRY_COMPARE(s().screen, ScreenId::Bible);
     QCOMPARE(s().modeLabel, std::string("bible Psalms 117"));
     QCOMPARE(s().typedLength, std::size_t(5));
     QCOMPARE(s().verseMarks.size(), std::size_t(2));
@@ -1843,8 +1843,8 @@ class WindowTest : public QObject {
     // Hiding the section while it is shown leads back to typing.
     ctrlAltB();
     QVERIFY(!s().settings.bibleVisible);
-    QTRY_COMPARE(QString::fromStdString(s().screen), QString("typing"));
-    QCOMPARE(s().settings.mode, std::string("quotes"));  // the parked test of the start, a saved Bible mode starts as quotes
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
+    QCOMPARE(s().settings.mode, Mode::Quotes);  // the parked test of the start, a saved Bible mode starts as quotes
   }
 
   void secondStartHandsOverAndExits() {
@@ -1972,7 +1972,7 @@ class WindowTest : public QObject {
 
     // Leaving and coming back finds the file where it was.
     store().openScreen(ScreenId::Typing);
-    QVERIFY(s().settings.mode != "source");
+    QVERIFY(s().settings.mode != Mode::Source);
     store().openScreen(ScreenId::Source);
     QCOMPARE(s().typedLength, std::size_t(17));
     QCOMPARE(s().currentSource->rel, std::string("src/main.cpp"));

@@ -34,7 +34,7 @@ TEST(StoredPreferences, PersonalBestIsAWholeNumber) {
 
 TEST(StoredPreferences, EachKeyLandsInItsField) {
   SessionSnapshot snap;
-  snap.mode = "source";
+  snap.mode = Mode::Source;
   snap.target = U"ab";
   const Json source = resumeRecordToJson({snap, SourceRef{"/p", "a/b.c", "b.c"}});
   const Json bible = resumeRecordToJson({snap, BibleRef{"GEN", 2}});

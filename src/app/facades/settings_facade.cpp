@@ -4,12 +4,9 @@
 #include "facades/facade_set.hpp"
 #include "settings/modes.hpp"
 #include "sources/code_languages.hpp"
+#include "qt_strings.hpp"
 
 namespace quillow {
-
-namespace {
-QString qstr(std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); }
-}  // namespace
 
 SettingsFacade::SettingsFacade(CoreServices& core, QObject* parent) : QObject(parent), core_(core), last_(s()) {
   connect(&core_, &CoreServices::changed, this, [this](const FieldSet& fields) {
@@ -27,33 +24,29 @@ const Settings& SettingsFacade::s() const { return core_.state().settings; }
 
 void SettingsFacade::update(const Json& patch) { core_.store().updateSettings(patch); }
 
-TestModes::Value SettingsFacade::mode() const {
-  const auto all = modes();
-  for (std::size_t i = 0; i < all.size(); ++i)
-    if (all[i].id == s().mode) return TestModes::Value(i);
-  return TestModes::Unknown;
-}
+static_assert(int(TestModes::Time) == int(Mode::Time) && int(TestModes::Words) == int(Mode::Words) &&
+              int(TestModes::Quotes) == int(Mode::Quotes) && int(TestModes::Code) == int(Mode::Code) &&
+              int(TestModes::Custom) == int(Mode::Custom) && int(TestModes::Adaptive) == int(Mode::Adaptive) &&
+              int(TestModes::Source) == int(Mode::Source) && int(TestModes::Bible) == int(Mode::Bible) &&
+              int(TestModes::Practice) == int(Mode::Practice));
+
+TestModes::Value SettingsFacade::mode() const { return TestModes::Value(int(s().mode)); }
 
 void SettingsFacade::setMode(TestModes::Value value) {
-  const auto all = modes();
-  if (value < 0 || std::size_t(value) >= all.size()) return;
-  update(Json{{"mode", std::string(all[std::size_t(value)].id)}});
+  if (value < 0 || std::size_t(value) >= modes().size()) return;
+  update(Json{{"mode", std::string(modeId(Mode(int(value))))}});
 }
 
-bool SettingsFacade::modeTakesModifiers() const {
-  const ModeInfo* info = modeInfo(s().mode);
-  return info && info->modifiers;
-}
+bool SettingsFacade::modeTakesModifiers() const { return modeInfo(s().mode).modifiers; }
 
 void SettingsFacade::useCustomText(const QString& text, bool isCode) {
-  update(Json{{"customText", text.toStdString()}, {"customIsCode", isCode}, {"mode", "custom"}});
+  update(Json{{"customText", text.toStdString()}, {"customIsCode", isCode}, {"mode", std::string(modeId(Mode::Custom))}});
 }
 
 QVariantList SettingsFacade::topBarModes() {
   QVariantList list;
-  const auto all = modes();
-  for (std::size_t i = 0; i < all.size(); ++i)
-    if (all[i].inTopBar) list.append(QVariantMap{{"mode", int(i)}, {"id", qstr(all[i].id)}, {"label", qstr(all[i].label)}});
+  for (const ModeInfo& m : modes())
+    if (m.inTopBar) list.append(QVariantMap{{"mode", int(m.mode)}, {"id", qstr(m.id)}, {"label", qstr(m.label)}});
   return list;
 }
 

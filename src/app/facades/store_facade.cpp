@@ -3,6 +3,7 @@
 #include "core_services.hpp"
 #include "facades/facade_set.hpp"
 #include "text/unicode.hpp"
+#include "qt_strings.hpp"
 
 namespace quillow {
 
@@ -13,10 +14,6 @@ static_assert(int(ScreenIds::Practice) == int(ScreenId::Practice) && int(ScreenI
               int(ScreenIds::Source) == int(ScreenId::Source) && int(ScreenIds::Analysis) == int(ScreenId::Analysis) &&
               int(ScreenIds::History) == int(ScreenId::History) &&
               int(ScreenIds::Progress) == int(ScreenId::Progress) && int(ScreenIds::Bible) == int(ScreenId::Bible));
-
-namespace {
-QString qstr(std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); }
-}  // namespace
 
 StoreFacade::StoreFacade(CoreServices& core, QObject* parent)
     : QObject(parent), core_(core), wordStarts_(std::make_unique<WordStarts>(core.state().target)) {
@@ -35,8 +32,7 @@ const StoreState& StoreFacade::state() const { return core_.state(); }
 double StoreFacade::nowMs() { return core_.nowMs(); }
 
 ScreenIds::Value StoreFacade::screen() const {
-  const ScreenInfo* info = screenInfo(state().screen);
-  return ScreenIds::Value(info ? info->id : ScreenId::Typing);
+  return ScreenIds::Value(int(state().screen));
 }
 
 QUrl StoreFacade::screenView() const { return viewUrl(screenViewOf(screenKey_.toStdString())); }
@@ -65,7 +61,7 @@ void StoreFacade::onStoreChanged(const FieldSet& f) {
       emit screenKeyChanged();
     }
   }
-  if (has(f, Field::Meta)) emit metaChanged();
+  if (has(f, Field::TextOrigin)) emit quoteAuthorChanged();
   if (has(f, Field::ModeLabel)) emit modeLabelChanged();
   if (has(f, Field::Language)) emit languageChanged();
   if (has(f, Field::PersonalBest)) emit personalBestChanged();
@@ -73,7 +69,7 @@ void StoreFacade::onStoreChanged(const FieldSet& f) {
   if (has(f, Field::Keystrokes)) emit keystrokesChanged();
   if (has(f, Field::Target) || has(f, Field::Typed) || has(f, Field::Errors)) emit textChanged();
   emit sessionChanged(f);
-  if (has(f, Field::Status) || has(f, Field::TimeLeft) || has(f, Field::ElapsedMs) || has(f, Field::Typed) ||
+  if (has(f, Field::Status) || has(f, Field::SecondsLeft) || has(f, Field::ElapsedMs) || has(f, Field::Typed) ||
       has(f, Field::Target) || has(f, Field::Settings))
     refreshCounter();
 }
@@ -81,7 +77,7 @@ void StoreFacade::onStoreChanged(const FieldSet& f) {
 void StoreFacade::refreshCounter() {
   const StoreState& s = state();
   const QString text = QString::fromStdString(quillow::counterText(
-      {s.settings.mode, s.status, s.timeLeft, s.elapsedMs, s.typedLength, s.target.size(), wordStarts_.get()}));
+      {s.settings.mode, s.status, s.secondsLeft, s.elapsedMs, s.typedLength, s.target.size(), wordStarts_.get()}));
   if (text == counterText_) return;
   counterText_ = text;
   emit counterTextChanged();
@@ -99,7 +95,7 @@ void StoreFacade::openScreen(ScreenIds::Value screen) {
 }
 
 void StoreFacade::setScreen(ScreenIds::Value screen) {
-  core().setScreen(std::string(screenInfo(ScreenId(int(screen))).key));
+  core().setScreen(ScreenId(int(screen)));
 }
 
 void StoreFacade::startAdaptive(const QStringList& chars) {

@@ -50,7 +50,8 @@ class StoreFacade : public QObject {
   // What the screen area shows ("typing", "results", …) and the view that shows it.
   Q_PROPERTY(QString screenKey READ screenKey NOTIFY screenKeyChanged)
   Q_PROPERTY(QUrl screenView READ screenView NOTIFY screenKeyChanged)
-  Q_PROPERTY(QString meta READ meta NOTIFY metaChanged)
+  // The author of a quote test, or "".
+  Q_PROPERTY(QString quoteAuthor READ quoteAuthor NOTIFY quoteAuthorChanged)
   Q_PROPERTY(QString modeLabel READ modeLabel NOTIFY modeLabelChanged)
   Q_PROPERTY(QString language READ language NOTIFY languageChanged)
   Q_PROPERTY(QString counterText READ counterText NOTIFY counterTextChanged)
@@ -81,7 +82,7 @@ class StoreFacade : public QObject {
   QUrl screenView() const;
   // Where a view of the screen table lives; empty for none.
   static QUrl viewUrl(std::string_view view);
-  QString meta() const { return QString::fromStdString(state().meta); }
+  QString quoteAuthor() const { return QString::fromStdString(state().quoteAuthor); }
   QString modeLabel() const { return QString::fromStdString(state().modeLabel); }
   QString language() const { return QString::fromStdString(state().language); }
   QString counterText() const { return counterText_; }
@@ -112,7 +113,7 @@ class StoreFacade : public QObject {
   void statusChanged();
   void screenChanged();
   void screenKeyChanged();
-  void metaChanged();
+  void quoteAuthorChanged();
   void modeLabelChanged();
   void languageChanged();
   void counterTextChanged();

@@ -40,7 +40,7 @@ StyleFacade::StyleFacade(QObject* parent) : QObject(parent) {
   measureBarButton();
 }
 
-QList<QFont> StyleFacade::typingScreenFonts(const std::string& mode, const QFont& textFont) const {
+QList<QFont> StyleFacade::typingScreenFonts(Mode mode, const QFont& textFont) const {
   auto face = [](const QString& family, int pixelSize, bool bold = false, bool italic = false) {
     QFont font(family);
     font.setPixelSize(pixelSize);
@@ -55,7 +55,7 @@ QList<QFont> StyleFacade::typingScreenFonts(const std::string& mode, const QFont
       face(monoFont_, 11), face(monoFont_, 12, true),                   // key caps, best figure
       face(monoFont_, textKindOf(mode) == TextKind::Source ? 13 : 20),  // counter
   };
-  if (mode == "quotes") fonts.append(face(ui, 15, false, true));  // the quote's author
+  if (mode == Mode::Quotes) fonts.append(face(ui, 15, false, true));  // the quote's author
   fonts.append(textFont);
   return fonts;
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ports/services.hpp"
+#include "settings/modes.hpp"
 #include "theme/looks.hpp"
 
 namespace quillow {
@@ -101,7 +102,7 @@ class StyleFacade : public QObject, public Appearance {
 
   // The fonts the typing screen of `mode` draws with in the current layout, `textFont` (the typed
   // text's) last.
-  QList<QFont> typingScreenFonts(const std::string& mode, const QFont& textFont) const;
+  QList<QFont> typingScreenFonts(Mode mode, const QFont& textFont) const;
   // Loads `font` on the calling thread, so that text drawn with it there finds it ready.
   static void loadFont(const QFont& font);
 

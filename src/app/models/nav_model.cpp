@@ -50,7 +50,7 @@ QVariant NavModel::data(const QModelIndex& index, int role) const {
     case ScreenRole: return int(screen.id);
     case KeyRole: return QString::fromUtf8(screen.key.data(), qsizetype(screen.key.size()));
     case LabelRole: return QString::fromUtf8(screen.label.data(), qsizetype(screen.label.size()));
-    case CurrentRole: return screen.key == current_;
+    case CurrentRole: return screen.id == current_;
     default: return {};
   }
 }

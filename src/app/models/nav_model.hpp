@@ -37,7 +37,7 @@ class NavModel : public QAbstractListModel, public QQmlParserStatus {
 
   StoreFacade* store_ = nullptr;
   std::vector<const ScreenInfo*> entries_;
-  std::string current_;
+  ScreenId current_ = ScreenId::Typing;
 };
 
 }  // namespace quillow

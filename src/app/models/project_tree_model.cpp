@@ -3,11 +3,11 @@
 #include <QCollator>
 #include <QLocale>
 
+#include "qt_strings.hpp"
+
 namespace quillow {
 
 namespace {
-
-QString qstr(const std::string& s) { return QString::fromStdString(s); }
 
 bool isOpen(const StoreState& s, const std::string& key) {
   const auto it = s.treeExpanded.find(key);

@@ -2,11 +2,13 @@
 
 #include "bible/books.hpp"
 #include "history/history.hpp"
+#include "qt_strings.hpp"
+#include "text/counted.hpp"
 
 namespace quillow {
 
 BibleHistory::BibleHistory(QObject* parent)
-    : LabHistory("bible",
+    : LabHistory(Mode::Bible,
                  {{"When", 0.17, "dim"},
                   {"Book \u00b7 Chapter", 0.23, "label"},
                   {"Words", 0.09, "text"},
@@ -18,7 +20,7 @@ BibleHistory::BibleHistory(QObject* parent)
                  2, parent) {}
 
 QString BibleHistory::title() const {
-  return QStringLiteral("bible history \u00b7 %1 run%2").arg(count()).arg(count() > 1 ? "s" : "");
+  return QStringLiteral("bible history \u00b7 ") + qstr(counted(count(), "run"));
 }
 
 TableRow BibleHistory::bibleRow(const TestResult& run, const std::string& openLabel, const TimeFormats& times,

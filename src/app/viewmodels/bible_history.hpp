@@ -21,9 +21,9 @@ class BibleHistory : public LabHistory {
   // "bible history · 3 runs"
   QString title() const;
   int totalRuns() const { return totals_.runs; }
-  int avgWpm() const { return totals_.avg; }
-  int bestWpm() const { return totals_.best; }
-  int avgAccuracy() const { return totals_.acc; }
+  int avgWpm() const { return totals_.avgWpm; }
+  int bestWpm() const { return totals_.bestWpm; }
+  int avgAccuracy() const { return totals_.avgAccuracy; }
 
   // The row of a stored run, against the store's open chapter.
   static TableRow bibleRow(const TestResult& run, const std::string& openLabel, const TimeFormats& times,

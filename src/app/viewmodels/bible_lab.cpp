@@ -6,12 +6,9 @@
 #include "bible/books.hpp"
 #include "facades/facade_set.hpp"
 #include "facades/store_facade.hpp"
+#include "qt_strings.hpp"
 
 namespace quillow {
-
-namespace {
-QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-}  // namespace
 
 BibleLab::BibleLab(QObject* parent) : QObject(parent) {}
 
@@ -24,7 +21,7 @@ void BibleLab::classBegin() {
 
 void BibleLab::onSession(const FieldSet& f) {
   if (has(f, Field::BibleTab)) emit tabChanged();
-  if (has(f, Field::CurrentBible) || has(f, Field::Meta)) emit chapterChanged();
+  if (has(f, Field::CurrentBible) || has(f, Field::TextOrigin)) emit chapterChanged();
   if (has(f, Field::Typed) || has(f, Field::Keystrokes) || has(f, Field::Target)) refreshRolling();
 }
 
@@ -48,7 +45,7 @@ QString BibleLab::bookName() const {
 
 QString BibleLab::caption() const {
   if (!hasChapter()) return {};
-  if (!store_->state().meta.empty()) return qstr(store_->state().meta);
+  if (!store_->state().chapterTitle.empty()) return qstr(store_->state().chapterTitle);
   return qstr(chapterCaption(store_->state().currentBible->book, chapter()));
 }
 
@@ -75,17 +72,21 @@ bool BibleLab::canNext() const {
   return hasChapter() && neighbourChapter(store_->state().currentBible->book, chapter(), 1).has_value();
 }
 
-QVariantList BibleLab::books(int from, int to) {
+QVariantList BibleLab::sections() {
   QVariantList out;
   const auto all = bibleBooks();
-  for (int i = from; i < to; ++i) {
-    const BibleBook& b = all[std::size_t(i)];
-    out.append(QVariantMap{{"id", qstr(b.id)}, {"name", qstr(b.name)}, {"chapters", QString::number(b.chapters) + " ch"}});
+  for (const BibleSection& section : bibleSections()) {
+    QVariantList books;
+    for (int i = section.first; i < section.first + section.count; ++i) {
+      const BibleBook& b = all[std::size_t(i)];
+      books.append(QVariantMap{{"id", qstr(b.id)}, {"name", qstr(b.name)}, {"chapters", QString::number(b.chapters) + " ch"}});
+    }
+    out.append(QVariantMap{{"title", qstr(section.title)}, {"first", section.first}, {"books", books}});
   }
   return out;
 }
 
-QVariantList BibleLab::greekBooks() const { return books(kHebrew, kBibleBookCount); }
+QString BibleLab::corpus() { return qstr(bibleCorpusLine()); }
 
 QVariantMap BibleLab::book(const QString& id) const {
   const BibleBook* b = bibleBook(id.toStdString());

@@ -33,9 +33,11 @@ class BibleLab : public QObject, public QQmlParserStatus {
   Q_PROPERTY(int rollingAccuracy READ rollingAccuracy NOTIFY rollingChanged)
   Q_PROPERTY(int wordsTyped READ wordsTyped NOTIFY rollingChanged)
   Q_PROPERTY(int windowWords READ windowWords CONSTANT)
-  // [{id, name, chapters: "50 ch"}] of each section of the book list
-  Q_PROPERTY(QVariantList hebrewBooks READ hebrewBooks CONSTANT)
-  Q_PROPERTY(QVariantList greekBooks READ greekBooks CONSTANT)
+  // The sections of the book list: [{title, first, books: [{id, name, chapters: "50 ch"}]}]; first is
+  // the canonical index of its first book.
+  Q_PROPERTY(QVariantList sections READ sections CONSTANT)
+  // "66 books · 1,189 chapters · KJV"
+  Q_PROPERTY(QString corpus READ corpus CONSTANT)
 
  public:
   explicit BibleLab(QObject* parent = nullptr);
@@ -53,11 +55,11 @@ class BibleLab : public QObject, public QQmlParserStatus {
   bool canPrevious() const;
   bool canNext() const;
   int rollingWpm() const { return rolling_.wpm; }
-  int rollingAccuracy() const { return rolling_.acc; }
+  int rollingAccuracy() const { return rolling_.accuracy; }
   int wordsTyped() const { return rolling_.words; }
   int windowWords() const { return kRollingWindowWords; }
-  QVariantList hebrewBooks() const { return books(0, kHebrew); }
-  QVariantList greekBooks() const;
+  static QVariantList sections();
+  static QString corpus();
 
   // {name, count: "50 chapters", chapters: [{c, words: "797w", tip: "797 words · 31 verses"}]}
   Q_INVOKABLE QVariantMap book(const QString& id) const;
@@ -73,8 +75,6 @@ class BibleLab : public QObject, public QQmlParserStatus {
   void rollingChanged();
 
  private:
-  static constexpr int kHebrew = 39;
-  static QVariantList books(int from, int to);
   void onSession(const FieldSet& fields);
   void refreshRolling();
 

@@ -4,13 +4,11 @@
 
 #include "facades/facade_set.hpp"
 #include "facades/store_facade.hpp"
-#include "text/unicode.hpp"
+#include "text/counted.hpp"
+#include "text/lines.hpp"
+#include "qt_strings.hpp"
 
 namespace quillow {
-
-namespace {
-QString qstr(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 CodeLab::CodeLab(QObject* parent) : QObject(parent) {}
 
@@ -31,7 +29,7 @@ void CodeLab::onSession(const FieldSet& f) {
   if (has(f, Field::SourceTab)) emit tabChanged();
   if (has(f, Field::Projects)) emit projectsChanged();
   if (has(f, Field::Projects) || has(f, Field::TreeExpanded) || has(f, Field::CurrentSource)) tree_.update(state());
-  if (has(f, Field::CurrentSource) || has(f, Field::Target) || has(f, Field::Meta) || has(f, Field::Language)) {
+  if (has(f, Field::CurrentSource) || has(f, Field::Target) || has(f, Field::TextOrigin) || has(f, Field::Language)) {
     refreshFigures();
     emit fileChanged();
   }
@@ -39,17 +37,9 @@ void CodeLab::onSession(const FieldSet& f) {
 
 void CodeLab::refreshFigures() {
   const std::u32string& target = state().target;
-  int lines = target.empty() ? 0 : 1;
-  int words = 0;
-  bool inWord = false;
-  for (char32_t c : target) {
-    lines += c == U'\n';
-    if (!isWhiteSpace(c) && !inWord) ++words;
-    inWord = !isWhiteSpace(c);
-  }
   fileFigures_ = QStringLiteral(" · %1 lines · %2 words · %3 chars")
-                     .arg(lines)
-                     .arg(words)
+                     .arg(lineCount(target))
+                     .arg(wordCount(target))
                      .arg(QLocale().toString(qlonglong(target.size())));
 }
 
@@ -60,7 +50,7 @@ QString CodeLab::corpus() const {
   std::size_t files = 0;
   for (const ProjectEntry& p : state().projects) files += p.files.size();
   const std::size_t projects = state().projects.size();
-  return QStringLiteral("%1 project%2 · %3 files").arg(projects).arg(projects > 1 ? "s" : "").arg(files);
+  return qstr(counted(static_cast<long long>(projects), "project") + " · " + counted(static_cast<long long>(files), "file"));
 }
 
 bool CodeLab::hasProjects() const { return store_ && !state().projects.empty(); }
@@ -75,7 +65,7 @@ bool CodeLab::anyFiles() const {
 bool CodeLab::hasFile() const { return store_ && state().currentSource.has_value(); }
 QString CodeLab::fileName() const { return hasFile() ? qstr(state().currentSource->name) : QString(); }
 QString CodeLab::fileRoot() const { return hasFile() ? qstr(state().currentSource->rootPath) : QString(); }
-QString CodeLab::filePath() const { return store_ ? qstr(state().meta) : QString(); }
+QString CodeLab::filePath() const { return store_ ? qstr(state().filePath) : QString(); }
 QString CodeLab::language() const { return store_ ? qstr(state().language) : QString(); }
 
 void CodeLab::setTab(const QString& tab) {

@@ -1,11 +1,13 @@
 #include "viewmodels/file_history.hpp"
 
 #include "history/history.hpp"
+#include "qt_strings.hpp"
+#include "text/counted.hpp"
 
 namespace quillow {
 
 FileHistory::FileHistory(QObject* parent)
-    : LabHistory("source",
+    : LabHistory(Mode::Source,
                  {{"When", 0.18, "dim"},
                   {"Source", 0.34, "label"},
                   {"Speed (wpm)", 0.14, "figure"},
@@ -18,7 +20,7 @@ FileHistory::FileHistory(QObject* parent)
 }
 
 QString FileHistory::title() const {
-  QString title = QStringLiteral("file history · %1 run%2").arg(count()).arg(count() > 1 ? "s" : "");
+  QString title = QStringLiteral("file history · ") + qstr(counted(count(), "run"));
   const StoreState* s = state();
   if (s && s->currentSource) title += QStringLiteral(" · %1 highlighted").arg(QString::fromStdString(s->currentSource->name));
   return title;
@@ -27,9 +29,7 @@ QString FileHistory::title() const {
 TableRow FileHistory::fileRow(const TestResult& run, const std::string& openLabel, const TimeFormats& times,
                               qint64 nowMs) {
   // "source main.cpp" → "main.cpp · cpp"
-  std::string_view label = run.modeLabel;
-  if (label.starts_with("source")) label.remove_prefix(6);
-  while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
+  const std::string_view label = modeLabelDetail(run.modeLabel, Mode::Source).value_or(run.modeLabel);
   return {{times.relativeTime(run.timestamp, nowMs),
            QString::fromUtf8(label.data(), qsizetype(label.size())) + QStringLiteral(" · ") +
                QString::fromStdString(run.language),

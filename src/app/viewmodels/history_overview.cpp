@@ -41,7 +41,7 @@ void HistoryOverview::openRow(int row) {
   const TestResult result = rows_[std::size_t(row)];
   CoreServices* core = core_;
   auto open = [core, result](std::optional<TestRecording> recording) {
-    core->store().openPastTest(result, recording, std::string(screenInfo(ScreenId::History).key));
+    core->store().openPastTest(result, recording, ScreenId::History);
   };
   if (result.id) core->readRecording(*result.id, this, std::move(open));
   else open(std::nullopt);

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "analysis/tips.hpp"
 #include "core_services.hpp"
 #include "facades/facade_set.hpp"
 #include "facades/store_facade.hpp"
 #include "navigation/screens.hpp"
+#include "qt_strings.hpp"
 #include "sources/word_list.hpp"
 
 namespace quillow {
@@ -34,6 +36,16 @@ void KeyAnalysis::componentComplete() {
     slowPairs_ = slowestPairs(recordings);
     emit patternsTaken();
   });
+}
+
+QVariantList KeyAnalysis::tips() {
+  QVariantList out;
+  for (std::string_view tip : analysisTips()) {
+    QStringList pieces;
+    for (const std::string& piece : tipPieces(tip)) pieces.append(qstr(piece));
+    out.append(pieces);
+  }
+  return out;
 }
 
 QVariantList KeyAnalysis::slowPairs() const {

@@ -28,6 +28,8 @@ class KeyAnalysis : public QObject, public QQmlParserStatus {
   Q_PROPERTY(quillow::SpeedSeries chart READ chart NOTIFY resultsChanged)
   // The slowest letter pairs of the newest tests' keystrokes: { pair, ms, samples } each.
   Q_PROPERTY(QVariantList slowPairs READ slowPairs NOTIFY patternsTaken)
+  // The typing tips, each as the pieces its line flows (a list of strings; "[keys]" is a key cap).
+  Q_PROPERTY(QVariantList tips READ tips CONSTANT)
 
  public:
   explicit KeyAnalysis(QObject* parent = nullptr);
@@ -42,6 +44,7 @@ class KeyAnalysis : public QObject, public QQmlParserStatus {
   int testCount() const { return chart_.count(); }
   SpeedSeries chart() const { return chart_; }
   QVariantList slowPairs() const;
+  static QVariantList tips();
 
   // Adds the heatmap key at `index` to the selection, or takes it out.
   Q_INVOKABLE void toggleKey(int index);

@@ -8,9 +8,9 @@
 
 namespace quillow {
 
-LabHistory::LabHistory(std::string mode, std::vector<TableColumn> columns, int leftColumns, QObject* parent,
+LabHistory::LabHistory(Mode mode, std::vector<TableColumn> columns, int leftColumns, QObject* parent,
                        int readRows)
-    : QObject(parent), mode_(std::move(mode)), readRows_(readRows), table_(std::move(columns), leftColumns) {}
+    : QObject(parent), mode_(mode), readRows_(readRows), table_(std::move(columns), leftColumns) {}
 
 void LabHistory::classBegin() {
   store_ = facadesOf(this).store;
@@ -35,7 +35,7 @@ void LabHistory::reload() {
 }
 
 void LabHistory::show(std::vector<TestResult> rows) {
-  std::erase_if(rows, [this](const TestResult& r) { return r.mode != mode_; });
+  std::erase_if(rows, [this](const TestResult& r) { return !isModeId(r.mode, mode_); });
   runs_ = std::move(rows);
   chart_ = SpeedSeries::fromNewestFirst(runs_);
   loading_ = false;

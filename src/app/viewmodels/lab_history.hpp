@@ -42,7 +42,7 @@ class LabHistory : public QObject, public QQmlParserStatus {
   static constexpr int kReadRows = 2000;
 
   // `readRows`: how many of the newest stored results are read.
-  LabHistory(std::string mode, std::vector<TableColumn> columns, int leftColumns, QObject* parent = nullptr,
+  LabHistory(Mode mode, std::vector<TableColumn> columns, int leftColumns, QObject* parent = nullptr,
              int readRows = kReadRows);
   void classBegin() override;
   void componentComplete() override;
@@ -77,7 +77,7 @@ class LabHistory : public QObject, public QQmlParserStatus {
   void onSession(const FieldSet& fields);
   void show(std::vector<TestResult> rows);
 
-  std::string mode_;
+  Mode mode_;
   int readRows_;
   StoreFacade* store_ = nullptr;
   bool loading_ = true;

@@ -4,21 +4,11 @@
 #include "facades/facade_set.hpp"
 #include "facades/store_facade.hpp"
 #include "navigation/screens.hpp"
+#include "qt_strings.hpp"
 
 namespace quillow {
 
-namespace {
-QString qstr(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
-
-PracticeOverview::PracticeOverview(QObject* parent) : QObject(parent) {
-  autoNext_.setSingleShot(true);
-  autoNext_.setInterval(kAutoNextMs);
-  connect(&autoNext_, &QTimer::timeout, this, [this] {
-    emit autoNextPendingChanged();
-    if (store_ && state().settings.mode == "practice") store_->core().newTest();
-  });
-}
+PracticeOverview::PracticeOverview(QObject* parent) : QObject(parent) {}
 
 void PracticeOverview::classBegin() {
   store_ = facadesOf(this).store;
@@ -91,7 +81,6 @@ bool PracticeOverview::canGoNext() const {
 void PracticeOverview::onSession(const FieldSet& f) {
   const bool status = has(f, Field::Status);
   if (status) {
-    setAutoNext(state().status == Status::Finished && state().settings.mode == "practice");
     // Only a finish adds a stored result; reading at the other changes would find the same rows
     // and put their work next to the keystroke that starts a run.
     if (state().status == Status::Finished) reload();
@@ -107,6 +96,7 @@ void PracticeOverview::onSession(const FieldSet& f) {
   if (status || has(f, Field::Result) || has(f, Field::Settings)) refreshVerdict();
   if (status || has(f, Field::Typed) || has(f, Field::Errors) || has(f, Field::Target)) refreshNextKey();
   if (has(f, Field::KeyStats)) refreshProblemKeys();
+  if (has(f, Field::AutoNextAt)) emit autoNextPendingChanged();
 }
 
 void PracticeOverview::refreshProblemKeys() {
@@ -115,13 +105,6 @@ void PracticeOverview::refreshProblemKeys() {
   problemChars_.clear();
   for (const WeakKey& k : keys) problemChars_.push_back(k.ch);
   emit problemKeysChanged();
-}
-
-void PracticeOverview::setAutoNext(bool on) {
-  const bool was = autoNext_.isActive();
-  if (on) autoNext_.start();
-  else autoNext_.stop();
-  if (was != on) emit autoNextPendingChanged();
 }
 
 void PracticeOverview::reload() {

@@ -5,7 +5,6 @@
 // 2,200 ms after a run finishes a new text of the stored lesson and kind starts by itself.
 #include <QObject>
 #include <QQmlEngine>
-#include <QTimer>
 
 #include "items/speed_chart_plot.hpp"
 #include "models/key_models.hpp"
@@ -58,7 +57,6 @@ class PracticeOverview : public QObject, public QQmlParserStatus {
   Q_PROPERTY(quillow::SpeedSeries chart READ chart NOTIFY statsChanged)
 
  public:
-  static constexpr int kAutoNextMs = 2200;
 
   explicit PracticeOverview(QObject* parent = nullptr);
   void classBegin() override;
@@ -85,7 +83,7 @@ class PracticeOverview : public QObject, public QQmlParserStatus {
   QString lineBest() const { return QString::fromStdString(verdict_.best); }
   bool passed() const { return line() == VerdictLine && verdict_.pass; }
   bool canGoNext() const;
-  bool autoNextPending() const { return autoNext_.isActive(); }
+  bool autoNextPending() const { return store_ && state().autoNextAt.has_value(); }
   QString nextKey() const { return nextKey_; }
   int runCount() const { return int(stats_.rows.size()); }
   SpeedSeries chart() const { return chart_; }
@@ -124,7 +122,6 @@ class PracticeOverview : public QObject, public QQmlParserStatus {
   void refreshNextKey();
   void refreshLessons();
   void refreshProblemKeys();
-  void setAutoNext(bool on);
 
   StoreFacade* store_ = nullptr;
   LessonListModel lessons_;
@@ -135,7 +132,6 @@ class PracticeOverview : public QObject, public QQmlParserStatus {
   LiveFigures figures_;
   Verdict verdict_;
   QString nextKey_;
-  QTimer autoNext_;
 };
 
 }  // namespace quillow

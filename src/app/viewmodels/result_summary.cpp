@@ -60,7 +60,7 @@ bool ResultSummary::past() const { return store_ && store_->state().pastTest; }
 
 bool ResultSummary::hasReplay() const { return store_ && !store_->state().keystrokes.empty(); }
 
-bool ResultSummary::favoriteShown() const { return store_ && store_->state().settings.mode == "quotes"; }
+bool ResultSummary::favoriteShown() const { return store_ && store_->state().settings.mode == Mode::Quotes; }
 
 bool ResultSummary::favorited() const {
   if (!store_) return false;
@@ -74,7 +74,7 @@ bool ResultSummary::favorited() const {
 void ResultSummary::toggleFavorite() {
   if (!store_) return;
   const StoreState& s = store_->state();
-  store_->core().toggleFavorite(favoriteFromTest(s.target, s.meta));
+  store_->core().toggleFavorite(favoriteFromTest(s.target, s.quoteAuthor));
 }
 
 }  // namespace quillow

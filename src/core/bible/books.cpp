@@ -108,4 +108,26 @@ std::optional<int> neighbourChapter(std::string_view bookId, int chapter, int st
   return next;
 }
 
+namespace {
+constexpr std::array kSections{
+    BibleSection{"Hebrew-Aramaic Scriptures", 0, 39},
+    BibleSection{"Christian Greek Scriptures", 39, kBibleBookCount - 39},
+};
+
+// 1189 → "1,189"
+std::string withThousands(int n) {
+  std::string digits = std::to_string(n);
+  for (int i = int(digits.size()) - 3; i > 0; i -= 3) digits.insert(std::size_t(i), ",");
+  return digits;
+}
+}  // namespace
+
+std::span<const BibleSection> bibleSections() { return kSections; }
+
+std::string bibleCorpusLine() {
+  int chapters = 0;
+  for (const BibleBook& book : bibleBooks()) chapters += book.chapters;
+  return withThousands(kBibleBookCount) + " books \u00b7 " + withThousands(chapters) + " chapters \u00b7 KJV";
+}
+
 }  // namespace quillow

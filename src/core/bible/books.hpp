@@ -3,6 +3,7 @@
 // so that book and chapter lists never need the text itself.
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quillow {
@@ -23,7 +24,13 @@ struct BibleBook {
 };
 
 inline constexpr int kBibleBookCount = 66;
-inline constexpr int kHebrewBookCount = 39;  // the first section of the book list
+
+// A section of the book list: its title and the books [first, first + count) in canonical order.
+struct BibleSection {
+  std::string_view title;
+  int first = 0;
+  int count = 0;
+};
 
 std::span<const BibleBook> bibleBooks();
 const BibleBook* bibleBook(std::string_view id);
@@ -32,5 +39,10 @@ std::optional<std::string_view> bibleBookIdOfName(std::string_view name);
 const ChapterMeta* chapterMeta(std::string_view bookId, int chapter);
 // The chapter `step` away in the same book, or nothing past either end.
 std::optional<int> neighbourChapter(std::string_view bookId, int chapter, int step);
+
+// The two sections of the book list, in order; together they hold every book once.
+std::span<const BibleSection> bibleSections();
+// What the lab's tab bar says of the text: "66 books · 1,189 chapters · KJV".
+std::string bibleCorpusLine();
 
 }  // namespace quillow

@@ -5,25 +5,10 @@
 
 #include "bible/books.hpp"
 #include "metrics/metrics.hpp"
+#include "settings/modes.hpp"
+#include "text/lines.hpp"
 
 namespace quillow {
-
-namespace {
-bool isBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r'; }
-
-int wordCount(std::u32string_view text) {
-  int words = 0;
-  bool inWord = false;
-  for (char32_t c : text) {
-    if (isBlank(c)) inWord = false;
-    else if (!inWord) {
-      inWord = true;
-      ++words;
-    }
-  }
-  return words;
-}
-}  // namespace
 
 RollingFigures rollingWindow(std::u32string_view target, std::u32string_view typed,
                              const std::vector<Keystroke>& keystrokes, int window) {
@@ -59,7 +44,7 @@ RollingFigures rollingWindow(std::u32string_view target, std::u32string_view typ
   std::size_t agree = 0;
   for (std::size_t i = start; i < end; ++i) agree += typed[i] == target[i];
   f.wpm = std::max(0, roundHalfUp(static_cast<double>(agree) / 5.0 / minutes));
-  f.acc = roundHalfUp(static_cast<double>(correct) * 100.0 / static_cast<double>(count));
+  f.accuracy = roundHalfUp(static_cast<double>(correct) * 100.0 / static_cast<double>(count));
   return f;
 }
 
@@ -67,15 +52,15 @@ BibleTotals bibleTotals(const std::vector<TestResult>& results) {
   BibleTotals t;
   double wpm = 0, acc = 0;
   for (const TestResult& r : results) {
-    if (r.mode != "bible" || r.invalid) continue;
+    if (!isModeId(r.mode, Mode::Bible) || r.invalid) continue;
     ++t.runs;
     wpm += r.wpm;
     acc += r.accuracy;
-    t.best = std::max(t.best, r.wpm);
+    t.bestWpm = std::max(t.bestWpm, r.wpm);
   }
   if (t.runs > 0) {
-    t.avg = roundHalfUp(wpm / t.runs);
-    t.acc = roundHalfUp(acc / t.runs);
+    t.avgWpm = roundHalfUp(wpm / t.runs);
+    t.avgAccuracy = roundHalfUp(acc / t.runs);
   }
   return t;
 }
@@ -85,12 +70,14 @@ std::string chapterCaption(std::string_view bookId, int chapter) {
   return std::string(book ? book->name : bookId) + " " + std::to_string(chapter);
 }
 
-std::string chapterLabel(std::string_view bookId, int chapter) { return "bible " + chapterCaption(bookId, chapter); }
+std::string chapterLabel(std::string_view bookId, int chapter) {
+  return modeLabel(modeId(Mode::Bible), chapterCaption(bookId, chapter));
+}
 
 std::optional<ChapterLabel> parseChapterLabel(std::string_view label) {
-  constexpr std::string_view prefix = "bible ";
-  if (!label.starts_with(prefix)) return std::nullopt;
-  const std::string_view rest = label.substr(prefix.size());
+  const std::optional<std::string_view> detail = modeLabelDetail(label, Mode::Bible);
+  if (!detail) return std::nullopt;
+  const std::string_view rest = *detail;
   const std::size_t space = rest.rfind(' ');
   if (space == std::string_view::npos) return std::nullopt;
   const std::string_view number = rest.substr(space + 1);

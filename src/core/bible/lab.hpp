@@ -15,7 +15,7 @@ inline constexpr int kRollingWindowWords = 250;
 
 struct RollingFigures {
   int wpm = 0;
-  int acc = 100;
+  int accuracy = 100;
   int words = 0;
   int windowWords = kRollingWindowWords;
   bool operator==(const RollingFigures&) const = default;
@@ -24,10 +24,11 @@ struct RollingFigures {
 RollingFigures rollingWindow(std::u32string_view target, std::u32string_view typed,
                              const std::vector<Keystroke>& keystrokes, int window = kRollingWindowWords);
 
+// Named as the history's summary is.
 struct BibleTotals {
-  int avg = 0;
-  int best = 0;
-  int acc = 0;
+  int avgWpm = 0;
+  int bestWpm = 0;
+  int avgAccuracy = 0;
   int runs = 0;
   bool operator==(const BibleTotals&) const = default;
 };

@@ -259,16 +259,16 @@ Json snapshotToJson(const SessionSnapshot& snap) {
   Json verseMarks = Json::array();
   for (const VerseMark& m : snap.verseMarks) verseMarks.push_back(Json{{"index", m.index}, {"n", m.n}});
   const std::size_t typedLength = std::min(snap.typedLength, snap.target.size());
-  return Json{{"mode", snap.mode},
+  return Json{{"mode", std::string(modeId(snap.mode))},
               {"target", toUtf8(snap.target)},
               {"typed", toUtf8(std::u32string_view(snap.target).substr(0, typedLength))},
               {"errors", toUtf8(snap.errors)},
               {"keystrokes", keystrokesToJson(snap.keystrokes)},
               {"startTime", optionalNumber(snap.startTime)},
               {"durationMs", snap.durationMs},
-              {"timeLeft", snap.timeLeft},
+              {"timeLeft", snap.secondsLeft},
               {"elapsedMs", snap.elapsedMs},
-              {"meta", snap.meta},
+              {"meta", textOrigin(snap, snap.mode) ? *textOrigin(snap, snap.mode) : std::string()},
               {"language", snap.language},
               {"modeLabel", snap.modeLabel},
               {"status", statusName(snap.status)},
@@ -285,17 +285,17 @@ std::optional<SessionSnapshot> snapshotFromJson(const Json& v) {
   SessionSnapshot snap;
   MemberReader read(v);
   std::u32string typed;
-  std::string status;
-  read.text("mode", snap.mode, true);
+  std::string status, mode, origin;
+  read.text("mode", mode, true);
   read.text("target", snap.target, true);
   read.text("typed", typed, true);
   read.text("status", status, true);
   read.text("errors", snap.errors);
   read.optionalNumber("startTime", snap.startTime);
   read.number("durationMs", snap.durationMs);
-  read.number("timeLeft", snap.timeLeft);
+  read.number("timeLeft", snap.secondsLeft);
   read.number("elapsedMs", snap.elapsedMs);
-  read.text("meta", snap.meta);
+  read.text("meta", origin);
   read.text("language", snap.language);
   read.text("modeLabel", snap.modeLabel);
   read.flag("lastWasRepeat", snap.lastWasRepeat);
@@ -305,9 +305,12 @@ std::optional<SessionSnapshot> snapshotFromJson(const Json& v) {
   if (!read.ok()) return std::nullopt;
 
   const auto parsedStatus = statusFromName(status);
-  if (!parsedStatus || typed.size() > snap.target.size() || snap.target.compare(0, typed.size(), typed) != 0)
+  const auto parsedMode = modeFromId(mode);
+  if (!parsedStatus || !parsedMode || typed.size() > snap.target.size() || snap.target.compare(0, typed.size(), typed) != 0)
     return std::nullopt;
   snap.status = *parsedStatus;
+  snap.mode = *parsedMode;
+  if (std::string* field = textOrigin(snap, snap.mode)) *field = std::move(origin);
   snap.typedLength = typed.size();
 
   const Json* keystrokes = read.get("keystrokes", true);

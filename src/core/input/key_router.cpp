@@ -7,16 +7,11 @@
 namespace quillow {
 
 namespace {
-bool typesCode(std::string_view mode) {
-  const ModeInfo* info = modeInfo(mode);
-  return info && info->codeKeys;
-}
+bool typesCode(Mode mode) { return modeInfo(mode).codeKeys; }
 }  // namespace
 
 bool isTypingContext(const KeyContext& c) {
-  const ScreenInfo* screen = screenInfo(c.screen);
-  if (!screen) return false;
-  switch (screen->typingKeys) {
+  switch (screenInfo(c.screen).typingKeys) {
     case ScreenInfo::TypingKeys::Never: return false;
     case ScreenInfo::TypingKeys::Always: return true;
     case ScreenInfo::TypingKeys::OnTypeTab: return c.tab == "type";

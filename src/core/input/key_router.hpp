@@ -2,6 +2,8 @@
 // Decides what a key press on the window does to the session.
 #include <string_view>
 
+#include "navigation/screens.hpp"
+#include "settings/modes.hpp"
 #include "store/store_types.hpp"
 
 namespace quillow {
@@ -20,9 +22,9 @@ struct KeyPress {
 };
 
 struct KeyContext {
-  std::string_view screen;
+  ScreenId screen = ScreenId::Typing;
   std::string_view tab;  // the screen's tab, for screens with tabs
-  std::string_view mode;
+  Mode mode = Mode::Time;
   Status status = Status::Idle;
 };
 

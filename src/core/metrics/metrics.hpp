@@ -15,17 +15,6 @@ inline int roundHalfUp(double x) {
   return static_cast<int>(whole) + (x - whole >= 0.5 ? 1 : 0);
 }
 
-struct Metrics {
-  int wpm = 0;
-  int rawWpm = 0;
-  int accuracy = 0;
-  int consistency = 0;
-  CharCounts chars;
-  std::vector<TimelineSample> timeline;
-  ErrorsByChar errorsByChar;
-  double durationMs = 0;
-};
-
 CharCounts compareChars(std::u32string_view target, std::u32string_view typed);
 std::vector<TimelineSample> buildTimeline(const std::vector<Keystroke>& keystrokes, double durationMs);
 int consistencyOf(const std::vector<TimelineSample>& timeline);

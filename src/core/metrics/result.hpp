@@ -25,20 +25,26 @@ struct TimelineSample {
 // Wrong keystrokes per expected character; the blank is named "space".
 using ErrorsByChar = OrderedMap<std::string, int>;
 
-struct TestResult {
-  std::optional<std::int64_t> id;  // assigned by the results database
-  std::int64_t timestamp = 0;      // wall-clock ms since 1970 at the end of the test
-  std::string mode;
-  std::string modeLabel;
-  std::string language;
+// What the metrics make of a finished session.
+struct Metrics {
   int wpm = 0;
   int rawWpm = 0;
   int accuracy = 0;
   int consistency = 0;
-  double durationMs = 0;
   CharCounts chars;
   std::vector<TimelineSample> timeline;
   ErrorsByChar errorsByChar;
+  double durationMs = 0;
+  bool operator==(const Metrics&) const = default;
+};
+
+// A finished test: its metrics, and when, in which mode and over what text it was typed.
+struct TestResult : Metrics {
+  std::optional<std::int64_t> id;  // assigned by the results database
+  std::int64_t timestamp = 0;      // wall-clock ms since 1970 at the end of the test
+  std::string mode;                // the mode's stored id (modeId)
+  std::string modeLabel;
+  std::string language;
   bool invalid = false;
   bool repeated = false;
 

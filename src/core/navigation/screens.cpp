@@ -45,12 +45,13 @@ const ScreenInfo* screenInfo(std::string_view key) {
 }
 
 std::string_view currentTab(const StoreState& s) {
-  const ScreenInfo* screen = screenInfo(s.screen);
-  return screen && screen->tab ? std::string_view(s.*(screen->tab)) : std::string_view();
+  const ScreenInfo& screen = screenInfo(s.screen);
+  return screen.tab ? std::string_view(s.*(screen.tab)) : std::string_view();
 }
 
 std::string screenKey(const StoreState& s) {
-  return s.screen == "typing" && s.status == Status::Finished ? std::string("results") : s.screen;
+  return s.screen == ScreenId::Typing && s.status == Status::Finished ? std::string("results")
+                                                                       : std::string(screenInfo(s.screen).key);
 }
 
 }  // namespace quillow

@@ -17,7 +17,7 @@ struct ScreenInfo {
   enum class TypingKeys { Never, Always, OnTypeTab };  // OnTypeTab: only on the screen's "type" tab
 
   ScreenId id;
-  std::string_view key;    // the stored value of the store's `screen`
+  std::string_view key;    // the screen's name: its view's key in the screen area
   std::string_view label;  // the navigation entry's text
   NavShown shown;
   NavAction action;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "metrics/metrics.hpp"
+#include "settings/modes.hpp"
 
 namespace quillow {
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr std::string_view kLessonPrefix = "practice L";
 
-bool counted(const TestResult& r) { return r.mode == "practice" && !r.invalid; }
+bool counted(const TestResult& r) { return isModeId(r.mode, Mode::Practice) && !r.invalid; }
 
 void addRun(LessonBest& best, const TestResult& r) {
   best.wpm = best.runs == 0 ? r.wpm : std::max(best.wpm, r.wpm);

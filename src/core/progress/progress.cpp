@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "metrics/metrics.hpp"
+#include "settings/modes.hpp"
 
 namespace quillow {
 
@@ -114,8 +115,8 @@ Progress progressOf(const std::vector<TestResult>& rows, LocalDay today) {
 }
 
 std::string sourceLabel(const TestResult& r) {
-  if (r.mode == "bible") return "bible";
-  if (r.mode == "source") return "code lab";
+  if (isModeId(r.mode, Mode::Bible)) return "bible";
+  if (isModeId(r.mode, Mode::Source)) return "code lab";
   std::string label = r.modeLabel.empty() ? r.mode : r.modeLabel;
   if (!r.language.empty() && r.language != "english") label += " \u00b7 " + r.language;
   return label;

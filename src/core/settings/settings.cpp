@@ -62,6 +62,15 @@ bool read(const Json& value, const NumberBounds&, std::string& out) {
   return true;
 }
 
+// A mode is stored as its id; an unknown id keeps the current mode.
+bool read(const Json& value, const NumberBounds&, Mode& out) {
+  if (!value.is_string()) return false;
+  const std::optional<Mode> mode = modeFromId(value.get<std::string>());
+  if (!mode) return false;
+  out = *mode;
+  return true;
+}
+
 bool read(const Json& value, ModifiersMerge merge, Modifiers& out) {
   if (!value.is_object()) return false;
   Modifiers m = merge == ModifiersMerge::Overlay ? out : Modifiers{false, false, false};
@@ -79,6 +88,7 @@ bool read(const Json& value, ModifiersMerge merge, Modifiers& out) {
 Json toJson(const Modifiers& m) {
   return Json{{"punctuation", m.punctuation}, {"numbers", m.numbers}, {"capitals", m.capitals}};
 }
+Json toJson(Mode mode) { return Json(std::string(modeId(mode))); }
 template <typename T>
 Json toJson(const T& value) {
   return Json(value);

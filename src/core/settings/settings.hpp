@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "settings/modes.hpp"
 #include "text/json.hpp"
 
 namespace quillow {
@@ -20,7 +21,7 @@ struct Modifiers {
 struct Settings {
   std::string theme = "aurora";
   std::string layout = "soft";
-  std::string mode = "time";
+  Mode mode = Mode::Time;
   int timeOption = 30;
   int wordsOption = 25;
   std::string quoteLength = "medium";
@@ -51,7 +52,8 @@ struct NumberBounds {
 
 // One field of the record.
 struct SettingField {
-  using Member = std::variant<std::string Settings::*, int Settings::*, bool Settings::*, Modifiers Settings::*>;
+  using Member = std::variant<std::string Settings::*, int Settings::*, bool Settings::*, Modifiers Settings::*,
+                              Mode Settings::*>;
   std::string_view name;
   Member member;
   bool shapesText = false;                      // a change asks for a fresh text

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "text/json.hpp"
+#include "text/lines.hpp"
 #include "text/unicode.hpp"
 
 namespace quillow {
@@ -32,17 +33,6 @@ std::string quoteLengthClass(int words) {
   return "thicc";
 }
 
-int countWords(std::u32string_view text) {
-  int n = 0;
-  bool inWord = false;
-  for (char32_t c : text) {
-    const bool blank = isWhiteSpace(c);
-    if (!blank && !inWord) ++n;
-    inWord = !blank;
-  }
-  return n;
-}
-
 std::optional<std::vector<Quote>> parseQuotes(std::string_view json) {
   const Json doc = Json::parse(json, nullptr, false);
   if (!doc.is_array()) return std::nullopt;
@@ -54,7 +44,7 @@ std::optional<std::vector<Quote>> parseQuotes(std::string_view json) {
     const auto author = q.find("author");
     if (text == q.end() || author == q.end() || !text->is_string() || !author->is_string()) return std::nullopt;
     Quote quote{fromUtf8(text->get<std::string>()), author->get<std::string>(), 0, {}};
-    quote.words = countWords(quote.text);
+    quote.words = wordCount(quote.text);
     quote.length = quoteLengthClass(quote.words);
     out.push_back(std::move(quote));
   }
@@ -62,7 +52,7 @@ std::optional<std::vector<Quote>> parseQuotes(std::string_view json) {
 }
 
 FavoriteQuote favoriteFromTest(std::u32string_view text, std::string_view caption) {
-  const int words = countWords(text);
+  const int words = wordCount(text);
   return {toUtf8(text), caption.empty() ? std::string("Unknown") : std::string(caption), words,
           quoteLengthClass(words)};
 }
@@ -104,7 +94,7 @@ DrawnQuote QuoteCollection::pickQuote(const std::string& lengthSetting, const st
     const FavoriteQuote& f = pick(random, favorites);
     DrawnQuote q{fromUtf8(f.text), f.author, f.length};
     // A stored favourite without a valid class is labelled by its own word count.
-    if (classIndex(q.length) < 0) q.length = quoteLengthClass(countWords(q.text));
+    if (classIndex(q.length) < 0) q.length = quoteLengthClass(wordCount(q.text));
     return q;
   }
   const std::vector<Quote>& all = *loaded();

@@ -20,8 +20,6 @@ struct Quote {
 
 // "short" ≤ 14 words, "medium" 15 … 35, "long" 36 … 70, "thicc" ≥ 71.
 std::string quoteLengthClass(int words);
-// Pieces of `text` separated by runs of white space.
-int countWords(std::u32string_view text);
 
 // A JSON array of {text, author, …}; words and length are derived from the text.
 // Not an array, or a record without string text and author → nullopt.

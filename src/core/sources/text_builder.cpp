@@ -23,33 +23,33 @@ GeneratedText TextBuilder::fallbackText(const Settings& s) const {
 }
 
 GeneratedText TextBuilder::build(const Settings& s, const BuilderContext& context) const {
-  const std::string& mode = s.mode;
-  if (mode == "time") {
+  const Mode mode = s.mode;
+  if (mode == Mode::Time) {
     return {randomWords(words_, timeModeWordCount(s.timeOption), s.modifiers, random_), "english",
             "time " + std::to_string(s.timeOption), std::nullopt};
   }
-  if (mode == "words") {
+  if (mode == Mode::Words) {
     return {randomWords(words_, static_cast<std::size_t>(s.wordsOption), s.modifiers, random_), "english",
             "words " + std::to_string(s.wordsOption), std::nullopt};
   }
-  if (mode == "quotes" && quotes_) {
+  if (mode == Mode::Quotes && quotes_) {
     DrawnQuote q = quotes_->pickQuote(s.quoteLength, context.favorites, random_);
     return {std::move(q.text), "english", "quote " + q.length, q.author};
   }
-  if (mode == "code" && code_) {
+  if (mode == Mode::Code && code_) {
     DrawnCode c = code_->pickCode(s.codeLang, snippetCountFor(s.codeSize), random_);
     return {std::move(c.text), c.languageName, "code " + c.languageName, std::nullopt};
   }
-  if (mode == "source") {
+  if (mode == Mode::Source) {
     return {kSourcePlaceholder, "source", "source", std::nullopt};
   }
-  if (mode == "custom") {
+  if (mode == Mode::Custom) {
     const std::u32string raw = fromUtf8(s.customText);
     std::u32string text = s.customIsCode ? normalizeCode(raw) : normalizeProse(raw);
     if (text.empty()) text = randomWords(words_, 25, s.modifiers, random_);
     return {std::move(text), s.customIsCode ? "custom code" : "custom", "custom", std::nullopt};
   }
-  if (mode == "adaptive") {
+  if (mode == Mode::Adaptive) {
     const std::size_t count = s.wordsOption > 0 ? static_cast<std::size_t>(s.wordsOption) : 25;
     std::u32string drill(context.trainingChars.begin(), context.trainingChars.end());
     return {adaptiveWords(words_, context.trainingChars, count, s.modifiers, random_), "adaptive",

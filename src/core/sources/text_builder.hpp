@@ -23,7 +23,7 @@ struct GeneratedText {
   std::u32string target;
   std::string language;
   std::string modeLabel;
-  std::optional<std::string> meta;
+  std::optional<std::string> author;  // a quote's
 };
 
 struct BuilderContext {

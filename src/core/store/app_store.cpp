@@ -9,6 +9,15 @@
 
 namespace quillow {
 
+std::string* textOrigin(Session& session, Mode mode) {
+  switch (mode) {
+    case Mode::Quotes: return &session.quoteAuthor;
+    case Mode::Source: return &session.filePath;
+    case Mode::Bible: return &session.chapterTitle;
+    default: return nullptr;
+  }
+}
+
 const char* statusName(Status status) {
   switch (status) {
     case Status::Idle: return "idle";
@@ -29,8 +38,13 @@ BuilderContext AppStore::builderContext() const {
   return {s_.selectedTrainingChars.empty() ? s_.trainingChars : s_.selectedTrainingChars, s_.favorites};
 }
 
-std::string AppStore::sectionScreen() const {
-  return isLabMode(s_.settings.mode) ? s_.settings.mode : std::string("typing");
+ScreenId AppStore::sectionScreen() const {
+  switch (s_.settings.mode) {
+    case Mode::Source: return ScreenId::Source;
+    case Mode::Bible: return ScreenId::Bible;
+    case Mode::Practice: return ScreenId::Practice;
+    default: return ScreenId::Typing;
+  }
 }
 
 // --- start-up ---
@@ -39,7 +53,7 @@ void AppStore::hydrate(const StoredPreferences& stored) {
   Batch batch(*this);
   Settings settings = settingsFromJson(stored.settings);
   if (isLabMode(settings.mode)) {
-    settings.mode = "quotes";
+    settings.mode = Mode::Quotes;
     settings.quoteLength = "medium";
   }
   if (services_.appearance) {
@@ -66,11 +80,11 @@ void AppStore::hydrate(const StoredPreferences& stored) {
   }
   set(Field::Hydrated, s_.hydrated, true);
   GeneratedText first = services_.texts.build(s_.settings, {s_.trainingChars, s_.favorites});
-  installText(std::move(first), "typing");
+  installText(std::move(first), ScreenId::Typing);
 }
 
 void AppStore::codeSamplesLoaded() {
-  if (s_.settings.mode == "code" && s_.status == Status::Idle) newTest();
+  if (s_.settings.mode == Mode::Code && s_.status == Status::Idle) newTest();
 }
 
 // --- settings and navigation ---
@@ -89,7 +103,7 @@ void AppStore::updateSettings(const Json& patch) {
   if (std::any_of(applied.begin(), applied.end(), isTextShapingKey)) newTest();
 }
 
-void AppStore::setScreen(const std::string& screen) {
+void AppStore::setScreen(ScreenId screen) {
   Batch batch(*this);
   leavePastTest();
   set(Field::Screen, s_.screen, screen);
@@ -107,7 +121,7 @@ void AppStore::openScreen(ScreenId screen) {
     case ScreenId::History:
     case ScreenId::Progress: break;
   }
-  setScreen(std::string(screenInfo(screen).key));
+  setScreen(screen);
 }
 
 void AppStore::setSourceTab(const std::string& tab) {
@@ -125,7 +139,7 @@ void AppStore::startAdaptive(const std::vector<char32_t>& chars) {
   leavePastTest();
   set(Field::SelectedTrainingChars, s_.selectedTrainingChars, chars);
   Settings next = s_.settings;
-  next.mode = "adaptive";
+  next.mode = Mode::Adaptive;
   set(Field::Settings, s_.settings, std::move(next));
   persist("settings", settingsToJson(s_.settings));
   newTest();
@@ -192,15 +206,17 @@ void AppStore::resetSession(bool keepResults) {
   }
 }
 
-void AppStore::installText(GeneratedText text, const std::string& screen) {
+void AppStore::installText(GeneratedText text, ScreenId screen) {
   s_.target = std::move(text.target);
   mark(Field::Target);
-  set(Field::Meta, s_.meta, text.meta.value_or(std::string{}));
+  set(Field::TextOrigin, s_.quoteAuthor, text.author.value_or(std::string{}));
+  set(Field::TextOrigin, s_.filePath, std::string{});
+  set(Field::TextOrigin, s_.chapterTitle, std::string{});
   set(Field::Language, s_.language, std::move(text.language));
   set(Field::ModeLabel, s_.modeLabel, std::move(text.modeLabel));
   set(Field::VerseMarks, s_.verseMarks, std::vector<VerseMark>{});
   resetSession(false);
-  set(Field::TimeLeft, s_.timeLeft, static_cast<double>(s_.settings.timeOption));
+  set(Field::SecondsLeft, s_.secondsLeft, static_cast<double>(s_.settings.timeOption));
   set(Field::Screen, s_.screen, screen);
 }
 
@@ -211,10 +227,10 @@ void AppStore::newTest() {
     s_.sessionResults.clear();
     mark(Field::SessionResults);
   }
-  const std::string& mode = s_.settings.mode;
-  if (mode == "bible") return openStoredBibleChapter();
-  if (mode == "practice") return startStoredPractice();
-  if (mode == "source") {
+  const Mode mode = s_.settings.mode;
+  if (mode == Mode::Bible) return openStoredBibleChapter();
+  if (mode == Mode::Practice) return startStoredPractice();
+  if (mode == Mode::Source) {
     const bool anyFile = std::any_of(s_.projects.begin(), s_.projects.end(),
                                      [](const ProjectEntry& p) { return !p.files.empty(); });
     if (s_.currentSource && services_.folders) {
@@ -222,11 +238,11 @@ void AppStore::newTest() {
     } else if (anyFile && services_.folders) {
       shuffleSource();
     } else {
-      installText(services_.texts.build(s_.settings, {}), "source");
+      installText(services_.texts.build(s_.settings, {}), ScreenId::Source);
     }
     return;
   }
-  installText(services_.texts.build(s_.settings, builderContext()), "typing");
+  installText(services_.texts.build(s_.settings, builderContext()), ScreenId::Typing);
 }
 
 void AppStore::restartTest() {
@@ -234,7 +250,7 @@ void AppStore::restartTest() {
   if (s_.pastTest) return closePastTest();  // Enter on a past test leads back where it was opened
   resetSession(true);
   set(Field::LastWasRepeat, s_.lastWasRepeat, true);
-  set(Field::TimeLeft, s_.timeLeft, static_cast<double>(s_.settings.timeOption));
+  set(Field::SecondsLeft, s_.secondsLeft, static_cast<double>(s_.settings.timeOption));
   set(Field::Screen, s_.screen, sectionScreen());
 }
 

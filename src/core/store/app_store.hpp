@@ -25,38 +25,27 @@ namespace quillow {
 // Every field a view can read; a change set names the ones an action changed.
 enum class Field {
   Hydrated, Settings, Status, Screen, Target, Typed, Errors, Keystrokes, StartTime, DurationMs,
-  TimeLeft, ElapsedMs, Meta, Language, ModeLabel, VerseMarks, LastInputMs, PausedMs, PauseStart,
+  SecondsLeft, ElapsedMs, TextOrigin, Language, ModeLabel, VerseMarks, LastInputMs, PausedMs, PauseStart,
   PaceRewindMs, Result, LastWasRepeat, Backspaces, SessionResults, SourceTab, BibleTab, Projects,
   CurrentSource, TreeExpanded, CurrentBible, SavedTyping, SavedSource, SavedBible, SavedPractice,
-  KeyStats, TrainingChars, SelectedTrainingChars, Favorites, PersonalBest, PastTest,
+  KeyStats, TrainingChars, SelectedTrainingChars, Favorites, PersonalBest, PastTest, AutoNextAt,
   Count
 };
 using FieldSet = std::bitset<static_cast<std::size_t>(Field::Count)>;
 inline bool has(const FieldSet& fields, Field field) { return fields.test(static_cast<std::size_t>(field)); }
 
-struct StoreState {
+// The store's state: the settings, the live session (a Session, read as `state().target` and so
+// on) and what lives beside it.
+struct StoreState : Session {
+  StoreState() {
+    secondsLeft = 30;
+    language = "english";
+    modeLabel = "time 30";
+  }
   bool hydrated = false;
   Settings settings;
-  Status status = Status::Idle;
-  std::string screen = "typing";
-  std::u32string target;
-  std::size_t typedLength = 0;  // the accepted text is target's first typedLength characters
-  std::u32string errors;
-  std::vector<Keystroke> keystrokes;
-  std::optional<double> startTime;
-  double durationMs = 0;
-  double timeLeft = 30;
-  double elapsedMs = 0;
-  std::string meta;
-  std::string language = "english";
-  std::string modeLabel = "time 30";
-  std::vector<VerseMark> verseMarks;
-  double lastInputMs = 0;
-  double pausedMs = 0;
-  std::optional<double> pauseStart;
+  ScreenId screen = ScreenId::Typing;
   double paceRewindMs = 0;
-  std::optional<TestResult> result;
-  bool lastWasRepeat = false;
   // The session's deletions; none for a past test whose recording did not keep them.
   std::optional<std::vector<Correction>> corrections = std::vector<Correction>{};
   std::vector<TestResult> sessionResults;
@@ -75,10 +64,12 @@ struct StoreState {
   // A stored test shown on the results screen in place of the session, which waits parked; the
   // screen to return to.
   bool pastTest = false;
-  std::string pastReturnScreen;
+  ScreenId pastReturnScreen = ScreenId::Typing;
+  // A finished practice test shown on the practice screen starts the next text by itself at this
+  // clock reading (monotonic ms); leaving the screen or the finished state cancels it.
+  std::optional<double> autoNextAt;
 
   int backspaces() const { return corrections ? int(corrections->size()) : 0; }
-  std::u32string_view typed() const { return std::u32string_view(target).substr(0, typedLength); }
 };
 
 // The stored preferences that start-up reads, each already defaulted when absent.
@@ -117,7 +108,7 @@ class AppStore {
   void codeSamplesLoaded();
 
   void updateSettings(const Json& patch);
-  void setScreen(const std::string& screen);
+  void setScreen(ScreenId screen);
   // A navigation entry was chosen.
   void openScreen(ScreenId screen);
   void setSourceTab(const std::string& tab);
@@ -167,7 +158,7 @@ class AppStore {
   // Shows a stored test (with its replay when it has keystrokes) on the results screen; the
   // session waits, paused, until the past test is closed or left for anything else.
   void openPastTest(const TestResult& result, const std::optional<TestRecording>& recording,
-                    const std::string& returnScreen);
+                    ScreenId returnScreen);
   // Back to the session and the screen the past test was opened from.
   void closePastTest();
 
@@ -177,6 +168,7 @@ class AppStore {
   void backspace();
   void backspaceWord();
   void typeIndent();
+  // The clock: a running test's time, its idle pause, its end; the practice's next text.
   void tick();
   void pauseTest();
   void resumeTest();
@@ -195,7 +187,7 @@ class AppStore {
 
   BuilderContext builderContext() const;
   void resetSession(bool keepResults);
-  void installText(GeneratedText text, const std::string& screen);
+  void installText(GeneratedText text, ScreenId screen);
   void persist(const std::string& key, const Json& value);
   // A paused session runs again; its pause counts as paused time.
   enum class PaceRewind { No, Yes };
@@ -203,7 +195,7 @@ class AppStore {
   // A deletion of `removed` characters counts, is kept, is input, and ends a pause.
   void noteDeletion(std::size_t removed);
   bool deleteGuard() const;
-  std::string sectionScreen() const;
+  ScreenId sectionScreen() const;
 
   // What a slot keeps beside its snapshot while the program runs.
   struct ParkedExtras {
@@ -212,11 +204,15 @@ class AppStore {
     std::vector<TestResult> sessionResults;
   };
   enum class Slot { Typing, Practice, Source, Bible };
-  static Slot slotOf(std::string_view mode);
+  static Slot slotOf(Mode mode);
   std::optional<SessionSnapshot>& slot(Slot slot);
-  void switchSection(const char* mode, const char* screen, void (AppStore::*freshStart)());
+  void switchSection(Mode mode, ScreenId screen, void (AppStore::*freshStart)());
   void restore(const SessionSnapshot& snap, const ParkedExtras& extras);
+  // Writes every field of the session, marking those that changed.
+  void assignSession(const Session& next);
   void startStoredPractice();
+  // Drops a pending next practice text that no longer applies (at the end of every action).
+  void settleAutoNext();
   void openStoredBibleChapter();
   // Puts the parked session back when a past test is shown; the screen is left to the caller.
   void leavePastTest();
@@ -259,6 +255,7 @@ class AppStore::Batch {
  public:
   explicit Batch(AppStore& store) : store_(store) { ++store_.batchDepth_; }
   ~Batch() {
+    if (store_.batchDepth_ == 1) store_.settleAutoNext();
     if (--store_.batchDepth_ == 0 && store_.changed_.any()) {
       const FieldSet changed = store_.changed_;
       store_.changed_.reset();

@@ -6,7 +6,7 @@
 namespace quillow {
 
 void AppStore::openPastTest(const TestResult& result, const std::optional<TestRecording>& recording,
-                            const std::string& returnScreen) {
+                            ScreenId returnScreen) {
   Batch batch(*this);
   if (!s_.pastTest) {
     pauseTest();
@@ -34,7 +34,7 @@ void AppStore::openPastTest(const TestResult& result, const std::optional<TestRe
   restore(past, extras);
   set(Field::PastTest, s_.pastTest, true);
   s_.pastReturnScreen = returnScreen;
-  set(Field::Screen, s_.screen, std::string("typing"));  // a finished session shows the results
+  set(Field::Screen, s_.screen, ScreenId::Typing);  // a finished session shows the results
 }
 
 void AppStore::leavePastTest() {
@@ -48,7 +48,7 @@ void AppStore::leavePastTest() {
 void AppStore::closePastTest() {
   if (!s_.pastTest) return;
   Batch batch(*this);
-  const std::string back = s_.pastReturnScreen;
+  const ScreenId back = s_.pastReturnScreen;
   leavePastTest();
   set(Field::Screen, s_.screen, back);
 }

@@ -110,7 +110,7 @@ void AppStore::projectsRestored() {
   SourceRef ref = *lastSource_;
   ref.name = ref.rel.substr(ref.rel.rfind('/') + 1);
   set(Field::CurrentSource, s_.currentSource, std::optional<SourceRef>(ref));
-  if (s_.settings.mode == "source") openSourceFile(ref.rootPath, ref.rel);
+  if (s_.settings.mode == Mode::Source) openSourceFile(ref.rootPath, ref.rel);
 }
 
 void AppStore::toggleTreeNode(const std::string& key) {
@@ -153,10 +153,10 @@ void AppStore::installSourceFile(const std::string& rootPath, const std::string&
   const std::string name = rel.substr(rel.rfind('/') + 1);
   GeneratedText text;
   text.target = std::move(target);
-  text.meta = rel;
   text.language = detectLanguage(name);
-  text.modeLabel = "source " + name;
-  installText(std::move(text), "source");
+  text.modeLabel = modeLabel(modeId(Mode::Source), name);
+  installText(std::move(text), ScreenId::Source);
+  set(Field::TextOrigin, s_.filePath, rel);
   set(Field::CurrentSource, s_.currentSource, std::optional<SourceRef>(SourceRef{rootPath, rel, name}));
   set(Field::SourceTab, s_.sourceTab, std::string("type"));
   persist("lastSource", Json{{"rootPath", rootPath}, {"rel", rel}});

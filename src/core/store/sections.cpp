@@ -11,29 +11,7 @@
 
 namespace quillow {
 
-SessionSnapshot snapshotOf(const StoreState& s) {
-  SessionSnapshot snap;
-  snap.mode = s.settings.mode;
-  snap.target = s.target;
-  snap.typedLength = s.typedLength;
-  snap.errors = s.errors;
-  snap.keystrokes = s.keystrokes;
-  snap.startTime = s.startTime;
-  snap.durationMs = s.durationMs;
-  snap.timeLeft = s.timeLeft;
-  snap.elapsedMs = s.elapsedMs;
-  snap.meta = s.meta;
-  snap.language = s.language;
-  snap.modeLabel = s.modeLabel;
-  snap.status = s.status;
-  snap.result = s.result;
-  snap.lastWasRepeat = s.lastWasRepeat;
-  snap.pausedMs = s.pausedMs;
-  snap.pauseStart = s.pauseStart;
-  snap.lastInputMs = s.lastInputMs;
-  snap.verseMarks = s.verseMarks;
-  return snap;
-}
+SessionSnapshot snapshotOf(const StoreState& s) { return {static_cast<const Session&>(s), s.settings.mode}; }
 
 SessionSnapshot pausedForLater(SessionSnapshot snap, double pausedAt) {
   if (snap.status == Status::Running) {
@@ -45,21 +23,23 @@ SessionSnapshot pausedForLater(SessionSnapshot snap, double pausedAt) {
 
 std::optional<std::pair<std::string, Json>> resumeWrite(const StoreState& s, double now) {
   if (s.status == Status::Finished) return std::nullopt;
-  const std::string& mode = s.settings.mode;
-  if (mode == "source" && s.currentSource)
+  const Mode mode = s.settings.mode;
+  if (mode == Mode::Source && s.currentSource)
     return std::pair{std::string("resume:source"),
                      resumeRecordToJson({pausedForLater(snapshotOf(s), now), *s.currentSource})};
-  if (mode == "bible" && s.currentBible)
+  if (mode == Mode::Bible && s.currentBible)
     return std::pair{std::string("resume:bible"),
                      resumeRecordToJson({pausedForLater(snapshotOf(s), now), *s.currentBible})};
   return std::nullopt;
 }
 
-AppStore::Slot AppStore::slotOf(std::string_view mode) {
-  if (mode == "practice") return Slot::Practice;
-  if (mode == "source") return Slot::Source;
-  if (mode == "bible") return Slot::Bible;
-  return Slot::Typing;
+AppStore::Slot AppStore::slotOf(Mode mode) {
+  switch (mode) {
+    case Mode::Practice: return Slot::Practice;
+    case Mode::Source: return Slot::Source;
+    case Mode::Bible: return Slot::Bible;
+    default: return Slot::Typing;
+  }
 }
 
 std::optional<SessionSnapshot>& AppStore::slot(Slot slot) {
@@ -79,14 +59,14 @@ Field slotField(int slot) {
 }
 }  // namespace
 
-void AppStore::switchSection(const char* mode, const char* screen, void (AppStore::*freshStart)()) {
+void AppStore::switchSection(Mode mode, ScreenId screen, void (AppStore::*freshStart)()) {
   Batch batch(*this);
   leavePastTest();
   if (services_.sections) services_.sections->saveResumeNow();
   const Slot from = slotOf(s_.settings.mode);
   const Slot to = slotOf(mode);
   if (from == to) {
-    set(Field::Screen, s_.screen, std::string(screen));
+    set(Field::Screen, s_.screen, screen);
     return;
   }
   slot(from) = snapshotOf(s_);
@@ -95,14 +75,14 @@ void AppStore::switchSection(const char* mode, const char* screen, void (AppStor
 
   if (const std::optional<SessionSnapshot>& parked = slot(to)) {
     restore(*parked, parkedExtras_[static_cast<std::size_t>(to)]);
-    set(Field::Screen, s_.screen, std::string(screen));
+    set(Field::Screen, s_.screen, screen);
     persist("settings", settingsToJson(s_.settings));
     return;
   }
   Settings next = s_.settings;
   next.mode = mode;
   set(Field::Settings, s_.settings, std::move(next));
-  set(Field::Screen, s_.screen, std::string(screen));
+  set(Field::Screen, s_.screen, screen);
   persist("settings", settingsToJson(s_.settings));
   (this->*freshStart)();
 }
@@ -111,27 +91,7 @@ void AppStore::restore(const SessionSnapshot& snap, const ParkedExtras& extras) 
   Settings next = s_.settings;
   next.mode = snap.mode;
   set(Field::Settings, s_.settings, std::move(next));
-  s_.target = snap.target;
-  mark(Field::Target);
-  s_.typedLength = snap.typedLength;
-  mark(Field::Typed);
-  set(Field::Errors, s_.errors, snap.errors);
-  s_.keystrokes = snap.keystrokes;
-  mark(Field::Keystrokes);
-  set(Field::StartTime, s_.startTime, snap.startTime);
-  set(Field::DurationMs, s_.durationMs, snap.durationMs);
-  set(Field::TimeLeft, s_.timeLeft, snap.timeLeft);
-  set(Field::ElapsedMs, s_.elapsedMs, snap.elapsedMs);
-  set(Field::Meta, s_.meta, snap.meta);
-  set(Field::Language, s_.language, snap.language);
-  set(Field::ModeLabel, s_.modeLabel, snap.modeLabel);
-  set(Field::Status, s_.status, snap.status);
-  set(Field::Result, s_.result, snap.result);
-  set(Field::LastWasRepeat, s_.lastWasRepeat, snap.lastWasRepeat);
-  set(Field::PausedMs, s_.pausedMs, snap.pausedMs);
-  set(Field::PauseStart, s_.pauseStart, snap.pauseStart);
-  set(Field::LastInputMs, s_.lastInputMs, snap.lastInputMs);
-  set(Field::VerseMarks, s_.verseMarks, snap.verseMarks);
+  assignSession(snap);
   set(Field::Backspaces, s_.corrections, extras.corrections);
   set(Field::PaceRewindMs, s_.paceRewindMs, extras.paceRewindMs);
   set(Field::SessionResults, s_.sessionResults, extras.sessionResults);
@@ -144,12 +104,41 @@ void AppStore::restore(const SessionSnapshot& snap, const ParkedExtras& extras) 
   }
 }
 
-void AppStore::enterPractice() { switchSection("practice", "practice", &AppStore::startStoredPractice); }
-void AppStore::exitToTyping() { switchSection("time", "typing", &AppStore::newTest); }
-void AppStore::enterCodeLab() { switchSection("source", "source", &AppStore::newTest); }
+void AppStore::assignSession(const Session& next) {
+  // The text, the typed length and the keystrokes are marked without comparing them.
+  const auto replace = [&](Field field, auto member) {
+    s_.*member = next.*member;
+    mark(field);
+  };
+  const auto assign = [&](Field field, auto member) { set(field, s_.*member, next.*member); };
+  replace(Field::Target, &Session::target);
+  replace(Field::Typed, &Session::typedLength);
+  assign(Field::Errors, &Session::errors);
+  replace(Field::Keystrokes, &Session::keystrokes);
+  assign(Field::StartTime, &Session::startTime);
+  assign(Field::DurationMs, &Session::durationMs);
+  assign(Field::SecondsLeft, &Session::secondsLeft);
+  assign(Field::ElapsedMs, &Session::elapsedMs);
+  assign(Field::TextOrigin, &Session::quoteAuthor);
+  assign(Field::TextOrigin, &Session::filePath);
+  assign(Field::TextOrigin, &Session::chapterTitle);
+  assign(Field::Language, &Session::language);
+  assign(Field::ModeLabel, &Session::modeLabel);
+  assign(Field::Status, &Session::status);
+  assign(Field::Result, &Session::result);
+  assign(Field::LastWasRepeat, &Session::lastWasRepeat);
+  assign(Field::PausedMs, &Session::pausedMs);
+  assign(Field::PauseStart, &Session::pauseStart);
+  assign(Field::LastInputMs, &Session::lastInputMs);
+  assign(Field::VerseMarks, &Session::verseMarks);
+}
+
+void AppStore::enterPractice() { switchSection(Mode::Practice, ScreenId::Practice, &AppStore::startStoredPractice); }
+void AppStore::exitToTyping() { switchSection(Mode::Time, ScreenId::Typing, &AppStore::newTest); }
+void AppStore::enterCodeLab() { switchSection(Mode::Source, ScreenId::Source, &AppStore::newTest); }
 void AppStore::enterBible() {
   if (services_.sections) services_.sections->loadBibleText();
-  switchSection("bible", "bible", &AppStore::openStoredBibleChapter);
+  switchSection(Mode::Bible, ScreenId::Bible, &AppStore::openStoredBibleChapter);
 }
 
 void AppStore::openBibleChapter(const std::string& book, int chapter) {
@@ -163,7 +152,7 @@ void AppStore::installBibleChapter(const BibleRef& chapter, std::u32string text,
   leavePastTest();
   set(Field::CurrentBible, s_.currentBible, std::optional<BibleRef>(chapter));
   Settings next = s_.settings;
-  next.mode = "bible";
+  next.mode = Mode::Bible;
   next.bibleBook = chapter.book;
   next.bibleChapter = chapter.chapter;
   set(Field::Settings, s_.settings, std::move(next));
@@ -175,10 +164,10 @@ void AppStore::installBibleChapter(const BibleRef& chapter, std::u32string text,
   } else {
     installed.target = std::move(text);
   }
-  installed.meta = chapterCaption(chapter.book, chapter.chapter);
   installed.language = "bible";
-  installed.modeLabel = "bible " + *installed.meta;
-  installText(std::move(installed), "bible");
+  installed.modeLabel = chapterLabel(chapter.book, chapter.chapter);
+  installText(std::move(installed), ScreenId::Bible);
+  set(Field::TextOrigin, s_.chapterTitle, chapterCaption(chapter.book, chapter.chapter));
   set(Field::VerseMarks, s_.verseMarks, std::move(marks));
   set(Field::BibleTab, s_.bibleTab, std::string("type"));
 }
@@ -187,7 +176,13 @@ void AppStore::toggleBibleVisible() {
   Batch batch(*this);
   const bool visible = !s_.settings.bibleVisible;
   updateSettings(Json{{"bibleVisible", visible}});
-  if (!visible && s_.screen == "bible") exitToTyping();
+  if (!visible && s_.screen == ScreenId::Bible) exitToTyping();
+}
+
+void AppStore::settleAutoNext() {
+  if (!s_.autoNextAt) return;
+  if (s_.status == Status::Finished && s_.settings.mode == Mode::Practice && s_.screen == ScreenId::Practice) return;
+  set(Field::AutoNextAt, s_.autoNextAt, std::optional<double>{});
 }
 
 void AppStore::startStoredPractice() { startPractice(s_.settings.practiceLesson, s_.settings.practiceKind); }
@@ -202,7 +197,7 @@ void AppStore::startPractice(int lesson, const std::string& kind) {
   Batch batch(*this);
   const int id = std::clamp(lesson, 0, kLessonCount - 1);
   Settings next = s_.settings;
-  next.mode = "practice";
+  next.mode = Mode::Practice;
   next.practiceLesson = id;
   next.practiceKind = kind;
   set(Field::Settings, s_.settings, std::move(next));
@@ -211,19 +206,19 @@ void AppStore::startPractice(int lesson, const std::string& kind) {
   text.target = practiceText(services_.texts.words(), id, kind, services_.texts.random());
   text.language = "practice";
   text.modeLabel = lessonLabel(id, kind);
-  installText(std::move(text), "practice");
+  installText(std::move(text), ScreenId::Practice);
 }
 
 void AppStore::startPracticeText(const std::u32string& text, const std::string& label) {
   Batch batch(*this);
   Settings next = s_.settings;
-  next.mode = "practice";
+  next.mode = Mode::Practice;
   set(Field::Settings, s_.settings, std::move(next));
   GeneratedText installed;
   installed.target = text;
   installed.language = "practice";
-  installed.modeLabel = "practice " + label;
-  installText(std::move(installed), "practice");
+  installed.modeLabel = modeLabel(modeId(Mode::Practice), label);
+  installText(std::move(installed), ScreenId::Practice);
 }
 
 }  // namespace quillow

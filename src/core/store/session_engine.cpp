@@ -37,8 +37,8 @@ void AppStore::type(char32_t ch) {
     s_.errors.push_back(ch);
     mark(Field::Errors);
   }
-  const std::string& mode = s_.settings.mode;
-  if (mode == "time" && s_.typedLength + kTimeModeReserve > s_.target.size()) {
+  const Mode mode = s_.settings.mode;
+  if (mode == Mode::Time && s_.typedLength + kTimeModeReserve > s_.target.size()) {
     const GeneratedText more = services_.texts.build(s_.settings, {});
     s_.target.reserve(s_.target.size() + 1 + more.target.size());
     s_.target += U' ';
@@ -47,8 +47,8 @@ void AppStore::type(char32_t ch) {
   }
   set(Field::PauseStart, s_.pauseStart, std::optional<double>{});
   set(Field::LastInputMs, s_.lastInputMs, now);
-  if ((mode == "source" || mode == "bible") && services_.sections) services_.sections->scheduleResumeSave();
-  if (mode != "time" && s_.errors.empty() && s_.typedLength == s_.target.size())
+  if ((mode == Mode::Source || mode == Mode::Bible) && services_.sections) services_.sections->scheduleResumeSave();
+  if (mode != Mode::Time && s_.errors.empty() && s_.typedLength == s_.target.size())
     finish(now - *s_.startTime - s_.pausedMs);
 }
 
@@ -116,10 +116,11 @@ void AppStore::typeIndent() {
 // --- clock ---
 
 void AppStore::tick() {
+  if (s_.autoNextAt && services_.clock.monotonicMs() >= *s_.autoNextAt) return newTest();
   if (s_.status != Status::Running || !s_.startTime) return;
   Batch batch(*this);
   const double now = services_.clock.monotonicMs();
-  const std::string& mode = s_.settings.mode;
+  const Mode mode = s_.settings.mode;
   if (isLabMode(mode) && now - s_.lastInputMs >= kIdlePauseMs) {
     set(Field::Status, s_.status, Status::Paused);
     set(Field::PauseStart, s_.pauseStart, std::optional<double>(now));
@@ -127,10 +128,10 @@ void AppStore::tick() {
     return;
   }
   const double active = now - *s_.startTime - s_.pausedMs;
-  if (mode == "time") {
-    set(Field::TimeLeft, s_.timeLeft, std::max(0.0, s_.settings.timeOption - active / 1000.0));
+  if (mode == Mode::Time) {
+    set(Field::SecondsLeft, s_.secondsLeft, std::max(0.0, s_.settings.timeOption - active / 1000.0));
     set(Field::ElapsedMs, s_.elapsedMs, active);
-    if (s_.timeLeft <= 0) finish(s_.settings.timeOption * 1000.0);
+    if (s_.secondsLeft <= 0) finish(s_.settings.timeOption * 1000.0);
   } else {
     set(Field::ElapsedMs, s_.elapsedMs, active);
   }
@@ -159,18 +160,11 @@ void AppStore::finish(double durationMs) {
   Batch batch(*this);
   Metrics m = computeMetrics(s_.target, s_.typed(), s_.keystrokes, durationMs);
   TestResult r;
+  static_cast<Metrics&>(r) = std::move(m);
   r.timestamp = services_.clock.wallMs();
-  r.mode = s_.settings.mode;
+  r.mode = modeId(s_.settings.mode);
   r.modeLabel = s_.modeLabel;
   r.language = s_.language;
-  r.wpm = m.wpm;
-  r.rawWpm = m.rawWpm;
-  r.accuracy = m.accuracy;
-  r.consistency = m.consistency;
-  r.durationMs = durationMs;
-  r.chars = m.chars;
-  r.timeline = std::move(m.timeline);
-  r.errorsByChar = std::move(m.errorsByChar);
   r.invalid = isInvalidResult(durationMs, s_.keystrokes.size(), r.wpm);
   r.repeated = s_.lastWasRepeat;
 
@@ -186,12 +180,15 @@ void AppStore::finish(double durationMs) {
   set(Field::DurationMs, s_.durationMs, durationMs);
   s_.sessionResults.push_back(r);
   mark(Field::SessionResults);
+  if (s_.settings.mode == Mode::Practice && s_.screen == ScreenId::Practice)
+    set(Field::AutoNextAt, s_.autoNextAt, std::optional<double>(services_.clock.monotonicMs() + kPracticeAutoNextMs));
 
   persist("keyStats", keyStatsToJson(s_.keyStats));
   if (bestChanged) persist("personalBest", s_.personalBest);
-  if (!s_.keystrokes.empty() && services_.results) services_.results->addResult(r, {s_.target, s_.keystrokes, s_.corrections});
-  if (r.mode == "source") persist("resume:source", nullptr);
-  if (r.mode == "bible") persist("resume:bible", nullptr);
+  if (!s_.keystrokes.empty() && services_.results)
+    services_.results->addResult(r, {s_.target, s_.keystrokes, s_.corrections});
+  if (s_.settings.mode == Mode::Source) persist("resume:source", nullptr);
+  if (s_.settings.mode == Mode::Bible) persist("resume:bible", nullptr);
 }
 
 }  // namespace quillow

@@ -7,6 +7,7 @@
 
 #include "metrics/result.hpp"
 #include "metrics/keystroke.hpp"
+#include "settings/modes.hpp"
 
 namespace quillow {
 
@@ -14,6 +15,8 @@ enum class Status { Idle, Running, Paused, Finished };
 
 // A code-lab, Bible or practice session pauses after this long without input.
 inline constexpr double kIdlePauseMs = 3000;
+// A finished practice test gives way to the next text after this long.
+inline constexpr double kPracticeAutoNextMs = 2200;
 const char* statusName(Status status);
 
 // One file of a project folder as the host lists it.
@@ -54,18 +57,22 @@ struct VerseMark {
   bool operator==(const VerseMark&) const = default;
 };
 
-// A parked session of one section.
-struct SessionSnapshot {
-  std::string mode;
+// One session: its text, what has been typed, its clock and its result. The store's state is a
+// Session, a parked one is a Session with its mode, and the resume record stores one; adding a
+// field here means adding it to `AppStore::assignSession` and to the snapshot's JSON form.
+struct Session {
   std::u32string target;
-  std::size_t typedLength = 0;
+  std::size_t typedLength = 0;  // the accepted text is target's first typedLength characters
   std::u32string errors;
   std::vector<Keystroke> keystrokes;
   std::optional<double> startTime;
   double durationMs = 0;
-  double timeLeft = 0;
+  double secondsLeft = 0;  // of a time-mode test
   double elapsedMs = 0;
-  std::string meta;
+  // What the text came from, by mode; the one of the session's mode is stored as "meta".
+  std::string quoteAuthor;   // Mode::Quotes
+  std::string filePath;      // Mode::Source: the file's path under its project
+  std::string chapterTitle;  // Mode::Bible: "Genesis 1"
   std::string language;
   std::string modeLabel;
   Status status = Status::Idle;
@@ -75,7 +82,21 @@ struct SessionSnapshot {
   std::optional<double> pauseStart;
   double lastInputMs = 0;
   std::vector<VerseMark> verseMarks;
+
+  std::u32string_view typed() const { return std::u32string_view(target).substr(0, typedLength); }
+  bool operator==(const Session&) const = default;
+};
+
+// A parked session of one section: the session and the mode it was typed in.
+struct SessionSnapshot : Session {
+  Mode mode = Mode::Time;
   bool operator==(const SessionSnapshot&) const = default;
 };
+
+// Of quoteAuthor, filePath and chapterTitle the one `mode` uses, or nullptr for the other modes.
+std::string* textOrigin(Session& session, Mode mode);
+inline const std::string* textOrigin(const Session& session, Mode mode) {
+  return textOrigin(const_cast<Session&>(session), mode);
+}
 
 }  // namespace quillow

@@ -1,5 +1,7 @@
 #include "text/lines.hpp"
 
+#include <algorithm>
+
 #include "text/unicode.hpp"
 
 namespace quillow {
@@ -55,6 +57,21 @@ std::u32string limitBlankLines(std::u32string_view text) {
   }
   out.resize(n);
   return out;
+}
+
+int wordCount(std::u32string_view text) {
+  int words = 0;
+  bool inWord = false;
+  for (char32_t c : text) {
+    const bool blank = isWhiteSpace(c);
+    if (!blank && !inWord) ++words;
+    inWord = !blank;
+  }
+  return words;
+}
+
+int lineCount(std::u32string_view text) {
+  return text.empty() ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.end(), U'\n'));
 }
 
 }  // namespace quillow

@@ -7,13 +7,13 @@
 
 namespace quillow {
 
-TextKind textKindOf(const std::string& mode) {
-  if (mode == "source") return TextKind::Source;
-  if (mode == "code" || mode == "custom") return TextKind::Code;
+TextKind textKindOf(Mode mode) {
+  if (mode == Mode::Source) return TextKind::Source;
+  if (mode == Mode::Code || mode == Mode::Custom) return TextKind::Code;
   return TextKind::Prose;
 }
 
-TextSizes textSizesFor(const std::string& mode, int fontSize, int codeFontSize) {
+TextSizes textSizesFor(Mode mode, int fontSize, int codeFontSize) {
   switch (textKindOf(mode)) {
     case TextKind::Source:
       return {TextKind::Source, codeFontSize, roundHalfUp(codeFontSize * 1.5), 22, 11};
@@ -38,12 +38,12 @@ std::size_t WordStarts::begun(std::size_t typedLength) const {
 
 std::string counterText(const CounterInput& in) {
   if (in.status == Status::Idle) return {};
-  if (in.mode == "time") return std::to_string(static_cast<long long>(std::ceil(in.timeLeft)));
-  if (in.mode == "code" || in.mode == "custom" || in.mode == "source") {
+  if (in.mode == Mode::Time) return std::to_string(static_cast<long long>(std::ceil(in.secondsLeft)));
+  if (in.mode == Mode::Code || in.mode == Mode::Custom || in.mode == Mode::Source) {
     return std::to_string(static_cast<long long>(std::floor(in.elapsedMs / 1000))) + "s \u00b7 " +
            std::to_string(in.typedLength) + "/" + std::to_string(in.targetLength) + " chars";
   }
-  if ((in.mode == "words" || in.mode == "adaptive") && in.words)
+  if ((in.mode == Mode::Words || in.mode == Mode::Adaptive) && in.words)
     return std::to_string(in.words->begun(in.typedLength)) + "/" + std::to_string(in.words->total());
   return std::to_string(in.typedLength) + "/" + std::to_string(in.targetLength);
 }

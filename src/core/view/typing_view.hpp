@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/modes.hpp"
 #include "store/store_types.hpp"
 
 namespace quillow {
@@ -19,8 +20,8 @@ struct TextSizes {
   int linesAbove;  // lines kept above the caret's line when scrolling
 };
 
-TextKind textKindOf(const std::string& mode);
-TextSizes textSizesFor(const std::string& mode, int fontSize, int codeFontSize);
+TextKind textKindOf(Mode mode);
+TextSizes textSizesFor(Mode mode, int fontSize, int codeFontSize);
 
 // Start positions of the blank-separated words of a text, for the words counter.
 class WordStarts {
@@ -35,13 +36,13 @@ class WordStarts {
 };
 
 struct CounterInput {
-  std::string_view mode;
+  Mode mode;
   Status status;
-  double timeLeft;
+  double secondsLeft;
   double elapsedMs;
   std::size_t typedLength;
   std::size_t targetLength;
-  const WordStarts* words;  // needed for "words" and "adaptive"
+  const WordStarts* words;  // needed for Mode::Words and Mode::Adaptive
 };
 std::string counterText(const CounterInput& in);
 

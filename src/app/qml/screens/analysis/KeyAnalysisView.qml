@@ -96,14 +96,7 @@ Column {
                     width: parent.width - 36
                     spacing: 10
                     Repeater {
-                        model: [
-                            ["Drill your red keys: a focused 25-word set on weak characters fixes them faster than random practice."],
-                            ["Chase accuracy first, speed second \u2014 aim for 97%+ before pushing wpm; errors cost more than slow keys."],
-                            ["Don't look down. Blind typing builds the muscle memory that raw repetition can't."],
-                            ["Use ", "[enter]", " to repeat a hard text until it feels smooth, then ", "[ctrl enter]", " for fresh material."],
-                            ["Add punctuation, numbers & capitals once letters feel easy \u2014 real text needs the shift key."],
-                            ["Short daily bursts (5\u201310 min) beat occasional long grinds for retention."]
-                        ]
+                        model: analysis.tips
                         TipLine {
                             required property var modelData
                             width: tips.width

@@ -2,7 +2,7 @@ import QtQuick
 import Quillow
 
 // A tip led by an arrow. A plain tip is one wrapped text; a tip with key caps (parts written
-// "[keys]") flows word by word so that it wraps as text does.
+// "[keys]") flows piece by piece, one word each, so that it wraps as text does.
 Item {
     id: line
     property var parts: []
@@ -36,19 +36,7 @@ Item {
         spacing: 0
         Repeater {
             // One item per word, so the line breaks between words as text does.
-            model: {
-                if (line.plain) return []
-                const out = []
-                for (const part of line.parts) {
-                    if (part.startsWith("[")) { out.push(part); continue }
-                    const pieces = part.split(" ")
-                    for (let i = 0; i < pieces.length; ++i) {
-                        const last = i === pieces.length - 1
-                        if (pieces[i] !== "" || !last) out.push(pieces[i] + (last ? "" : " "))
-                    }
-                }
-                return out
-            }
+            model: line.plain ? [] : line.parts
             Loader {
                 required property string modelData
                 sourceComponent: modelData.startsWith("[") ? cap : word

@@ -12,8 +12,7 @@ Column {
     spacing: 16
 
     Repeater {
-        model: tab.selected === "" ? [{ title: "Hebrew-Aramaic Scriptures", books: tab.lab.hebrewBooks, first: 0 },
-                                      { title: "Christian Greek Scriptures", books: tab.lab.greekBooks, first: 39 }] : []
+        model: tab.selected === "" ? tab.lab.sections : []
         Column {
             id: section
             required property var modelData

@@ -6,7 +6,7 @@ Column {
     id: tab
     objectName: "bibleMetricsTab"
     property BibleLab lab
-    property LabFigures figures
+    property LabRun figures
     property BibleHistory history
     property bool narrow: false
     spacing: 18

@@ -8,7 +8,7 @@ LabSessionArea {
     id: tab
     objectName: "bibleTypeTab"
     property BibleLab lab
-    property LabFigures figures
+    property LabRun figures
     property BibleHistory history
 
     Column {

@@ -10,14 +10,14 @@ Column {
     spacing: 18
 
     BibleLab { id: theLab; objectName: "bibleLab" }
-    LabFigures { id: theFigures; objectName: "bibleFigures" }
+    LabRun { id: theFigures; objectName: "bibleFigures" }
     BibleHistory { id: theHistory; objectName: "bibleHistory" }
 
     LabTabBar {
         objectName: "bibleTabs"
         width: view.width
         current: theLab.tab
-        corpus: "66 books \u00b7 1,189 chapters \u00b7 KJV"
+        corpus: theLab.corpus
         onChosen: tab => theLab.setTab(tab)
     }
 

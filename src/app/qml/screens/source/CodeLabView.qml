@@ -12,7 +12,7 @@ Column {
     spacing: 18
 
     CodeLab { id: theLab; objectName: "codeLab" }
-    LabFigures { id: theFigures; objectName: "codeLabFigures" }
+    LabRun { id: theFigures; objectName: "codeLabRun" }
 
     LabTabBar {
         id: tabs

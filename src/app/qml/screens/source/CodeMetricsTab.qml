@@ -7,7 +7,7 @@ Column {
     id: tab
     objectName: "codeMetricsTab"
     property CodeLab lab
-    property LabFigures figures
+    property LabRun figures
     property bool narrow: false
     spacing: 18
 

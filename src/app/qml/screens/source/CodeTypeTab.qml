@@ -8,7 +8,7 @@ LabSessionArea {
     id: tab
     objectName: "codeTypeTab"
     property CodeLab lab
-    property LabFigures figures
+    property LabRun figures
 
     Column {
         objectName: "codeNoFile"

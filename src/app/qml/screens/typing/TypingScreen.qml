@@ -15,12 +15,12 @@ Column {
     Loader {
         id: author
         width: parent.width
-        active: Settings.mode === TestMode.Quotes && Store.meta !== ""
+        active: Settings.mode === TestMode.Quotes && Store.quoteAuthor !== ""
         sourceComponent: Text {
             objectName: "authorLine"
             topPadding: 14
             horizontalAlignment: Text.AlignRight
-            text: "\u2014 " + Store.meta
+            text: "\u2014 " + Store.quoteAuthor
             font.family: Style.uiFont
             font.pixelSize: 15
             font.italic: true

@@ -1,4 +1,4 @@
-#include "viewmodels/lab_figures.hpp"
+#include "viewmodels/lab_run.hpp"
 
 #include <QVariantMap>
 
@@ -8,27 +8,27 @@
 
 namespace quillow {
 
-LabFigures::LabFigures(QObject* parent) : QObject(parent) {}
+LabRun::LabRun(QObject* parent) : QObject(parent) {}
 
-void LabFigures::classBegin() {
+void LabRun::classBegin() {
   store_ = facadesOf(this).store;
-  if (store_) connect(store_, &StoreFacade::sessionChanged, this, &LabFigures::onSession);
+  if (store_) connect(store_, &StoreFacade::sessionChanged, this, &LabRun::onSession);
 }
 
-void LabFigures::componentComplete() { refresh(); }
+void LabRun::componentComplete() { refresh(); }
 
-QString LabFigures::status() const {
+QString LabRun::status() const {
   return store_ ? QString::fromLatin1(statusName(store_->state().status)) : QStringLiteral("idle");
 }
 
-void LabFigures::onSession(const FieldSet& f) {
+void LabRun::onSession(const FieldSet& f) {
   if (has(f, Field::Status)) emit statusChanged();
   if (has(f, Field::Status) || has(f, Field::Target) || has(f, Field::Typed) || has(f, Field::Keystrokes) ||
       has(f, Field::ElapsedMs) || has(f, Field::PausedMs) || has(f, Field::Result))
     refresh();
 }
 
-void LabFigures::refresh() {
+void LabRun::refresh() {
   if (!store_) return;
   const StoreState& s = store_->state();
   LabSession session;
@@ -48,11 +48,11 @@ void LabFigures::refresh() {
   emit tilesChanged();
 }
 
-void LabFigures::pause() {
+void LabRun::pause() {
   if (store_) store_->core().pauseTest();
 }
 
-void LabFigures::resume() {
+void LabRun::resume() {
   if (store_) store_->core().resumeTest();
 }
 

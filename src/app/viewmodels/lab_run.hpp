@@ -1,6 +1,7 @@
 #pragma once
-// A lab's session figures for its views: the status word, the six figure cards (live, or the
-// result's once finished) and the progress through the text. Follows only the fields it reads.
+// A lab's run as its views show and steer it: the status word, the six figure cards (live, or the
+// result's once finished), the progress through the text, and pausing and resuming. Follows only
+// the fields it reads.
 #include <QObject>
 #include <QQmlEngine>
 #include <QVariantList>
@@ -11,7 +12,7 @@ namespace quillow {
 
 class StoreFacade;
 
-class LabFigures : public QObject, public QQmlParserStatus {
+class LabRun : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
   QML_ELEMENT
@@ -21,7 +22,7 @@ class LabFigures : public QObject, public QQmlParserStatus {
   Q_PROPERTY(int progress READ progress NOTIFY tilesChanged)
 
  public:
-  explicit LabFigures(QObject* parent = nullptr);
+  explicit LabRun(QObject* parent = nullptr);
   void classBegin() override;
   void componentComplete() override;
 
