@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one keystroke deep into a long session, and of finishing it; a section switch with a
 // long session parked; the progress screen's aggregation of the stored results it reads; cleaning
 // a source file for the code lab and building a project's folder tree.
@@ -13,6 +14,7 @@
 #include "bible/text.hpp"
 #include "codelab/file_tree.hpp"
 #include "codelab/source_cleaning.hpp"
+#include "formats/export_reader.hpp"
 #include "ports/clock.hpp"
 #include "ports/random.hpp"
 #include "progress/progress.hpp"
@@ -192,6 +194,24 @@ std::u32string sourceFile(std::size_t lines) {
   }
   return text;
 }
+
+// A hostile export whose one test names 80,000 distinct characters in errorsByChar and whose key
+// statistics hold 80,000 keys: read (and refused) in time linear in the file.
+void BM_ReadExportWithEightyThousandKeys(benchmark::State& state) {
+  std::string errors, keys;
+  for (int i = 0; i < 80'000; ++i) {
+    const std::string ch = quillow::toUtf8(char32_t(0x4E00 + i % 20'000 + (i / 20'000) * 0x10000));
+    errors += (i ? ",\"" : "\"") + ch + "\":1";
+    keys += (i ? ",\"" : "\"") + ch + "\":{\"hits\":1}";
+  }
+  const std::string document =
+      R"({"format":"quillow-export","formatVersion":1,"results":[{"timestamp":1765800000000,"mode":"time",)"
+      R"("modeLabel":"time 30","language":"english","wpm":50,"rawWpm":50,"accuracy":99,"consistency":80,)"
+      R"("durationMs":30000,"chars":{"correct":250},"timeline":[],"errorsByChar":{)" +
+      errors + R"(},"invalid":false,"repeated":false}],"keyStats":{)" + keys + "}}";
+  for (auto _ : state) benchmark::DoNotOptimize(quillow::readExportJson(document));
+}
+BENCHMARK(BM_ReadExportWithEightyThousandKeys)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_CleanSourceTenThousandLines(benchmark::State& state) {
   const std::u32string raw = sourceFile(10'000);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quillow_embed(<target> <symbol> <file>)
 # Compiles <file> into <target> as `std::string_view quillow::embedded::<symbol>()`.
 function(quillow_embed target symbol file)

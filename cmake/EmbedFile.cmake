@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a C++ source that holds the bytes of IN as a function SYMBOL.
 file(READ "${IN}" hex HEX)
 string(LENGTH "${hex}" hexlen)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the King James text document data/bible-kjv.json and its per-chapter figures
 data/bible-kjv-chapters.inc (a C++ table) from Debian's KJV text (packages bible-kjv and
 bible-kjv-text, read with their `bible` command).

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds data/code-builtin.json from the per-language sources in data/code-builtin/.
 
 Code mode ships one short program and two longer snippets per language inside the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds data/code-samples.json from the per-language sources in data/code-samples/.
 
 Each source file data/code-samples/<id>.txt holds the snippets of one language,

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds data/quotes.json, the quote-mode collection, from data/quotes/.
 
   excerpts.txt  passages cut from the public-domain classics

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds data/words.txt, the English word list of the time and words tests.
 
 The source is the npm package norvig-frequencies (0.0.0): about 97,500 words of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the package that scripts/package.sh built with apt-get (which brings its dependencies),
 # checks the installed program as a desktop and a person meet it, then removes the package again
 # (--keep leaves it installed). Run as root or with sudo; it never touches the user's data folder.
@@ -13,7 +14,7 @@ sudo_cmd=()
 version=$(sed -n 's/^project(Quillow VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 deb=dist/quillow_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { echo "no $deb: run bash scripts/package.sh first"; exit 1; }
-id=org.quillow.Quillow
+id=org.quillow.quillow
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -28,6 +29,9 @@ desktop-file-validate /usr/share/applications/$id.desktop || fail "the installed
 appstreamcli validate --no-net --strict /usr/share/metainfo/$id.metainfo.xml >/dev/null || fail "the installed metadata"
 for icon in scalable/apps/$id.svg 48x48/apps/$id.png 128x128/apps/$id.png 256x256/apps/$id.png; do
   [ -s /usr/share/icons/hicolor/$icon ] || fail "no icon $icon"
+done
+for doc in /usr/share/doc/quillow/copyright /usr/share/doc/quillow/changelog.gz /usr/share/man/man1/quillow.1.gz; do
+  [ -s "$doc" ] || fail "no $doc"
 done
 # Nothing of the source or build tree is named in the installed program.
 ! grep -qF "$PWD" /usr/bin/quillow || fail "/usr/bin/quillow names $PWD"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writing a generated data file, or checking that the one in the tree is current."""
 
 import os

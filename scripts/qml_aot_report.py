@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Counts the QML bindings and functions that compile ahead of time to C++ and those that stay
 in the interpreter, by re-running the build's qmlcachegen commands with the compiler's log on.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages Quillow needs to build, run, test and package.
 # Safe to run repeatedly: only missing packages are installed.
 set -euo pipefail
@@ -15,8 +16,9 @@ packages=(
   libgl-dev libgl1-mesa-dri libxkbcommon-dev
   libsqlite3-dev nlohmann-json3-dev libbrotli-dev brotli
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   xvfb xauth x11-utils fonts-jetbrains-mono fonts-inter tzdata
-  librsvg2-bin desktop-file-utils appstream dpkg-dev
+  librsvg2-bin desktop-file-utils appstream dpkg-dev lintian python3
 )
 
 missing=()

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The layout rules every code text shares, whether built into the program or in the sample
 document: its line count, clean line ends and blank lines, and a steady indentation step."""
 

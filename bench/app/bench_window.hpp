@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared set-up of the whole-program benchmarks: the real window with Qt Quick's software
 // renderer, its own data folder, and waiting for displayed frames.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest Qt Quick window, measured the same way as Quillow: first frame and memory. With
 // EMPTY_WINDOW_PREPARED_HEAP set it first sets its heap up as Quillow does.
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the start-up benchmark reads from each program it starts: the clock reading of the first
 // frame that counts and the resident memory at that moment, on one line; then the program quits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keystroke to displayed frame: from handing a key event to the window until the swap of the
 // frame that shows it, with Qt Quick's software renderer, on a 13,318-character text (and on a
 // lesson of the practice view, and on the longest Bible chapter, whose opening is timed too).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program costs while nothing happens: CPU time of the whole process (every thread) and
 // frames drawn over a stretch of idle time, on the typing screen, on a finished test's results
 // (replay paused), with the settings dialog open, and with the window inactive.

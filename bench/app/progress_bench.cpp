@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress screen over 5,000 stored tests spread over two years, with 60-second timelines:
 // the time from a click on "progress" to the first frame that shows the year grid, and the work
 // of each frame while the pointer moves from cell to cell of the grid and while cells are

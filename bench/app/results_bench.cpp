@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results screen of a long test: 15,000 keystrokes on a 13,318-character text, typed over
 // about 50 minutes of session time. Measures the time from the finishing keystroke to the first
 // frame, the longest frame while the results screen opens, and the work of each frame while the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the whole-program benchmarks of the screens that read the stored tests: storing tests,
 // timing the database's first read, and timing the opening of a screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history, key analysis and practice screens over 2,000 stored tests with 60-second timelines
 // (300 of them practice runs): the time from choosing the screen to the first frame that shows its
 // content (key analysis: the heatmap and the chart; practice: the lessons and the chart of the

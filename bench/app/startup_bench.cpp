@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time to the first frame that shows the text, and resident memory at that moment,
 // for Quillow and for an empty Qt Quick window, started alternately in the same run.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quillow started as its own main() starts it, reporting the first frame that shows the text and
 // the resident memory at that moment, then quitting: what the start-up benchmark runs.
 #include "core_services.hpp"

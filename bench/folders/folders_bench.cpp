@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Listing a large tree with every file read and counted, against the shell's find | wc over the
 // same files, in the same run and both warm. The tree is QUILLOW_BENCH_TREE (default: the
 // system's C and C++ headers, about 10,000 files and 160 MB).

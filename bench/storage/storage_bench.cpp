@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the progress view's 5,000 rows, saving a long half-typed test to prefs.json, the room a
 // kept test takes, and exporting and importing 10,000 tests with their keystrokes.
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 
 #include "preference_store.hpp"
 #include "formats/data_export.hpp"
+#include "formats/export_reader.hpp"
 #include "formats/json_forms.hpp"
 #include "results_database.hpp"
 

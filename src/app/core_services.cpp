@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core_services.hpp"
 
 #include <QCoreApplication>
@@ -115,6 +116,23 @@ void CoreServices::importTests(std::vector<StoredTest> tests, QObject* receiver,
     postTo(receiver, [onDone, added] { onDone(added); });
   };
   if (results_) results_->importTests(std::move(tests), std::move(deliver));
+  else deliver(-1);
+}
+
+void CoreServices::beginImport() {
+  if (results_) results_->beginImport();
+}
+
+void CoreServices::importPart(std::vector<StoredTest> tests, std::function<void(bool)> onDone) {
+  if (results_) results_->importPart(std::move(tests), std::move(onDone));
+  else if (onDone) onDone(false);
+}
+
+void CoreServices::endImport(bool keep, QObject* receiver, std::function<void(int)> onDone) {
+  auto deliver = [receiver = QPointer<QObject>(receiver), onDone = std::move(onDone)](int added) {
+    if (onDone) postTo(receiver, [onDone, added] { onDone(added); });
+  };
+  if (results_) results_->endImport(keep, std::move(deliver));
   else deliver(-1);
 }
 

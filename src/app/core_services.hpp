@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The core of one window: clock, random source, text sources and the central store, with the
 // session's 100 ms tick and the code-sample document loaded on a worker thread.
@@ -60,6 +61,12 @@ class CoreServices : public QObject {
   // Stores the tests not stored yet; `onDone` gets how many were added (-1: none could be) on the
   // application's thread unless `receiver` is gone by then.
   void importTests(std::vector<StoredTest> tests, QObject* receiver, std::function<void(int)> onDone);
+  // The same for a file read as it streams, part by part in one transaction (ResultArchive):
+  // `importPart` answers on the database thread whether the part was taken; `endImport` keeps or
+  // drops everything and answers as `importTests` does (0 when dropped).
+  void beginImport();
+  void importPart(std::vector<StoredTest> tests, std::function<void(bool)> onDone);
+  void endImport(bool keep, QObject* receiver, std::function<void(int)> onDone);
 
   // Runs `work` on the application's thread unless `receiver` is gone by then; callable from any
   // thread (the pointer is guarded where it was taken).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sections' side of the store in the window: the resume saver on a Qt timer, and the Bible
 // text, read on a worker thread once per run, from which chapters are installed in the order

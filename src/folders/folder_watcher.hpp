@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recursive watches of project roots: a change anywhere under a root (creation, modification,
 // removal, renaming, attributes; ignored and hidden folders included) calls the handler with the

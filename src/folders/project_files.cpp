@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "project_files.hpp"
 
 #include <dirent.h>
@@ -10,9 +11,12 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
+#include <memory>
 #include <thread>
 
+#include "beneath.hpp"
+#include "codelab/languages.hpp"
+#include "text/file_text.hpp"
 #include "text/unicode.hpp"
 
 namespace quillow::folders {
@@ -59,51 +63,55 @@ std::string nameText(const char* raw) { return toUtf8(fromUtf8(raw)); }
 
 std::string errorText(int error) { return std::strerror(error); }
 
-// Reads a whole file, at most kMaxFileBytes + 1 bytes; false when it cannot be opened or read.
-bool readWhole(int dirFd, const char* path, std::string& out, int* error = nullptr) {
-  const int fd = ::openat(dirFd, path, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (fd < 0) {
-    if (error) *error = errno;
-    return false;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (error) *error = S_ISREG(st.st_mode) ? errno : EINVAL;
-    ::close(fd);
-    return false;
-  }
-  out.resize(static_cast<std::size_t>(std::min<std::int64_t>(st.st_size, kMaxFileBytes + 1)));
-  std::size_t got = 0;
-  while (got < out.size()) {
-    const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      if (error) *error = errno;
+// Bytes read from a file, in a buffer that grows as needed and is never zeroed first.
+class ReadBuffer {
+ public:
+  std::string_view view() const { return {data_.get(), size_}; }
+  // Reads a whole open file, at most kMaxFileBytes + 1 bytes; closes `fd`. 0 or an errno.
+  int readWhole(int fd) {
+    size_ = 0;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      const int error = S_ISREG(st.st_mode) ? errno : EINVAL;
       ::close(fd);
-      return false;
+      return error;
     }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
+    const auto want = static_cast<std::size_t>(std::min<std::int64_t>(st.st_size, kMaxFileBytes + 1));
+    if (want > capacity_) {
+      data_.reset(new char[want]);
+      capacity_ = want;
+    }
+    int error = 0;
+    while (size_ < want) {
+      const ssize_t n = ::read(fd, data_.get() + size_, want - size_);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error = errno;
+      if (n <= 0) break;
+      size_ += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return error;
   }
-  out.resize(got);
-  ::close(fd);
-  return true;
-}
+
+ private:
+  std::unique_ptr<char[]> data_;
+  std::size_t capacity_ = 0;
+  std::size_t size_ = 0;
+};
 
 struct Found {
-  std::string path;  // to open, relative to the root's descriptor
+  std::string path;  // the name's bytes, relative to the root
   ProjectFile file;
 };
 
+// Depth first from a folder's descriptor, each child opened below its parent without following
+// links: no swapped component can lead out, and no path length limits the depth.
 class Walk {
  public:
-  explicit Walk(int rootFd) : rootFd_(rootFd) {}
   std::vector<Found> found;
 
-  // Depth first; true once the list holds more than the limit.
-  bool folder(const std::string& path, const std::string& rel) {
-    const int fd = path.empty() ? ::dup(rootFd_) : ::openat(rootFd_, path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
+  // Takes `fd`; true once the list holds more than the limit.
+  bool folder(int fd, const std::string& path, const std::string& rel) {
     DIR* dir = ::fdopendir(fd);
     if (!dir) {
       ::close(fd);
@@ -111,7 +119,6 @@ class Walk {
     }
     bool full = false;
     while (!full) {
-      errno = 0;
       const dirent* entry = ::readdir(dir);
       if (!entry) break;
       const std::string_view raw = entry->d_name;
@@ -122,15 +129,18 @@ class Walk {
       const std::string childPath = path.empty() ? std::string(raw) : path + "/" + std::string(raw);
       const std::string childRel = rel.empty() ? name : rel + "/" + name;
       if (S_ISDIR(st.st_mode)) {
-        if (!isSkippedFolder(name)) full = folder(childPath, childRel);
+        if (isSkippedFolder(name)) continue;
+        const int child = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (child >= 0) full = folder(child, childPath, childRel);
       } else if (S_ISREG(st.st_mode)) {
         if (st.st_size <= kMaxFileBytes && !isSkippedFile(name)) {
           Found f;
-          f.path = childPath;
           f.file.rel = childRel;
           f.file.name = name;
           f.file.ext = extensionOf(name);
           f.file.size = st.st_size;
+          if (childPath != childRel) f.file.path = childPath;
+          f.path = childPath;
           found.push_back(std::move(f));
         }
       }  // links, devices, pipes and sockets are never listed
@@ -139,9 +149,6 @@ class Walk {
     ::closedir(dir);
     return full;
   }
-
- private:
-  int rootFd_;
 };
 
 }  // namespace
@@ -150,6 +157,7 @@ TextCounts countText(std::string_view s) {
   TextCounts c;
   bool inWord = false;
   const std::size_t n = s.size();
+  const FileEncoding encoding = fileEncoding(s);
   for (std::size_t i = 0; i < n;) {
     const auto b = static_cast<unsigned char>(s[i]);
     char32_t cp;
@@ -157,7 +165,7 @@ TextCounts countText(std::string_view s) {
       cp = b;
       ++i;
     } else {
-      const Utf8Step step = decodeUtf8At(s, i);
+      const Utf8Step step = decodeFileCharAt(s, i, encoding);
       cp = step.cp;
       i += static_cast<std::size_t>(step.length);
     }
@@ -194,20 +202,23 @@ TreeAnswer readTree(const std::string& root, unsigned readers) {
     answer.error = "not a directory: " + root;
     return answer;
   }
-  Walk walk(rootFd);
-  walk.folder("", "");
+  Walk walk;
+  const int walkFd = ::dup(rootFd);
+  if (walkFd >= 0) walk.folder(walkFd, "", "");
 
   // Each file is read and counted by one of the readers; a file that cannot be read keeps zeros.
   std::vector<Found>& found = walk.found;
   std::atomic<std::size_t> next{0};
   const auto read = [&] {
-    std::string bytes;
+    ReadBuffer bytes;
     for (std::size_t i = next++; i < found.size(); i = next++) {
-      if (!readWhole(rootFd, found[i].path.c_str(), bytes)) continue;
-      const TextCounts counts = countText(bytes);
+      const int fd = openBeneath(rootFd, found[i].path, O_RDONLY | O_NONBLOCK);
+      if (fd < 0 || bytes.readWhole(fd) != 0) continue;
+      const TextCounts counts = countText(bytes.view());
       found[i].file.lines = counts.lines;
       found[i].file.words = counts.words;
       found[i].file.chars = counts.chars;
+      found[i].file.language = detectLanguage(found[i].file.name, bytes.view());
     }
   };
   if (readers == 0) readers = std::max(2u, std::thread::hardware_concurrency());
@@ -226,7 +237,6 @@ TreeAnswer readTree(const std::string& root, unsigned readers) {
 }
 
 FileAnswer readSourceFile(const std::string& root, const std::string& rel) {
-  namespace fs = std::filesystem;
   FileAnswer answer;
   // Only a plain relative path of the root's own files.
   const bool drive = rel.size() >= 2 && rel[1] == ':' &&
@@ -241,47 +251,41 @@ FileAnswer readSourceFile(const std::string& root, const std::string& rel) {
     answer.error = "not a file inside the project: " + rel;
     return answer;
   }
-  std::error_code ec;
-  const fs::path realRoot = fs::canonical(root, ec);
-  if (ec) {
-    answer.error = ec.message();
-    return answer;
-  }
-  const fs::path realFile = fs::canonical(fs::path(root) / rel, ec);
-  if (ec) {
-    answer.error = ec.message();
-    return answer;
-  }
-  // Inside the root, component by component, once every link is resolved.
-  const auto [rootEnd, fileAt] = std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end());
-  if (rootEnd != realRoot.end() || fileAt == realFile.end()) {
-    answer.error = "not a file inside the project: " + rel;
-    return answer;
-  }
-  struct stat st {};
-  if (::stat(realFile.c_str(), &st) != 0) {
+  const int rootFd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (rootFd < 0) {
     answer.error = errorText(errno);
     return answer;
   }
-  if (!S_ISREG(st.st_mode)) {
+  // Opened from the root down, following no link: nothing that is swapped meanwhile leads out.
+  const int fd = openBeneath(rootFd, rel, O_RDONLY | O_NONBLOCK);
+  const int openError = errno;
+  ::close(rootFd);
+  if (fd < 0) {
+    answer.error = openError == ELOOP || openError == EINVAL ? "not a file inside the project: " + rel
+                                                             : errorText(openError);
+    return answer;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
     answer.error = "not a regular file: " + rel;
     return answer;
   }
   if (st.st_size > kMaxFileBytes) {
+    ::close(fd);
     answer.error = "file too large";
     return answer;
   }
-  std::string bytes;
-  int error = 0;
-  if (!readWhole(AT_FDCWD, realFile.c_str(), bytes, &error)) {
+  ReadBuffer bytes;
+  if (const int error = bytes.readWhole(fd); error != 0) {
     answer.error = errorText(error);
     return answer;
   }
-  if (static_cast<std::int64_t>(bytes.size()) > kMaxFileBytes) {
+  if (static_cast<std::int64_t>(bytes.view().size()) > kMaxFileBytes) {
     answer.error = "file too large";
     return answer;
   }
-  answer.text = fromUtf8(bytes);
+  answer.text = decodeFileText(bytes.view());
   return answer;
 }
 

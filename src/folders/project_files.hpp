@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A project folder read from disk: the typeable files under a root with their counts, and one
 // file's text. Plain C++ on POSIX calls; safe to call from any thread.
@@ -21,7 +22,7 @@ struct TextCounts {
   int chars = 0;
   bool operator==(const TextCounts&) const = default;
 };
-// Counts of a file's bytes read as UTF-8 (each invalid byte one U+FFFD): line feeds plus one
+// Counts of a file's bytes decoded as decodeFileText reads them: line feeds plus one
 // for an unterminated last line; runs of non-White_Space characters; code points.
 TextCounts countText(std::string_view utf8);
 

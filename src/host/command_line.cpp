@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.hpp"
 
 #include <QCommandLineParser>
@@ -38,7 +39,7 @@ CommandLine failure(const QString& program, const QString& error) {
 QString defaultDataDirectory() {
   const QString forced = qEnvironmentVariable("QUILLOW_DATA_DIR");
   if (!forced.isEmpty()) return forced;
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(kAppId);
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(kDataName);
 }
 
 CommandLine readCommandLine(const QStringList& arguments) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the command line asks for: help, the version, another data folder, an export or import
 // without a window, or a picture of the window once it is up.

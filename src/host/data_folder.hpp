@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the data folder can hold what Quillow keeps, checked before anything is opened.
 #include <QString>

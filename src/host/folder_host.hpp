@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The project folders as the store reaches them: listing and reading on a worker thread, answers
-// handed back on the window's thread in request order, and the watchers' change reports gathered
-// for 350 ms into one refresh per project.
+// The project folders as the store reaches them: walks on one worker, at most one running and one
+// pending per root (requests made meanwhile share the pending walk); files read on a worker of
+// their own, so an opening never waits behind walks; the watchers' change reports gathered for
+// 350 ms into one refresh per project. Answers come back on the window's thread.
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "folder_watcher.hpp"
 #include "ports/services.hpp"
@@ -29,8 +33,19 @@ class FolderHost final : public QObject, public ProjectFolders {
                       FileCallback done) override;
   void watch(const std::string& root) override;
   void unwatch(const std::string& root) override;
+  // How many walks have started (tests and benchmarks).
+  int walksStarted() const { return walksStarted_; }
 
  private:
+  // The walks of one root: the callbacks the running walk answers, and those that wait for the
+  // next one (a walk starts after them, so it sees what they asked about).
+  struct RootWalks {
+    bool running = false;
+    std::vector<TreeCallback> answering;
+    std::vector<TreeCallback> waiting;
+  };
+  void startWalk(const std::string& root);
+  void walkDone(const std::string& root, std::optional<std::vector<ProjectFile>> files);
   void changed(const std::string& root);
   void refreshChanged();
 
@@ -38,9 +53,12 @@ class FolderHost final : public QObject, public ProjectFolders {
   QPointer<QObject> receiver_;
   std::set<std::string> changedRoots_;
   QTimer collect_;
-  // The worker's last tasks may start watchers: it stops first.
+  std::map<std::string, RootWalks> walks_;
+  int walksStarted_ = 0;
+  // The workers' last tasks may start watchers: they stop first.
   folders::ProjectWatchers watchers_;
-  storage::SerialWorker worker_;
+  storage::SerialWorker walker_;
+  storage::SerialWorker reader_;
 };
 
 }  // namespace quillow

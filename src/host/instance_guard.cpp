@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "instance_guard.hpp"
 
 #include <QCryptographicHash>
@@ -51,7 +52,7 @@ InstanceGuard::InstanceGuard(QString name, QObject* parent) : QObject(parent), n
 
 QString InstanceGuard::nameFor(const QString& dataDir) {
   const QByteArray forced = qgetenv("QUILLOW_INSTANCE_NAME");
-  const QString base = forced.isEmpty() ? QStringLiteral("%1-%2").arg(kAppId).arg(::getuid()) : QString::fromLocal8Bit(forced);
+  const QString base = forced.isEmpty() ? QStringLiteral("%1-%2").arg(kDataName).arg(::getuid()) : QString::fromLocal8Bit(forced);
   const QString folder = QDir::cleanPath(QDir(dataDir).absolutePath());
   const QByteArray digest = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
   return base + QLatin1Char('-') + QString::fromLatin1(digest);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps Quillow to one running instance per data folder: a second start on the same folder asks
 // the first to come to the front (or to do an export or import) and exits; another folder is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quillow: one process, one window.
 #include "quillow_app.hpp"
 

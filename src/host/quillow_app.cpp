@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quillow_app.hpp"
 
 #include <QFontDatabase>
@@ -204,7 +205,10 @@ QuillowApp::Start QuillowApp::start() {
         qApp, [self, values = std::move(values)] {
           if (!self) return;
           self->storedPlacement_ = storage::windowPlacementFrom(values);
-          self->core_->store().hydrate(storage::storedPreferencesFrom(values));
+          StoredPreferences stored = storage::storedPreferencesFrom(values);
+          if (stored.damaged > 0)
+            qWarning("quillow: left out %zu damaged records of the preferences", stored.damaged);
+          self->core_->store().hydrate(std::move(stored));
         },
         Qt::QueuedConnection);
   });
@@ -278,11 +282,9 @@ void QuillowApp::afterFirstFrame() {
   results_->recentResults(1, [](std::vector<TestResult>) {});
   // The other screens' views are compiled now, mostly off this thread, so that the first visit to
   // each only has to build it.
-  std::vector<std::string_view> views{screenViewOf("results")};
   for (const ScreenInfo& screen : screens())
-    if (screen.id != ScreenId::Typing && !screen.view.empty()) views.push_back(screen.view);
-  for (std::string_view view : views)
-    new QQmlComponent(engine_.get(), StoreFacade::viewUrl(view), QQmlComponent::Asynchronous, engine_.get());
+    if (screen.id != ScreenId::Typing && !screen.view.empty())
+      new QQmlComponent(engine_.get(), StoreFacade::viewUrl(screen.view), QQmlComponent::Asynchronous, engine_.get());
   followPlacement();
   settleHeap();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The composition root: identity, instance guard, storage, the core, the facades QML sees, and
 // the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one message a start that cannot go on shows when there is no terminal to read it in.
 #include <QString>

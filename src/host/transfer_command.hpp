@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // quillow --export FILE and --import FILE: done by the window running on the same data folder
 // when there is one, else here without a window; one result line either way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "preference_store.hpp"
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "sqlite_handle.hpp"
+#include "text/json_reading.hpp"
 
 namespace quillow::storage {
 
@@ -139,7 +141,7 @@ class PreferenceStore::State {
     }
     Statement read(fallback_.get(), "SELECT value FROM entries WHERE name = ?1");
     if (!read.bind(1, kFallbackPrefix + key) || read.step() != SQLITE_ROW) return nullptr;
-    Json value = Json::parse(read.text(0), nullptr, false);
+    Json value = parseJson(read.text(0));
     return value.is_discarded() ? Json(nullptr) : value;
   }
 
@@ -162,7 +164,7 @@ class PreferenceStore::State {
     if (!fs::exists(file, ec)) return !ec;
     const auto text = readFile(file);
     if (!text) return false;
-    Json parsed = Json::parse(*text, nullptr, false);
+    Json parsed = parseJson(*text);
     if (parsed.is_object()) {
       doc_ = std::move(parsed);
       return true;
@@ -204,6 +206,10 @@ PreferenceStore::~PreferenceStore() = default;
 
 void PreferenceStore::setPreference(const std::string& key, const Json& value) {
   worker_.post([state = state_.get(), key, value] { state->set(key, value); });
+}
+
+void PreferenceStore::setPreferenceMade(const std::string& key, std::function<Json()> make) {
+  worker_.post([state = state_.get(), key, make = std::move(make)] { state->set(key, make()); });
 }
 
 void PreferenceStore::readAll(std::vector<std::string> keys, ReadCallback callback) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The preference document: one JSON object in prefs.json, written atomically on a worker thread,
 // with a per-user key-value store to fall back on when that file cannot be used.
@@ -37,6 +38,8 @@ class PreferenceStore final : public PreferenceWriter {
 
   // Queued; never blocks and never reports failure. A null value clears the key.
   void setPreference(const std::string& key, const Json& value) override;
+  // `make` runs on the worker, in order with the other writes.
+  void setPreferenceMade(const std::string& key, std::function<Json()> make) override;
   // Calls back on the store's thread, after every write issued before, with each key's value
   // (null when absent, null or unreadable).
   void readAll(std::vector<std::string> keys, ReadCallback callback);

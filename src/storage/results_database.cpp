@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "results_database.hpp"
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include "formats/json_forms.hpp"
 #include "formats/data_export.hpp"
 #include "formats/keystroke_codec.hpp"
+#include "formats/record_checks.hpp"
+#include "text/json_reading.hpp"
 #include "text/unicode.hpp"
 #include "sqlite_handle.hpp"
 
@@ -87,7 +90,7 @@ std::string errorsToText(const ErrorsByChar& errors) {
 
 ErrorsByChar errorsFromText(std::string_view text) {
   ErrorsByChar errors;
-  const Json v = Json::parse(text, nullptr, false);
+  const Json v = parseJson(text);
   if (!v.is_object()) return errors;
   for (auto it = v.begin(); it != v.end(); ++it)
     if (it.value().is_number_integer()) errors.at(it.key()) = it.value().get<int>();
@@ -113,7 +116,8 @@ std::string pragmaText(sqlite3* db, const char* sql) {
 // Used on the database thread only.
 class ResultsDatabase::Connection {
  public:
-  Connection(fs::path dir, Durability durability) : dir_(std::move(dir)), durability_(durability) {}
+  Connection(fs::path dir, Durability durability, std::shared_ptr<std::atomic<std::size_t>> damaged)
+      : dir_(std::move(dir)), durability_(durability), damaged_(std::move(damaged)) {}
 
   // Opens once; a file that cannot be opened, is damaged or has an unknown schema leaves the connection
   // closed for the run, and the file as it was.
@@ -151,7 +155,8 @@ class ResultsDatabase::Connection {
     if (!query.bind(1, std::int64_t{limit})) return rows;
     rows.reserve(static_cast<std::size_t>(std::min(limit, 1024)));
     int rc;
-    while ((rc = query.step()) == SQLITE_ROW) rows.push_back(rowOf(query));
+    while ((rc = query.step()) == SQLITE_ROW)
+      if (TestResult r = rowOf(query); plausible(r)) rows.push_back(std::move(r));
     if (rc != SQLITE_DONE) rows.clear();  // a read that broke off gives nothing rather than part
     return rows;
   }
@@ -173,9 +178,11 @@ class ResultsDatabase::Connection {
     if (!query.bind(1, std::int64_t{limit})) return tests;
     int rc;
     while ((rc = query.step()) == SQLITE_ROW) {
+      TestResult r = rowOf(query);
+      if (!plausible(r)) continue;
       std::optional<TestRecording> recording;
       if (sqlite3_column_type(query.get(), 18) != SQLITE_NULL) recording = recordingOf(query, 18);
-      tests.push_back({rowOf(query), std::move(recording)});
+      tests.push_back({std::move(r), std::move(recording)});
     }
     if (rc != SQLITE_DONE) tests.clear();
     return tests;
@@ -183,40 +190,72 @@ class ResultsDatabase::Connection {
 
   // Oldest first, each unless an equal test is stored; all or nothing.
   int import(const std::vector<StoredTest>& tests) {
+    if (!beginImport()) return -1;
+    for (auto it = tests.rbegin(); it != tests.rend(); ++it)
+      if (!importOne(*it)) break;
+    return endImport(true);
+  }
+
+  // An import in parts: one transaction from the first part to the end.
+  bool beginImport() {
     sqlite3* handle = db();
-    if (!handle || !execSql(handle, "BEGIN IMMEDIATE")) return -1;
-    int added = 0;
-    for (auto it = tests.rbegin(); it != tests.rend(); ++it) {
-      const auto stored = storedAt(it->result.timestamp);
-      if (!stored) {
-        added = -1;
-        break;
-      }
-      if (std::any_of(stored->begin(), stored->end(), [&](const TestResult& r) { return sameTest(r, it->result); }))
-        continue;
-      if (insertTest(it->result, it->recording ? &*it->recording : nullptr) < 0) {
-        added = -1;
-        break;
-      }
-      ++added;
-    }
-    if (added < 0 || !execSql(handle, "COMMIT")) {
-      execSql(handle, "ROLLBACK");
-      return -1;
-    }
-    return added;
+    importFailed_ = !handle || !execSql(handle, "BEGIN IMMEDIATE");
+    importing_ = !importFailed_;
+    imported_ = 0;
+    return importing_;
+  }
+  bool importPart(const std::vector<StoredTest>& tests) {
+    for (const StoredTest& t : tests)
+      if (!importOne(t)) break;
+    return !importFailed_;
+  }
+  // How many were added, or -1 when nothing could be stored; 0 when dropped.
+  int endImport(bool keep) {
+    if (!importing_) return keep ? -1 : 0;
+    importing_ = false;
+    if (keep && !importFailed_ && execSql(db_.get(), "COMMIT")) return imported_;
+    execSql(db_.get(), "ROLLBACK");
+    return keep ? -1 : 0;
   }
 
  private:
+  // Unless an equal test is stored already; false once the import has failed.
+  bool importOne(const StoredTest& test) {
+    if (importFailed_ || !importing_) return false;
+    const auto stored = storedAt(test.result.timestamp);
+    if (!stored) return !(importFailed_ = true);
+    if (std::any_of(stored->begin(), stored->end(), [&](const TestResult& r) { return sameTest(r, test.result); }))
+      return true;
+    if (insertTest(test.result, test.recording ? &*test.recording : nullptr) < 0) return !(importFailed_ = true);
+    ++imported_;
+    return true;
+  }
+
+  // A row no real test can have is counted and left out.
+  bool plausible(const TestResult& r) {
+    if (isPlausibleResult(r)) return true;
+    ++*damaged_;
+    return false;
+  }
+
   // The text, packed keys and packed deletions in columns `at` to `at + 2`; null when the keys
-  // cannot be unpacked. Deletions that are null (a recording older than their keeping) or damaged
-  // read as not kept.
-  static std::optional<TestRecording> recordingOf(const Statement& query, int at) {
+  // cannot be unpacked or are not what a real test typed into that text. Deletions that are null
+  // (a recording older than their keeping) read as not kept; damaged ones are counted and dropped.
+  std::optional<TestRecording> recordingOf(const Statement& query, int at) {
     TestRecording out{fromUtf8(query.text(at)), {}};
     auto keys = unpackKeystrokes(query.blob(at + 1), out.text);
-    if (!keys) return std::nullopt;
-    out.keystrokes = std::move(*keys);
-    if (sqlite3_column_type(query.get(), at + 2) != SQLITE_NULL) out.corrections = unpackCorrections(query.blob(at + 2));
+    if (keys) out.keystrokes = std::move(*keys);
+    if (keys && sqlite3_column_type(query.get(), at + 2) != SQLITE_NULL) {
+      out.corrections = unpackCorrections(query.blob(at + 2));
+      if (!out.corrections || !isPlausibleRecording(out)) {
+        ++*damaged_;
+        out.corrections.reset();
+      }
+    }
+    if (!keys || !isPlausibleRecording(out)) {
+      ++*damaged_;
+      return std::nullopt;
+    }
     return out;
   }
 
@@ -327,21 +366,37 @@ class ResultsDatabase::Connection {
 
   fs::path dir_;
   Durability durability_;
+  std::shared_ptr<std::atomic<std::size_t>> damaged_;
   bool tried_ = false;
   SqliteDb db_;
+  bool importing_ = false, importFailed_ = false;
+  int imported_ = 0;
 };
 
 ResultsDatabase::ResultsDatabase(fs::path dataDir, Durability durability)
-    : db_(std::make_unique<Connection>(std::move(dataDir), durability)) {}
+    : db_(std::make_unique<Connection>(std::move(dataDir), durability, damaged_)) {}
 
-ResultsDatabase::~ResultsDatabase() = default;
+ResultsDatabase::~ResultsDatabase() {
+  std::lock_guard lock(heldMutex_);
+  if (!importOpen_) return;
+  importOpen_ = false;
+  worker_.post([db = db_.get()] { db->endImport(false); });
+  for (auto& task : held_) worker_.post(std::move(task));
+  held_.clear();
+}
+
+void ResultsDatabase::run(std::function<void()> task) {
+  std::lock_guard lock(heldMutex_);
+  if (importOpen_) held_.push_back(std::move(task));
+  else worker_.post(std::move(task));
+}
 
 namespace {
 
 // Runs `work` on the database thread and hands its answer to `done`; an exception answers `failed`.
-template <typename Answer, typename Work, typename Done>
-void answerOnWorker(SerialWorker& worker, Answer failed, Work work, Done done) {
-  worker.post([failed = std::move(failed), work = std::move(work), done = std::move(done)]() mutable {
+template <typename Answer, typename Work, typename Done, typename Post>
+void answerOnWorker(Post&& post, Answer failed, Work work, Done done) {
+  post([failed = std::move(failed), work = std::move(work), done = std::move(done)]() mutable {
     Answer answer = failed;
     try {
       answer = work();
@@ -356,7 +411,7 @@ void answerOnWorker(SerialWorker& worker, Answer failed, Work work, Done done) {
 
 void ResultsDatabase::addResult(const TestResult& result, TestRecording recording, IdCallback done) {
   answerOnWorker(
-      worker_, std::int64_t{-1},
+      queued(), std::int64_t{-1},
       [db = db_.get(), result, recording = std::move(recording)] { return db->insert(result, recording); },
       std::move(done));
 }
@@ -364,27 +419,55 @@ void ResultsDatabase::addResult(const TestResult& result, TestRecording recordin
 void ResultsDatabase::recentResults(int limit, RowsCallback done) { allResults(limit, std::move(done)); }
 
 void ResultsDatabase::allResults(int limit, RowsCallback done) {
-  answerOnWorker(worker_, std::vector<TestResult>{}, [db = db_.get(), limit] { return db->newest(limit); },
+  answerOnWorker(queued(), std::vector<TestResult>{}, [db = db_.get(), limit] { return db->newest(limit); },
                  std::move(done));
 }
 
 void ResultsDatabase::recording(std::int64_t id, RecordingCallback done) {
-  answerOnWorker(worker_, std::optional<TestRecording>{}, [db = db_.get(), id] { return db->recording(id); },
+  answerOnWorker(queued(), std::optional<TestRecording>{}, [db = db_.get(), id] { return db->recording(id); },
                  std::move(done));
 }
 
 void ResultsDatabase::allTests(int limit, TestsCallback done) {
-  answerOnWorker(worker_, std::vector<StoredTest>{}, [db = db_.get(), limit] { return db->newestTests(limit); },
+  answerOnWorker(queued(), std::vector<StoredTest>{}, [db = db_.get(), limit] { return db->newestTests(limit); },
                  std::move(done));
 }
 
 void ResultsDatabase::importTests(std::vector<StoredTest> tests, std::function<void(int)> done) {
   answerOnWorker(
-      worker_, -1, [db = db_.get(), tests = std::move(tests)] { return db->import(tests); }, std::move(done));
+      queued(), -1, [db = db_.get(), tests = std::move(tests)] { return db->import(tests); }, std::move(done));
+}
+
+void ResultsDatabase::beginImport() {
+  std::lock_guard lock(heldMutex_);
+  if (importOpen_) worker_.post([db = db_.get()] { db->endImport(false); });  // one at a time: the last wins
+  importOpen_ = true;
+  worker_.post([db = db_.get()] {
+    try {
+      db->beginImport();
+    } catch (...) {
+    }
+  });
+}
+
+void ResultsDatabase::importPart(std::vector<StoredTest> tests, std::function<void(bool)> done) {
+  answerOnWorker(
+      [this](std::function<void()> task) { worker_.post(std::move(task)); }, false,
+      [db = db_.get(), tests = std::move(tests)] { return db->importPart(tests); }, std::move(done));
+}
+
+void ResultsDatabase::endImport(bool keep, std::function<void(int)> done) {
+  std::lock_guard lock(heldMutex_);
+  answerOnWorker(
+      [this](std::function<void()> task) { worker_.post(std::move(task)); }, keep ? -1 : 0,
+      [db = db_.get(), keep] { return db->endImport(keep); }, std::move(done));
+  importOpen_ = false;
+  for (auto& task : held_) worker_.post(std::move(task));
+  held_.clear();
 }
 
 void ResultsDatabase::clearResults(std::function<void()> done) {
-  worker_.post([db = db_.get(), done = std::move(done)] {
+  run([db = db_.get(), done = std::move(done)] {
     try {
       db->clear();
     } catch (...) {

@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every finished test, one row each with its recording beside it, in quillow.sqlite; all work runs
 // on one database thread.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "metrics/result.hpp"
@@ -51,12 +54,31 @@ class ResultsDatabase final : public ResultArchive {
   void recording(std::int64_t id, RecordingCallback done) override;
   void allTests(int limit, TestsCallback done) override;
   void importTests(std::vector<StoredTest> tests, std::function<void(int)> done) override;
+  // One transaction over every part; work asked for meanwhile runs once it has ended, so a test
+  // finished during an import is stored whatever becomes of the import. An import still open when
+  // the database goes away is dropped.
+  void beginImport() override;
+  void importPart(std::vector<StoredTest> tests, std::function<void(bool)> done) override;
+  void endImport(bool keep, std::function<void(int)> done) override;
   // Waits until all queued work is done.
   void flush();
+  // Rows and recordings read so far that no real test can have (record_checks): left out of every
+  // answer, as if they were not there.
+  std::size_t damagedRowsSkipped() const { return damaged_->load(); }
 
  private:
   class Connection;
+  // Posts `task`, or holds it while an import is open.
+  void run(std::function<void()> task);
+  auto queued() {
+    return [this](std::function<void()> task) { run(std::move(task)); };
+  }
+
+  std::shared_ptr<std::atomic<std::size_t>> damaged_ = std::make_shared<std::atomic<std::size_t>>(0);
   std::unique_ptr<Connection> db_;
+  std::mutex heldMutex_;
+  bool importOpen_ = false;
+  std::vector<std::function<void()>> held_;
   SerialWorker worker_;  // declared last: it stops before the connection goes away
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One background thread that runs posted tasks one after another, in the order they were posted.
 #include <condition_variable>

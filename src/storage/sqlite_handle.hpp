@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small owners for SQLite connections and statements; errors come back as values.
 #include <sqlite3.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "stored_preferences.hpp"
 
 #include <cmath>
@@ -38,15 +39,18 @@ StoredPreferences storedPreferencesFrom(const std::map<std::string, Json>& value
   StoredPreferences out;
   const Json& settings = valueOf(values, "settings");
   out.settings = settings.is_object() ? settings : Json::object();
-  out.keyStats = keyStatsFromJson(valueOf(values, "keyStats"));
+  out.keyStats = keyStatsFromJson(valueOf(values, "keyStats"), &out.damaged);
   out.favorites = favoritesFromJson(valueOf(values, "favorites"));
   out.personalBest = personalBestFrom(valueOf(values, "personalBest"));
   const Json& tree = valueOf(values, "treeExpanded");
   if (tree.is_object())
     for (auto it = tree.begin(); it != tree.end(); ++it)
       if (it.value().is_boolean()) out.treeExpanded[it.key()] = it.value().get<bool>();
-  out.resumeSource = sourceResumeFromJson(valueOf(values, "resume:source"));
-  out.resumeBible = bibleResumeFromJson(valueOf(values, "resume:bible"));
+  const Json& source = valueOf(values, "resume:source");
+  const Json& bible = valueOf(values, "resume:bible");
+  out.resumeSource = sourceResumeFromJson(source);
+  out.resumeBible = bibleResumeFromJson(bible);
+  out.damaged += (!source.is_null() && !out.resumeSource) + (!bible.is_null() && !out.resumeBible);
   return out;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns raw preference values into what start-up hands to the store.
 #include <map>
@@ -18,7 +19,8 @@ inline const std::vector<std::string> kStartupKeys = {"settings",     "keyStats"
 // Read by the host part after the above.
 inline const std::vector<std::string> kProjectKeys = {"projectPaths", "lastSource"};
 
-// Absent, null and unreadable values give the defaults; a damaged resume record reads as none.
+// Absent, null and unreadable values give the defaults; a damaged resume record reads as none and
+// a damaged key statistic is left out, both counted in `damaged`.
 StoredPreferences storedPreferencesFrom(const std::map<std::string, Json>& values);
 
 // The window's placement stored under "window"; none when absent or unreadable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt facades and adapters: change signals, typed settings, looks, key translation, springs,
 // the backdrop blur.
 #include <QDir>
@@ -35,74 +36,11 @@
 #include "settings/modes.hpp"
 #include "text/unicode.hpp"
 #include "test_moment.hpp"
+#include "app_fixture.hpp"
 
 using namespace quillow;
-
-namespace {
-
-// Stored results kept in memory; answers come from another thread, as the database's do.
-class MemoryArchive final : public ResultArchive {
- public:
-  std::vector<TestResult> rows;  // newest first
-  bool clearFails = false;
-  int reads = 0;
-  void addResult(const TestResult& r, const TestRecording&) override { rows.insert(rows.begin(), r); }
-  void addResult(const TestResult& r) { addResult(r, {}); }
-  void recording(std::int64_t, RecordingCallback done) override {
-    std::thread([done] { done(std::nullopt); }).detach();
-  }
-  void allTests(int limit, TestsCallback done) override {
-    std::vector<StoredTest> out;
-    for (const TestResult& r : rows)
-      if (int(out.size()) < limit) out.push_back({r, std::nullopt});
-    std::thread([done, out] { done(out); }).detach();
-  }
-  void importTests(std::vector<StoredTest> tests, std::function<void(int)> done) override {
-    for (const StoredTest& t : tests) rows.insert(rows.begin(), t.result);
-    std::thread([done, n = int(tests.size())] { done(n); }).detach();
-  }
-  void allResults(int limit, RowsCallback done) override {
-    ++reads;
-    std::vector<TestResult> out(rows.begin(), rows.begin() + std::min<std::ptrdiff_t>(limit, std::ptrdiff_t(rows.size())));
-    std::thread([done, out] { done(out); }).detach();
-  }
-  void clearResults(std::function<void()> done) override {
-    if (!clearFails) rows.clear();
-    std::thread([done] { done(); }).detach();
-  }
-};
-
-// A progress overview created as its view creates it, after the screen was opened (which begins
-// the read), over `archive`.
-class ProgressFixture {
- public:
-  // The program's clock stands at `now`.
-  ProgressFixture(ResultArchive& archive, const QDateTime& now)
-      : motion_(nullptr), style_(nullptr), core_(nullptr, &archive, &style_), store_(core_, nullptr), settings_(core_, nullptr) {
-    core_.setWallMs(now.toMSecsSinceEpoch());
-    core_.store().hydrate({});
-    store_.openScreen(ScreenIds::Progress);
-    attachFacades(engine_, {&store_, &settings_, &style_, &motion_});
-  }
-  ProgressOverview* create() {
-    QQmlComponent component(&engine_);
-    component.setData("import Quillow\nProgressOverview {}", QUrl());
-    object_.reset(component.create());
-    if (!object_) qFatal("%s", qPrintable(component.errorString()));
-    return qobject_cast<ProgressOverview*>(object_.get());
-  }
-
- private:
-  MotionFacade motion_;
-  StyleFacade style_;
-  CoreServices core_;
-  StoreFacade store_;
-  SettingsFacade settings_;
-  QQmlEngine engine_;
-  std::unique_ptr<QObject> object_;
-};
-
-}  // namespace
+using testing::MemoryArchive;
+using testing::ViewFixture;
 
 class AdapterTest : public QObject {
   Q_OBJECT
@@ -230,7 +168,7 @@ class AdapterTest : public QObject {
     core().updateSettings({{"mode", "no-such-mode"}});  // not a mode: the last one stays
     QCOMPARE(int(settings_->mode()), int(all.size()) - 1);
     QStringList topBar;
-    for (const QVariant& m : SettingsFacade::topBarModes()) topBar.append(m.toMap().value("label").toString());
+    for (const QVariant& m : SettingsFacade::topBarModes()) topBar.append(m.value<TopBarMode>().label);
     QCOMPARE(topBar, (QStringList{"time", "words", "quote", "code", "custom", "train"}));
   }
 
@@ -520,9 +458,9 @@ class AdapterTest : public QObject {
       r.durationMs = 15000;
       archive.addResult(r);
     }
-    ProgressFixture f(archive, now);
+    ViewFixture f(&archive, now, ScreenIds::Progress);
     QCOMPARE(archive.reads, 1);
-    ProgressOverview* progress = f.create();
+    ProgressOverview* progress = f.create<ProgressOverview>("ProgressOverview");
     QTRY_VERIFY(!progress->loading());
     QCOMPARE(archive.reads, 1);
     QCOMPARE(progress->totalTests(), 5000);
@@ -566,8 +504,8 @@ class AdapterTest : public QObject {
     add(1, 9, 99, true, "time", "time 60");
     add(1, 10, 70, false, "words", "words 25");
     add(1, 11, 64, false, "time", "time 60");
-    ProgressFixture f(archive, now);
-    ProgressOverview* progress = f.create();
+    ViewFixture f(&archive, now, ScreenIds::Progress);
+    ProgressOverview* progress = f.create<ProgressOverview>("ProgressOverview");
     QVERIFY(progress->loading());
     QCOMPARE(progress->count(), 0);
     QTRY_VERIFY(!progress->loading());
@@ -580,8 +518,8 @@ class AdapterTest : public QObject {
     QCOMPARE(progress->dayBestWpm(), 70);
     QCOMPARE(progress->dayAvgWpm(), 65);
     QCOMPARE(progress->dayTime(), QString("4m 0s"));
-    QCOMPARE(progress->daySources(), (QVariantList{QVariantMap{{"label", "time 60"}, {"count", 3}},
-                                                   QVariantMap{{"label", "words 25"}, {"count", 1}}}));
+    QCOMPARE(progress->daySources(), (QVariantList{QVariant::fromValue(DaySourceRow{"time 60", 3}),
+                                                   QVariant::fromValue(DaySourceRow{"words 25", 1})}));
     QCOMPARE(progress->sessions()->count(), 4);
     QCOMPARE(progress->sessions()->row(0).cells.mid(1),
              (QStringList{"time 60 \u00b7 english", "64", "96%", "60s"}));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Bible section: the book table, the text document and chapter texts, the lab's figures and
 // labels, and the store's chapter installation.
 #include <gtest/gtest.h>

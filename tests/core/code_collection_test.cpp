@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code mode: the sample pools, the code draw, the one-time load of the sample document.
 #include <gtest/gtest.h>
 

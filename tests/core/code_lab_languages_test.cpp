@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code lab: the language of a file name and the comment syntax of a language.
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "codelab/languages.hpp"
 
@@ -44,6 +47,39 @@ TEST(DetectLanguage, NamesExtensionsAndFallbacks) {
       {"r\xC3\xA9sum\xC3\xA9.\xC3\x89T\xC3\x89", "\xC3\xA9t\xC3\xA9"},  // résumé.ÉTÉ → été
   };
   for (auto [name, language] : cases) EXPECT_EQ(detectLanguage(name), language) << name;
+}
+
+TEST(DetectLanguage, AFileWithoutExtensionByItsFirstLines) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      // editor mode lines
+      {"stacktrace", "// <stacktrace> -*- C++ -*-\n\n// Copyright (C) 2022\n#ifndef X\n", "cpp"},
+      {"tool", "# -*- mode: python; coding: utf-8 -*-\nx = 1\n", "python"},
+      {"conf", "# vim: set ft=cmake:\nset(A 1)\n", "cmake"},
+      {"notes", "/* vi: set filetype=sh : */\n", "bash"},
+      // shebang lines: the program, its version and env's options left out
+      {"run", "#!/usr/bin/env python3.11\n", "python"},
+      {"build", "#!/bin/sh -e\n", "bash"},
+      {"serve", "#!/usr/bin/env -S node --no-warnings\n", "javascript"},
+      {"report", "#!/usr/bin/perl -w\n", "perl"},
+      {"x", "#!/usr/bin/env LANG=C ruby\n", "ruby"},
+      {"y", "#!/opt/unknown-shell\n", "text"},
+      // preprocessor lines: one include or two other directives
+      {"QString", "#include \"qstring.h\"\n", "cpp"},
+      {"config", "#ifndef CONFIG_H\n#define CONFIG_H\nint f(void);\n#endif\n", "cpp"},
+      {"vector", "#pragma GCC system_header\n#include <bits/c++config.h>\n", "cpp"},
+      {"notes", "#define is a directive\n", "text"},
+      // markup openings
+      {"page", "<!DOCTYPE html>\n<html>", "html"},
+      {"feed", "<?xml version=\"1.0\"?>\n", "xml"},
+      // prose stays text
+      {"LICENSE", "Permission is hereby granted, free of charge\n", "text"},
+      {"README", "# Title\n\n#include is explained below\n", "text"},
+      {"", "", "text"},
+      // an extension decides alone
+      {"a.txt", "#!/bin/sh\n", "text"},
+      {"Makefile", "#!/bin/sh\n", "makefile"},
+  };
+  for (auto [name, head, language] : cases) EXPECT_EQ(detectLanguage(name, head), language) << name << ": " << head;
 }
 
 TEST(CommentSyntax, MarkersAndPairsByLanguage) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code lab's projects in the store: adding, removing, refreshing and restoring folders, the
 // tree's expansion, and project files opened as tests.
 #include <gtest/gtest.h>
@@ -140,6 +141,17 @@ TEST(Projects, AnOpenedFileIsCleanedAndBecomesTheCodeLabTest) {
   EXPECT_EQ(toUtf8(rig.s().target), "print(1)");
 }
 
+TEST(Projects, AFileWithoutExtensionIsCleanedInTheLanguageOfItsFirstLines) {
+  StoreRig rig;
+  rig.store.enterCodeLab();
+  rig.folders.texts["/a|include/c++/stacktrace"] =
+      U"// <stacktrace> -*- C++ -*-\n// Copyright (C) 2022\n\n#ifndef _GLIBCXX_STACKTRACE\n#define _GLIBCXX_STACKTRACE 1\n";
+  rig.store.openSourceFile("/a", "include/c++/stacktrace");
+  rig.folders.answer();
+  EXPECT_EQ(toUtf8(rig.s().target), "#ifndef _GLIBCXX_STACKTRACE\n#define _GLIBCXX_STACKTRACE 1");
+  EXPECT_EQ(rig.s().language, "cpp");
+}
+
 TEST(Projects, UnreadableAndEmptyFilesBecomeAOneLineComment) {
   StoreRig rig;
   rig.store.enterCodeLab();
@@ -151,6 +163,29 @@ TEST(Projects, UnreadableAndEmptyFilesBecomeAOneLineComment) {
   rig.folders.answer();
   EXPECT_EQ(toUtf8(rig.s().target), "// blank.c is empty after cleaning");
   EXPECT_EQ(rig.s().language, "c");
+}
+
+TEST(Projects, ANameThatIsNotUtf8OpensByItsBytesAndIsStoredAsShown) {
+  StoreRig rig;
+  ProjectFile bad = projectFile("lib/bad\xEF\xBF\xBD.sh");
+  bad.path = "lib/bad\xFF.sh";
+  rig.folders.trees["/a"] = {bad, projectFile("lib/good.sh")};
+  rig.folders.texts["/a|lib/bad\xFF.sh"] = U"echo bad\n";
+  rig.store.addProject("/a");
+  rig.folders.answer();
+  rig.store.enterCodeLab();
+  rig.store.openSourceFile("/a", bad.rel);
+  rig.folders.answer();
+  EXPECT_EQ(rig.folders.reads.back(), "file /a lib/bad\xFF.sh");
+  EXPECT_EQ(toUtf8(rig.s().target), "echo bad");
+  EXPECT_EQ(rig.s().currentSource->rel, bad.rel);
+  EXPECT_EQ(lastWrite(rig.prefs, "lastSource"), (Json{{"rootPath", "/a"}, {"rel", bad.rel}}));
+  // Ctrl+Enter and the shuffle find the bytes again from the shown form.
+  rig.store.newTest();
+  rig.folders.answer();
+  EXPECT_EQ(rig.folders.reads.back(), "file /a lib/bad\xFF.sh");
+  rig.store.openSourceFile("/a", "lib/good.sh");
+  EXPECT_EQ(rig.folders.reads.back(), "file /a lib/good.sh");
 }
 
 TEST(Projects, ShuffleWeighsEveryFileTheSame) {

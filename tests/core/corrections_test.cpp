@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recording's deletions: the packed form reads back exactly, and a damaged one is refused.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clean-up of custom prose and code.
 #include <gtest/gtest.h>
 

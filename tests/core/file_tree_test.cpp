@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code lab: the folder tree of a project's file list, and compact counts.
 #include <gtest/gtest.h>
 
@@ -89,6 +90,17 @@ TEST(BuildFileTree, NodesCarryPathsLanguageAndCounts) {
   EXPECT_EQ(core.children[0], expected);
   EXPECT_EQ(src.children[0].children[0].language, "python");
   EXPECT_EQ(src.children[0].children[0].path, "src/app/view.py");
+}
+
+TEST(BuildFileTree, TheListingsLanguageWinsOverTheName) {
+  ProjectFile header = file("include/vector");
+  header.language = "cpp";  // read from the file's first lines
+  const auto tree = buildFileTree({header, file("include/README")}, testCollation);
+  ASSERT_EQ(tree.size(), 1u);
+  ASSERT_EQ(tree[0].children.size(), 2u);
+  EXPECT_EQ(tree[0].children[0].name, "README");
+  EXPECT_EQ(tree[0].children[0].language, "text");
+  EXPECT_EQ(tree[0].children[1].language, "cpp");
 }
 
 TEST(CompactCount, PlainBelowAThousandThenTenthsOfThousands) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the history derives from stored results: summary, ages, row texts, the speed chart.
 #include <gtest/gtest.h>
 

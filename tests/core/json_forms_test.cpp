@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stored forms of key statistics, favourites and results.
 #include <gtest/gtest.h>
 
@@ -10,12 +11,13 @@ namespace {
 TEST(JsonForms, KeyStatsKeepTheirOrderAndSkipDamagedEntries) {
   const Json stored = Json::parse(R"({"b":{"char":"b","hits":3,"misses":1,"totalTimeMs":250.5,"samples":2},
     "5":{"hits":1},"ab":{"hits":9},"x":"bad","é":{"hits":"many","misses":2}})");
-  const KeyStatsMap stats = keyStatsFromJson(stored);
+  std::size_t skipped = 0;
+  const KeyStatsMap stats = keyStatsFromJson(stored, &skipped);
   std::u32string order;
   for (const auto& [ch, e] : stats.entries()) order += ch;
-  EXPECT_EQ(order, U"5bé");
+  EXPECT_EQ(order, U"5b");
+  EXPECT_EQ(skipped, 3u) << "a two-character key, a string, a count that is not a number";
   EXPECT_EQ(*stats.find(U'b'), (KeyStats{U'b', 3, 1, 250.5, 2}));
-  EXPECT_EQ(*stats.find(U'é'), (KeyStats{U'é', 0, 2, 0, 0}));
   EXPECT_EQ(keyStatsFromJson(keyStatsToJson(stats)), stats);
   EXPECT_TRUE(keyStatsFromJson(Json::array()).empty());
 }
@@ -88,6 +90,8 @@ TEST(JsonForms, SnapshotsRoundTripWithTheirKeystrokes) {
   snap.pauseStart.reset();
   snap.lastWasRepeat = true;
   snap.result = TestResult{};
+  snap.result->timestamp = 1'765'000'000'000;
+  snap.result->mode = "bible";
   snap.result->timeline = {{1, 30, 20, 1}};
   EXPECT_EQ(snapshotFromJson(Json::parse(snapshotToJson(snap).dump())), snap);
 }
@@ -108,7 +112,16 @@ TEST(JsonForms, DamagedSnapshotsReadAsNull) {
       {"startTime", "soon"},
       {"errors", Json::array()},
       {"result", 5},
+      {"result", Json::parse(R"({"mode": "bible", "timestamp": 1765000000000, "wpm": 1e300})")},
+      {"result", Json::parse(R"({"mode": "bible", "timestamp": -5, "wpm": 50})")},
+      {"durationMs", 1e308 * 10},
       {"verseMarks", Json::parse(R"([{"index": 0}])")},
+      {"verseMarks", Json::parse(R"([{"index": 0, "n": 4294967297}])")},
+      {"mode", "bogus"},
+      // Out of time order; meant for a character the target does not have there.
+      {"keystrokes", Json::parse(R"({"t": [5, 4], "index": [0, 1], "expected": "Ἐν", "typed": "Ἐν", "correct": "11"})")},
+      {"keystrokes", Json::parse(R"({"t": [0], "index": [0], "expected": "a", "typed": "a", "correct": "1"})")},
+      {"keystrokes", Json::parse(R"({"t": [0], "index": [1e30], "expected": "a", "typed": "a", "correct": "0"})")},
   };
   for (const auto& [key, value] : damage) {
     Json bad = good;
@@ -127,6 +140,47 @@ TEST(JsonForms, DamagedSnapshotsReadAsNull) {
   EXPECT_TRUE(read->errors.empty());
   EXPECT_TRUE(read->verseMarks.empty());
   EXPECT_FALSE(read->startTime.has_value());
+}
+
+// Numbers of the wrong range never reach a conversion: the record reads as damaged, not as a
+// wrapped or saturated figure.
+TEST(JsonForms, NumbersOutOfTheirRangeMakeTheRecordDamaged) {
+  const Json good = Json::parse(R"({"timestamp": 1765000000000, "mode": "time", "wpm": 80, "rawWpm": 82,
+    "accuracy": 97, "consistency": 70, "durationMs": 30000, "chars": {"correct": 200},
+    "timeline": [{"second": 1, "raw": 60, "wpm": 60, "errors": 0}], "errorsByChar": {"a": 2}})");
+  ASSERT_TRUE(resultFromJson(good).has_value());
+  const std::vector<std::pair<std::vector<std::string>, Json>> damage = {
+      {{"wpm"}, 4294967246.0},            // wraps to -50 as an int
+      {{"wpm"}, 1e300},
+      {{"wpm"}, 80.5},
+      {{"accuracy"}, -2147483649LL},
+      {{"timestamp"}, 1e19},              // beyond 64 bits
+      {{"timestamp"}, Json::parse("18446744073709551616")},
+      {{"timestamp"}, 18446744073709551615ULL},
+      {{"durationMs"}, "long"},
+      {{"chars", "correct"}, 4611686018427387904LL},
+      {{"timeline", "0"}, Json::parse(R"({"second": 1, "raw": 1e300})")},
+      {{"errorsByChar", "a"}, 1e300},
+      {{"errorsByChar", "a"}, "x"},
+  };
+  for (const auto& [path, value] : damage) {
+    Json bad = good;
+    Json* at = &bad;
+    for (const std::string& key : path) at = at->is_array() ? &(*at)[std::stoul(key)] : &(*at)[key];
+    *at = value;
+    EXPECT_FALSE(resultFromJson(bad).has_value()) << path.back() << " = " << value.dump();
+  }
+  Json whole = good;
+  whole["wpm"] = 80.0;
+  EXPECT_EQ(resultFromJson(whole)->wpm, 80) << "a whole number written as a float";
+
+  std::size_t skipped = 0;
+  const auto stats = keyStatsFromJson(Json::parse(R"({"a": {"hits": 2147483647, "misses": 2147483647},
+    "b": {"hits": 1e300}, "c": {"hits": 5, "samples": 9}, "d": {"hits": 5, "samples": 5, "totalTimeMs": 500}})"),
+                                      &skipped);
+  EXPECT_EQ(skipped, 3u) << "counts beyond a lifetime, out of range, more samples than hits";
+  ASSERT_NE(stats.find(U'd'), nullptr);
+  EXPECT_EQ(stats.size(), 1u);
 }
 
 TEST(JsonForms, ResumeRecordsNeedTheRightKindOfRef) {

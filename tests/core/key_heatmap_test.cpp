@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the key analysis shows of the per-key statistics: heat colours, tooltips, the selection.
 #include <gtest/gtest.h>
 

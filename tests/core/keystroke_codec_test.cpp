@@ -1,7 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The packed form of a test's keystrokes: exact round trips, its size, and damaged bytes refused.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "formats/keystroke_codec.hpp"
+#include "formats/record_checks.hpp"
 
 namespace quillow {
 namespace {
@@ -66,8 +71,39 @@ TEST(KeystrokeCodec, DamagedBytesAreRefused) {
       {"unknown flags", good.substr(0, 1) + std::string("\x00\x00\x08", 3)},
       {"an index before the text", good.substr(0, 1) + std::string("\x00\x01\x01", 3)},
       {"a code point past Unicode", good.substr(0, 1) + std::string("\x00\x00\x02\xff\xff\xff\x7f", 7)},
+      // zigzag(-2): a time before the test began.
+      {"a negative time", good.substr(0, 1) + std::string("\x03\x00\x00", 3)},
+      // Two deltas of 2^62 - 1 µs: the sum would have overflowed; it is far past a day.
+      {"times summing past a day", good.substr(0, 1) + std::string("\xfe\xff\xff\xff\xff\xff\xff\xff\x7f\x00\x00", 11) +
+                                       std::string("\xfe\xff\xff\xff\xff\xff\xff\xff\x7f\x00\x00", 11)},
+      // An index delta of 2^63 - 1 from 0 and then one more: beyond what any index can be.
+      {"an index past 2^63", good.substr(0, 1) + std::string("\x00\xfe\xff\xff\xff\xff\xff\xff\xff\xff\x01\x00", 12) +
+                                 std::string("\x00\x02\x00", 3)},
   };
   for (const Case& c : cases) EXPECT_FALSE(unpackKeystrokes(c.bytes, text).has_value()) << c.name;
+}
+
+// Values no check lets through still pack and unpack without overflow; the first key's index far
+// out and the next one back, a time at the end of the allowed range and one beyond it.
+TEST(KeystrokeCodec, ExtremeValuesPackWithoutOverflowAndPlausibleOnesComeBack) {
+  const std::u32string text = U"ab";
+  const std::size_t farIndex = std::size_t(std::numeric_limits<std::int64_t>::max());
+  const TestRecording extreme{text, {{0, farIndex, 0, U'x', false}, {1, 0, U'a', U'a', true}}};
+  const auto back = unpackKeystrokes(packKeystrokes(extreme), text);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ((*back)[0].index, farIndex);
+  EXPECT_EQ((*back)[1].index, 0u);
+
+  const TestRecording longest{text, {{0, 0, U'a', U'a', true}, {limits::kMaxDurationMs, 1, U'b', U'b', true}}};
+  EXPECT_TRUE(isPlausibleRecording(longest));
+  EXPECT_EQ(unpackKeystrokes(packKeystrokes(longest), text), longest.keystrokes);
+
+  // Once a decoded time near 9.2e15 ms changed sign when packed again; no such time is accepted now.
+  const TestRecording beyond{text, {{9.2e15, 0, U'a', U'a', true}}};
+  EXPECT_FALSE(isPlausibleRecording(beyond));
+  const auto packed = unpackKeystrokes(packKeystrokes(beyond), text);
+  ASSERT_TRUE(packed.has_value());
+  EXPECT_GE((*packed)[0].t, 0) << "packed as the end of the range, never as a negative time";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys typed in place of others and the slowest letter pairs, on small hand-counted recordings.
 #include <gtest/gtest.h>
 

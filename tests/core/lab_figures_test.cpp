@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six lab figure cards, live and after the finish.
 #include <gtest/gtest.h>
 

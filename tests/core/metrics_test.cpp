@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speeds, timeline, consistency, validity and the per-key learning data.
 #include <gtest/gtest.h>
 

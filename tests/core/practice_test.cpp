@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice course: lessons, texts of both kinds, the drill, lesson figures and pass rules.
 #include <gtest/gtest.h>
 

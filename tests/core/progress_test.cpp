@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the progress screen derives from stored results: local days (across daylight-saving
 // changes), day figures, streaks, summary, the year grid and the month calendar.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quote mode: length classes, the draw for each length setting and favourites.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the results screen derives from a finished test: figures, attempts, replay, chart geometry.
 #include <gtest/gtest.h>
 

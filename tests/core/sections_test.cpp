@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The section switch, its slots, the resume saver and the practice texts installed as sessions.
 #include <gtest/gtest.h>
 
@@ -239,6 +240,30 @@ TEST(ResumeSaver, WritesAfterABurstAtTheAutomaticPauseAndNeverAfterAFinish) {
   rig.timer.advanceTo(20'000);
   EXPECT_EQ(rig.prefs.writes.back(), (std::pair<std::string, Json>{"resume:source", nullptr}))
       << "the save pending from the last key writes nothing for a finished session";
+}
+
+TEST(ResumeSaver, HandsTheWriterACopyToTurnIntoJsonLater) {
+  StoreRig rig;
+  rig.store.hydrate(withCodeLabRecord());
+  rig.store.enterCodeLab();
+  rig.prefs.writes.clear();
+  rig.prefs.deferMade = true;
+  for (double t : {1000.0, 1500.0, 2000.0}) {
+    rig.timer.advanceTo(t);
+    typeNext(rig, 1, 0);
+  }
+  rig.timer.advanceTo(3200);
+  EXPECT_EQ(rig.prefs.count("resume:source"), 0) << "nothing turned into JSON on the caller's thread";
+  ASSERT_EQ(rig.prefs.deferred.size(), 1u);
+  EXPECT_EQ(rig.prefs.deferred[0].first, "resume:source");
+  // The session goes on before the writer gets to it: the record is the one of the save.
+  rig.timer.advanceTo(3300);
+  typeNext(rig, 2, 0);
+  const auto record = sourceResumeFromJson(rig.prefs.deferred[0].second());
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->snap.typedLength, 3u);
+  EXPECT_EQ(record->snap.status, Status::Paused);
+  EXPECT_EQ(rig.s().typedLength, 5u);
 }
 
 TEST(ResumeSaver, ASwitchSavesAtOnceAndOnlyTheLabSectionsAreWritten) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session engine: strict input, deletions, clock, pauses and the end of a test.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings record: defaults, stored records of any age or shape, bounds.
 #include <gtest/gtest.h>
 

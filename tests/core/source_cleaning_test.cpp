@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code lab: cleaning a file's text for typing.
 #include <gtest/gtest.h>
 
@@ -51,8 +52,8 @@ TEST(CleanSource, TripleQuotedHeadersGoOnlyWithALicenceWord) {
       {"python", "\"\"\"Permission is hereby granted\"\"\"\nx = 1", "x = 1"},
       {"python", "\"\"\"\nAll Rights Reserved.\n\"\"\"\nx = 1", "x = 1"},
       {"python", "\"\"\"Tool.\n\nDoes things.\n\"\"\"\nimport os", "\"\"\"Tool.\n\nDoes things.\n\"\"\"\nimport os"},
-      // the word after the block's end does not count
-      {"python", "\"\"\"Tool.\"\"\"\n# copyright below\nx = 1", "\"\"\"Tool.\"\"\"\n# copyright below\nx = 1"},
+      // the word after the block's end does not count for the docstring
+      {"python", "\"\"\"Tool.\"\"\"\nx = 1\n# copyright below", "\"\"\"Tool.\"\"\"\nx = 1\n# copyright below"},
   };
   expectCleaned(std::begin(cases), std::end(cases));
 }
@@ -124,17 +125,17 @@ TEST(IsDecorativeComment, OrnamentVersusWords) {
 }
 
 // Random texts from comment-heavy fragments: the output is the input's lines, in order, with
-// nothing added, in the normal form; cleaning it again changes nothing unless it starts with a
-// comment that the first pass had left below a removed header.
+// nothing added (the first may be what followed a removed comment on its line), in the normal
+// form, every character typeable; cleaning it again changes nothing.
 TEST(CleanSource, RandomTextsKeepLinesInOrderAndSettle) {
   const char* fragments[] = {"/*", "*/", "//", "#", "\"\"\"", "'''", "(*", "*)", "<!--", "-->", "--",
                              ";", "%", "!", "\"", "copyright", "x = 1", "int y;", "  ", "\t", "\r\n",
-                             "\n", "\n", "\n", "\r", "======", "* ", "-", "\u2500", "\xC3\xA9", "a b c"};
-  const char* languages[] = {"c", "python", "bash", "sql", "lisp", "markdown", "ocaml", "erlang",
-                             "fortran", "vim", "text", "xyz"};
+                             "\n", "\n", "\n", "\r", "======", "* ", "-", "\u2500", "\xC3\xA9", "a b c",
+                             "R\"(", ")\"", "\\", "<<EOF", "EOF", "```", "|---|", "#!/bin/sh", "\x1B", "\xEF\xBB\xBF"};
+  const char* languages[] = {"c", "cpp", "python", "bash", "perl", "sql", "lisp", "markdown", "ocaml", "erlang",
+                             "fortran", "vim", "text", "xyz", "rust", "lua", "yaml", "ruby"};
   std::mt19937 random(7);
-  int settledChecks = 0;
-  for (int round = 0; round < 4000; ++round) {
+  for (int round = 0; round < 6000; ++round) {
     std::string raw = random() % 8 == 0 ? "\xEF\xBB\xBF" : "";
     const int parts = static_cast<int>(random() % 40);
     for (int i = 0; i < parts; ++i) raw += fragments[random() % std::size(fragments)];
@@ -144,10 +145,11 @@ TEST(CleanSource, RandomTextsKeepLinesInOrderAndSettle) {
     ASSERT_EQ(out.find(U'\t'), std::u32string::npos) << raw;
     ASSERT_EQ(out.find(U"\n\n\n"), std::u32string::npos) << raw;
     ASSERT_FALSE(out.starts_with(U'\n') || out.ends_with(U'\n')) << raw;
+    for (char32_t c : out) ASSERT_TRUE(c == U'\n' || (c >= 0x20 && c != 0x7F && c != 0xFEFF && c != U'\r')) << raw;
 
-    // Each output line is a later input line (laid out and end-trimmed), or an empty line.
-    std::u32string input = expandCodeLayout(fromUtf8(raw));
-    if (input.starts_with(U'\uFEFF')) input.erase(0, 1);
+    std::u32string input;
+    for (char32_t c : expandCodeLayout(fromUtf8(raw)))
+      if (c == U'\n' || (c >= 0x20 && c != 0xFEFF)) input += c;
     std::vector<std::u32string_view> inputLines;
     for (std::size_t s = 0;;) {
       const auto e = input.find(U'\n', s);
@@ -156,29 +158,22 @@ TEST(CleanSource, RandomTextsKeepLinesInOrderAndSettle) {
       s = e + 1;
     }
     std::size_t next = 0;
+    bool first = true;
     for (std::size_t s = 0; !out.empty();) {
       const auto e = out.find(U'\n', s);
       const auto line = std::u32string_view(out).substr(s, e == std::u32string::npos ? e : e - s);
       ASSERT_EQ(line, trimEnd(line)) << raw;
       if (!line.empty()) {
-        while (next < inputLines.size() && inputLines[next] != line) ++next;
+        while (next < inputLines.size() && inputLines[next] != line && !(first && inputLines[next].ends_with(line))) ++next;
         ASSERT_LT(next, inputLines.size()) << "line not from the input, in order: " << raw;
         ++next;
+        first = false;
       }
       if (e == std::u32string::npos) break;
       s = e + 1;
     }
-
-    const auto head = trimStart(out);
-    const bool startsWithComment = std::any_of(std::begin(fragments), std::begin(fragments) + 15, [&](const char* f) {
-      return head.starts_with(fromUtf8(f));
-    });
-    if (!startsWithComment) {
-      ASSERT_EQ(cleanSource(out, language), out) << raw;
-      ++settledChecks;
-    }
+    ASSERT_EQ(toUtf8(cleanSource(out, language)), toUtf8(out)) << language << ": " << raw;
   }
-  EXPECT_GT(settledChecks, 1000);
 }
 
 }  // namespace

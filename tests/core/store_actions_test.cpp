@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Store actions around the session: settings updates, favourites, the train mode, finishing.
 #include <gtest/gtest.h>
 

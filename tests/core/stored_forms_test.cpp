@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stored text read and written again comes out the same: the settings record, a resume record
 // and a result row as a previous version wrote them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fakes for the store's clock, randomness and storage.
 #include <deque>
@@ -81,7 +82,14 @@ class ManualTimer final : public Timer {
 
 struct RecordingPrefs final : PreferenceWriter {
   std::vector<std::pair<std::string, Json>> writes;
+  // With deferMade, values handed over to be made later wait here instead of being made at once.
+  bool deferMade = false;
+  std::vector<std::pair<std::string, std::function<Json()>>> deferred;
   void setPreference(const std::string& key, const Json& value) override { writes.emplace_back(key, value); }
+  void setPreferenceMade(const std::string& key, std::function<Json()> make) override {
+    if (deferMade) deferred.emplace_back(key, std::move(make));
+    else setPreference(key, make());
+  }
   int count(const std::string& key) const {
     int n = 0;
     for (const auto& w : writes) n += w.first == key;

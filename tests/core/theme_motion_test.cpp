@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Themes with their fallbacks, and the damped springs of the motion presets.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names an export writes, what import refuses before reading, and the result lines.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the views derive: typing sizes, counter, pace caret, keyboard lights, the top bar's rows.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's kept placement: fitted to the screens of the next start, settled, stored.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in word list: its size, order, shape and letter coverage.
 #include <gtest/gtest.h>
 

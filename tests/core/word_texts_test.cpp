@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word texts, the three modifiers, the weak-key drill and the labels of every mode.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed King James document: its shape, its books and chapters, and the compiled-in
 // chapter figures against the text.
 #include <gtest/gtest.h>

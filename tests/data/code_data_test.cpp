@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code-mode data: data/code-builtin.json and data/code-samples.json, checked against the
 // language table and the format every snippet keeps.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in quote collection, data/quotes.json: counts, length classes, text shape,
 // authors, and every excerpt checked word for word against its classic.
 #include <gtest/gtest.h>

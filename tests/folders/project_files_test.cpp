@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "project_files.hpp"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <random>
 
 #include "temp_tree.hpp"
+#include "text/file_text.hpp"
 #include "text/unicode.hpp"
 
 namespace quillow::folders {
@@ -36,8 +38,10 @@ TEST(CountText, LinesWordsAndCharactersAsTheListShowsThem) {
       {"a\xC2\xA0" "b", {1, 2, 3}},         // no-break space separates words
       {"a\xC2\x85" "b", {1, 2, 3}},         // so does next-line
       {"a\xEF\xBB\xBF" "b", {1, 1, 3}},     // a byte-order mark does not
-      {"\xFF\xFE", {1, 1, 2}},              // each invalid byte is one replacement character
-      {"\xE2\x82", {1, 1, 2}},              // a cut-short sequence too
+      {"\xFF\xFE", {1, 1, 2}},              // each byte that starts nothing is one replacement character
+      {"\xC3\xA9\xE2\x82", {1, 1, 2}},      // a cut-short sequence is one as a whole
+      {"\xE2\x82" "A\xF0\x90\x80", {1, 1, 3}},  // ... and ends where a byte cannot continue it
+      {"caf\xE9 cr\xE8me", {1, 2, 10}},     // a legacy Latin file is read as Windows-1252
       {"\xF0\x9F\x98\x80 x", {1, 2, 3}},    // a character outside the basic plane counts once
   };
   for (const Case& c : cases) EXPECT_EQ(countText(c.text), c.counts) << c.text;
@@ -49,7 +53,7 @@ TEST(CountText, AgreesWithTheDecoderOnRandomBytes) {
   for (int round = 0; round < 2000; ++round) {
     std::string bytes(static_cast<std::size_t>(round % 40), '\0');
     for (char& b : bytes) b = static_cast<char>(round % 3 == 0 ? 0x80 | byte(random) : byte(random));
-    const std::u32string decoded = fromUtf8(bytes);
+    const std::u32string decoded = decodeFileText(bytes);
     const TextCounts counts = countText(bytes);
     ASSERT_EQ(counts.chars, static_cast<int>(decoded.size()));
     int words = 0;
@@ -99,8 +103,22 @@ TEST(ReadTree, RecordsNameExtensionSizeAndCounts) {
   EXPECT_EQ(util.lines, 3);
   EXPECT_EQ(util.words, 6);
   EXPECT_EQ(util.chars, 21);
+  EXPECT_EQ(util.language, "cpp");
   EXPECT_EQ(answer.files[1].ext, "");
   EXPECT_EQ(answer.files[1].lines, 0);
+  EXPECT_EQ(answer.files[1].language, "text");
+}
+
+TEST(ReadTree, AFileWithoutExtensionGetsTheLanguageOfItsFirstLines) {
+  TempTree tree;
+  tree.write("include/stacktrace", "// <stacktrace> -*- C++ -*-\n\n#ifndef _GLIBCXX_STACKTRACE\n#define _GLIBCXX_STACKTRACE 1\n");
+  tree.write("tools/run", "#!/usr/bin/env python3\nprint(1)\n");
+  tree.write("LICENSE", "Permission is hereby granted\n");
+  const TreeAnswer answer = readTree(tree.rootText());
+  ASSERT_EQ(relsOf(answer), (std::vector<std::string>{"LICENSE", "include/stacktrace", "tools/run"}));
+  EXPECT_EQ(answer.files[0].language, "text");
+  EXPECT_EQ(answer.files[1].language, "cpp");
+  EXPECT_EQ(answer.files[2].language, "python");
 }
 
 TEST(ReadTree, SizeLimitIsTwoMillionBytes) {
@@ -145,6 +163,14 @@ TEST(ReadSourceFile, GivesTheDecodedTextUntouched) {
   EXPECT_EQ(answer.text, U"\uFEFFdef f():\r\n\treturn 1\uFFFD\n");
 }
 
+TEST(ReadSourceFile, ReadsALegacyLatinFileAsWindows1252) {
+  TempTree tree;
+  tree.write("menu.txt", "caf\xE9 \x93" "cr\xE8me\x94\n");
+  tree.write("koi8.txt", "\xF0\xD2\xC9\xD7\xC5\xD4\n");  // "Привет" in KOI8-R: not Latin
+  EXPECT_EQ(readSourceFile(tree.rootText(), "menu.txt").text, U"caf\u00E9 \u201Ccr\u00E8me\u201D\n");
+  EXPECT_EQ(readSourceFile(tree.rootText(), "koi8.txt").text, U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\n");
+}
+
 TEST(ReadSourceFile, RefusesPathsThatLeaveTheRoot) {
   TempTree outside;
   outside.write("secret.txt", "secret");
@@ -164,8 +190,9 @@ TEST(ReadSourceFile, RefusesPathsThatLeaveTheRoot) {
     EXPECT_NE(answer.error, "") << rel;
     EXPECT_TRUE(answer.text.empty()) << rel;
   }
-  // A link that stays inside the root reads its target.
-  EXPECT_EQ(readSourceFile(tree.rootText(), "same.txt").text, U"inside");
+  // No link is followed, not even one that stays inside (the walk never lists links).
+  EXPECT_NE(readSourceFile(tree.rootText(), "same.txt").error, "");
+  EXPECT_EQ(readSourceFile(tree.rootText(), "inside/a.txt").text, U"inside");
 }
 
 TEST(ReadSourceFile, ReportsMissingFilesAndRefusesPipes) {

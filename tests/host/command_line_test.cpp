@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program's command line, run as a person runs it from a terminal.
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preference document on disk, the fallback store, ordering of queued work, and crash safety.
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results database: exact rows and recordings, newest-first walks, limits, clearing, the upgrade of
 // first-version files, failures and a killed writer.
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <future>
 #include <set>
 
+#include "formats/record_checks.hpp"
 #include "results_database.hpp"
 #include "temp_dir.hpp"
 
@@ -18,6 +20,9 @@ namespace quillow::storage::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A moment in 2023: the tests below count their timestamps from it.
+constexpr std::int64_t kT0 = 1'700'000'000'000;
 
 TestResult makeResult(int n, std::int64_t timestamp, int seconds = 30) {
   TestResult r;
@@ -100,7 +105,7 @@ TEST(ResultsDatabase, RowsReadBackExactlyInALaterRun) {
   TempDir tmp;
   TestResult full = makeResult(7, 1'765'000'000'123, 60);
   full.modeLabel = "bible Ἐξοδος 3";
-  full.timeline.push_back({61, -1, 0, 2'000'000'000});
+  full.timeline.push_back({61, 0, 0, limits::kMaxFigure});  // the largest figure a second may hold
   TestResult shortTest = makeResult(10, 1'765'000'100'000, 1);  // too short to count: stored all the same
   shortTest.invalid = true;
   shortTest.errorsByChar = {};
@@ -123,9 +128,9 @@ TEST(ResultsDatabase, RecordingsReadBackExactlyBesideTheirRows) {
   std::int64_t withLong = 0, withShort = 0, without = 0;
   {
     ResultsDatabase db(tmp.path());
-    withLong = add(db, makeResult(1, 10), manyKeys);
-    withShort = add(db, makeResult(2, 20), fewKeys);
-    without = add(db, makeResult(3, 30));
+    withLong = add(db, makeResult(1, kT0 + 10), manyKeys);
+    withShort = add(db, makeResult(2, kT0 + 20), fewKeys);
+    without = add(db, makeResult(3, kT0 + 30));
   }
   ResultsDatabase db(tmp.path());
   EXPECT_EQ(recordingOf(db, withLong), manyKeys);
@@ -160,9 +165,9 @@ std::vector<StoredTest> withoutIds(std::vector<StoredTest> tests) {
 TEST(ResultsDatabase, ImportedTestsArriveOnceWithTheirRecordings) {
   TempDir tmp;
   ResultsDatabase source(tmp / "a");
-  add(source, makeResult(1, 500), makeRecording(40));
-  add(source, makeResult(2, 500), makeRecording(41));  // the same moment, other figures
-  add(source, makeResult(3, 900));
+  add(source, makeResult(1, kT0 + 500), makeRecording(40));
+  add(source, makeResult(2, kT0 + 500), makeRecording(41));  // the same moment, other figures
+  add(source, makeResult(3, kT0 + 900));
   const std::vector<StoredTest> out = everything(source);
   ASSERT_EQ(out.size(), 3u);
   EXPECT_EQ(out[0].recording, std::nullopt);
@@ -175,10 +180,72 @@ TEST(ResultsDatabase, ImportedTestsArriveOnceWithTheirRecordings) {
   EXPECT_EQ(import(target, out), 0) << "the same file again";
   EXPECT_EQ(import(source, out), 0) << "back into the folder it came from";
   std::vector<StoredTest> twice = {out[2], out[2]};
-  twice[0].result.timestamp = 1'000;
-  twice[1].result.timestamp = 1'000;
+  twice[0].result.timestamp = kT0 + 1'000;
+  twice[1].result.timestamp = kT0 + 1'000;
   EXPECT_EQ(import(target, twice), 1) << "a test listed twice in one file";
   EXPECT_EQ(everything(target).size(), 4u);
+}
+
+// An import in parts is one transaction: dropped, it leaves nothing; a test finished meanwhile is
+// stored either way, after it; an import left open when the database goes away is dropped.
+TEST(ResultsDatabase, AStreamedImportIsStoredWholeOrNotAtAll) {
+  TempDir tmp;
+  const std::vector<StoredTest> first = {StoredTest{makeResult(1, kT0 + 100), makeRecording(30)},
+                                        StoredTest{makeResult(2, kT0 + 200), {}}};
+  const std::vector<StoredTest> second = {StoredTest{makeResult(3, kT0 + 300), {}}};
+  std::promise<int> dropped, kept;
+  {
+    ResultsDatabase db(tmp.path());
+    db.beginImport();
+    db.importPart(first, {});
+    db.addResult(makeResult(9, kT0 + 900));  // finished during the import
+    db.importPart(second, {});
+    db.endImport(false, [&](int n) { dropped.set_value(n); });
+    EXPECT_EQ(dropped.get_future().get(), 0);
+    EXPECT_EQ(all(db).size(), 1u) << "only the test finished meanwhile";
+
+    db.beginImport();
+    db.importPart(first, {});
+    db.importPart(second, {});
+    db.importPart(first, {});  // the same tests again in a later part
+    db.endImport(true, [&](int n) { kept.set_value(n); });
+    EXPECT_EQ(kept.get_future().get(), 3);
+    EXPECT_EQ(all(db).size(), 4u);
+
+    db.beginImport();
+    db.importPart({StoredTest{makeResult(4, kT0 + 400), {}}}, {});
+  }
+  ResultsDatabase db(tmp.path());
+  EXPECT_EQ(all(db).size(), 4u) << "the import left open was dropped";
+}
+
+// Rows and recordings no real test can have, written by a fault or by hand, are left out and
+// counted rather than shown as figures.
+TEST(ResultsDatabase, DamagedRowsAreLeftOutAndCounted) {
+  TempDir tmp;
+  {
+    ResultsDatabase db(tmp.path());
+    add(db, makeResult(1, kT0 + 100));
+    add(db, makeResult(2, kT0 + 200));
+    add(db, makeResult(3, kT0 + 300), makeRecording(30));
+    add(db, makeResult(4, kT0 + 400), makeRecording(30));
+  }
+  ASSERT_EQ(sqlValue(tmp.path(), "UPDATE results SET wpm = -1294967296 WHERE id = 1"), "");
+  ASSERT_EQ(sqlValue(tmp.path(), "UPDATE results SET accuracy = 1180 WHERE id = 2"), "");
+  ASSERT_EQ(sqlValue(tmp.path(), "UPDATE recordings SET text = 'zzz' WHERE resultId = 4"), "");
+  // Deletions that cannot be unpacked: the keys stay, the deletions read as not kept.
+  ASSERT_EQ(sqlValue(tmp.path(), "UPDATE recordings SET corrections = x'0105' WHERE resultId = 3"), "");
+  ResultsDatabase db(tmp.path());
+  const auto rows = all(db);
+  EXPECT_EQ(idsOf(rows), (std::vector<std::int64_t>{4, 3}));
+  EXPECT_EQ(db.damagedRowsSkipped(), 2u);
+  const auto tests = everything(db);
+  ASSERT_EQ(tests.size(), 2u);
+  EXPECT_FALSE(tests[0].recording.has_value()) << "keys that do not fit the stored text";
+  ASSERT_TRUE(tests[1].recording.has_value());
+  EXPECT_FALSE(tests[1].recording->corrections.has_value()) << "damaged deletions";
+  EXPECT_EQ(tests[1].recording->keystrokes, makeRecording(30).keystrokes);
+  EXPECT_FALSE(recordingOf(db, 4).has_value());
 }
 
 // A file written before recordings were kept: its rows stay as they were and new rows gain recordings.
@@ -188,7 +255,7 @@ TEST(ResultsDatabase, AFirstVersionFileIsUpgradedInPlace) {
   {
     ResultsDatabase db(tmp.path());
     for (int n = 0; n < 3; ++n) {
-      TestResult r = makeResult(n, 100 + n);
+      TestResult r = makeResult(n, kT0 + 100 + n);
       r.id = add(db, r);
       old.insert(old.begin(), r);
     }
@@ -201,7 +268,7 @@ TEST(ResultsDatabase, AFirstVersionFileIsUpgradedInPlace) {
   ResultsDatabase db(tmp.path());
   EXPECT_EQ(all(db), old);
   for (const TestResult& r : old) EXPECT_EQ(recordingOf(db, *r.id), std::nullopt);
-  TestResult fresh = makeResult(9, 200);
+  TestResult fresh = makeResult(9, kT0 + 200);
   const TestRecording rec = makeRecording(50);
   fresh.id = add(db, fresh, rec);
   EXPECT_GT(*fresh.id, *old.front().id);
@@ -250,7 +317,7 @@ TEST(ResultsDatabase, NewestFirstAndHigherIdFirstOnEqualTimestamps) {
   TempDir tmp;
   ResultsDatabase db(tmp.path(), Durability::Normal);
   const std::vector<std::int64_t> stamps = {300, 100, 300, 200, 100, 300};
-  for (std::size_t i = 0; i < stamps.size(); ++i) db.addResult(makeResult(static_cast<int>(i), stamps[i]));
+  for (std::size_t i = 0; i < stamps.size(); ++i) db.addResult(makeResult(static_cast<int>(i), kT0 + stamps[i]));
   // Issued after the insertions without waiting for them, so it must see every one.
   const auto rows = all(db);
   EXPECT_EQ(idsOf(rows), (std::vector<std::int64_t>{6, 3, 1, 4, 5, 2}));
@@ -282,19 +349,19 @@ TEST(ResultsDatabase, LimitsKeepTheNewestRows) {
 TEST(ResultsDatabase, ClearRemovesEveryRowAndIdsAreNotReused) {
   TempDir tmp;
   ResultsDatabase db(tmp.path());
-  add(db, makeResult(1, 10));
-  const std::int64_t last = add(db, makeResult(2, 20));
+  add(db, makeResult(1, kT0 + 10));
+  const std::int64_t last = add(db, makeResult(2, kT0 + 20));
   std::promise<void> cleared;
   db.clearResults([&] { cleared.set_value(); });
   cleared.get_future().get();
   EXPECT_TRUE(all(db).empty());
-  EXPECT_GT(add(db, makeResult(3, 5)), last);
+  EXPECT_GT(add(db, makeResult(3, kT0 + 5)), last);
   EXPECT_EQ(all(db).size(), 1u);
 }
 
 TEST(ResultsDatabase, FileCarriesSchemaVersionWalAndIndices) {
   TempDir tmp;
-  { ResultsDatabase db(tmp.path()); add(db, makeResult(1, 1)); }
+  { ResultsDatabase db(tmp.path()); add(db, makeResult(1, kT0 + 1)); }
   sqlite3* raw = nullptr;
   ASSERT_EQ(sqlite3_open((tmp / kResultsFile).c_str(), &raw), SQLITE_OK);
   auto single = [raw](const char* sql) {
@@ -339,7 +406,7 @@ TEST(ResultsDatabase, WithoutWalTheRollbackJournalKeepsEveryResult) {
     for (Durability durability : {Durability::Full, Durability::Normal}) {
       ResultsDatabase db(tmp.path(), durability);
       for (int i = 0; i < 2; ++i, ++n) {
-        TestResult r = makeResult(n, 1'000 + n);
+        TestResult r = makeResult(n, kT0 + 1'000 + n);
         r.id = add(db, r);
         ASSERT_GT(*r.id, 0);
         stored.insert(stored.begin(), r);
@@ -383,12 +450,12 @@ TEST(ResultsDatabase, UnusableDatabasesGiveEmptyAnswersAndStayUntouched) {
 
   for (const Case& c : cases) {
     ResultsDatabase db(c.dir);
-    EXPECT_EQ(add(db, makeResult(1, 1)), -1) << c.name;
+    EXPECT_EQ(add(db, makeResult(1, kT0 + 1)), -1) << c.name;
     EXPECT_TRUE(all(db).empty()) << c.name;
     std::promise<void> cleared;
     db.clearResults([&] { cleared.set_value(); });
     cleared.get_future().get();
-    db.addResult(makeResult(2, 2));
+    db.addResult(makeResult(2, kT0 + 2));
     db.flush();
   }
   EXPECT_EQ(readText(tmp / "damaged" / kResultsFile), garbage);
@@ -408,7 +475,7 @@ TEST(ResultsDatabase, AKilledProcessKeepsEveryAcknowledgedRow) {
     close(pipeFds[0]);
     ResultsDatabase db(tmp.path());
     for (int n = 0;; ++n) {
-      db.addResult(makeResult(n, 1'000'000 + n, 60), makeRecording(300 + n), [fd = pipeFds[1]](std::int64_t id) {
+      db.addResult(makeResult(n, kT0 + 1'000'000 + n, 60), makeRecording(300 + n), [fd = pipeFds[1]](std::int64_t id) {
         if (write(fd, &id, sizeof id) != sizeof id) _exit(1);
       });
       if (n % 4 == 3) db.flush();  // a few insertions in flight at any moment
@@ -443,7 +510,7 @@ TEST(ResultsDatabase, AKilledProcessKeepsEveryAcknowledgedRow) {
   for (TestResult& r : all(db, 1'000'000)) stored.emplace(*r.id, std::move(r));
   for (std::int64_t id : acknowledged) {
     ASSERT_TRUE(stored.count(id)) << "acknowledged row " << id << " is missing";
-    TestResult expected = makeResult(static_cast<int>(id - 1), 1'000'000 + id - 1, 60);
+    TestResult expected = makeResult(static_cast<int>(id - 1), kT0 + 1'000'000 + id - 1, 60);
     expected.id = id;
     EXPECT_EQ(stored.at(id), expected);
     EXPECT_EQ(recordingOf(db, id), makeRecording(300 + static_cast<int>(id - 1))) << "row " << id;

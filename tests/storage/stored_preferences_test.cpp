@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Raw preference values as start-up turns them into the store's inputs.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moment the Qt tests run at on the program's clock: QUILLOW_TEST_NOW (an ISO 8601 local date
 // and time) when set, else a fixed Wednesday morning, so that no figure depends on the real date.

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "effects/backdrop_blur.hpp"
+
+#include <utility>
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -88,6 +91,8 @@ void BackdropBlur::setActive(bool on) {
   } else {  // the last image stays for the leave motion
     settle_.stop();
     blurring_.cancel();
+    grab_ = nullptr;
+    busy_ = again_ = false;
   }
 }
 
@@ -113,8 +118,13 @@ void BackdropBlur::refresh(int afterMs) {
 
 void BackdropBlur::capture() {
   if (!active_ || !source_ || !window() || source_->width() <= 0 || source_->height() <= 0) return;
+  if (busy_) {
+    again_ = true;
+    return;
+  }
   QSharedPointer<QQuickItemGrabResult> grab = source_->grabToImage();
   if (!grab) return;
+  busy_ = true;
   // A capture is rendered, and its result posted to it, on the render thread: it must live until
   // it is ready, whatever happens to this item meanwhile, and is released after its own signal.
   static QList<QSharedPointer<QQuickItemGrabResult>> inFlight;
@@ -123,7 +133,10 @@ void BackdropBlur::capture() {
   grab_ = pending;
   QPointer<BackdropBlur> self = this;
   connect(grab.data(), &QQuickItemGrabResult::ready, qApp, [self, pending] {
-    if (self && self->grab_ == pending && self->active_) self->blur(pending->image());
+    if (self && self->grab_ == pending) {
+      if (self->active_) self->blur(pending->image());
+      else self->busy_ = false;
+    }
     QTimer::singleShot(0, qApp, [pending] {
       inFlight.removeIf([pending](const QSharedPointer<QQuickItemGrabResult>& g) { return g.data() == pending; });
     });
@@ -131,7 +144,10 @@ void BackdropBlur::capture() {
 }
 
 void BackdropBlur::blur(const QImage& shot) {
-  if (!source_) return;
+  if (!source_) {
+    busy_ = again_ = false;
+    return;
+  }
   const QRectF target = mapRectFromItem(source_, source_->boundingRect());
   const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
   const qreal radius = radius_ * (source_->width() > 0 ? shot.width() / source_->width() : dpr);
@@ -148,6 +164,8 @@ void BackdropBlur::blur(const QImage& shot) {
         imageChanged_ = true;
         update();
         if (!was) emit readyChanged();
+        busy_ = false;
+        if (std::exchange(again_, false)) capture();
       });
 }
 
@@ -155,6 +173,7 @@ void BackdropBlur::drop() {
   settle_.stop();
   blurring_.cancel();
   grab_ = nullptr;
+  busy_ = again_ = false;
   if (image_.isNull()) return;
   image_ = QImage();
   imageChanged_ = true;

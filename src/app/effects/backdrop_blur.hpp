@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What lies behind a dialog, blurred. Qt Quick's software renderer draws no shader effects, so the
 // item behind is captured into an image (when the dialog opens, after a resize, and on `refresh`)
@@ -70,6 +71,10 @@ class BackdropBlur : public QQuickItem {
   qreal radius_ = 2;
   QColor background_ = Qt::black;
   const QQuickItemGrabResult* grab_ = nullptr;  // the latest capture, which alone is blurred
+  // One capture is grabbed and blurred at a time; one asked for meanwhile follows it (captures
+  // that overtook each other would never finish on a loaded machine).
+  bool busy_ = false;
+  bool again_ = false;
   QImage image_;                               // the blurred backdrop shown
   bool imageChanged_ = false;
   QTimer settle_;  // delays a capture until what lies behind has settled

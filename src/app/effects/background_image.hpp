@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An image painted on a worker thread and handed to the window's thread; when requests overlap,
 // only the newest one's image is delivered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two soft elliptical glows, painted on a worker once per size or colour change; the view moves
 // the whole layer for the drift.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scene-graph node of an item that shows one image made elsewhere, stretched over its bounds.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The soft shadow or glow around a rounded surface, blurred on a worker once per size, radius or
 // shade change and shown as one texture: nothing is drawn per frame beyond that image. A wide,

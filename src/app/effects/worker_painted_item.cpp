@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "effects/worker_painted_item.hpp"
 
 #include <QPainter>
@@ -19,12 +20,20 @@ void WorkerPaintedItem::repaint() {
   const QSizeF size(width(), height());
   if (size.isEmpty()) return;
   const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+  setPending(true);
   render_.request(
       size, dpr, [size, draw = drawing()](QPainter& p) { draw(p, size); }, this,
       [this](QImage image) {
         image_ = std::move(image);
+        setPending(false);  // only the newest request's image arrives
         update();
       });
+}
+
+void WorkerPaintedItem::setPending(bool pending) {
+  if (pending_ == pending) return;
+  pending_ = pending;
+  emit paintedChanged();
 }
 
 void WorkerPaintedItem::paint(QPainter* p) {

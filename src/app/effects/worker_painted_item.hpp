@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Quick item that shows one image painted on a worker: painted again when its size changes or
 // when a subclass asks (its inputs changed); until the new image is in, the old one is shown
@@ -12,9 +13,15 @@ namespace quillow {
 
 class WorkerPaintedItem : public QQuickPaintedItem {
   Q_OBJECT
+  // The image of the newest inputs is in (false while the worker paints it).
+  Q_PROPERTY(bool painted READ painted NOTIFY paintedChanged)
  public:
   explicit WorkerPaintedItem(QQuickItem* parent = nullptr);
   void paint(QPainter* painter) override;
+  bool painted() const { return !pending_; }
+
+ signals:
+  void paintedChanged();
 
  protected:
   // What to paint at `size` (logical pixels); runs on the worker, so it captures its inputs.
@@ -24,7 +31,10 @@ class WorkerPaintedItem : public QQuickPaintedItem {
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
  private:
+  void setPending(bool pending);
+
   QImage image_;
+  bool pending_ = false;
   BackgroundImage render_;
 };
 

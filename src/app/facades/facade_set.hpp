@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The facades one window's QML sees, handed to its engine by the composition root. QML reaches
 // them as singletons; painted items and view-models look them up from their own engine.

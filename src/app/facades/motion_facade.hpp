@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Durations and easing curves shared by every view, whether motion is reduced (the desktop's
 // choice, or QUILLOW_REDUCED_MOTION; durations are then zero), and the one clock of the endless

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "facades/settings_facade.hpp"
 
 #include "core_services.hpp"
@@ -46,14 +47,14 @@ void SettingsFacade::useCustomText(const QString& text, bool isCode) {
 QVariantList SettingsFacade::topBarModes() {
   QVariantList list;
   for (const ModeInfo& m : modes())
-    if (m.inTopBar) list.append(QVariantMap{{"mode", int(m.mode)}, {"id", qstr(m.id)}, {"label", qstr(m.label)}});
+    if (m.inTopBar) list.append(QVariant::fromValue(TopBarMode{int(m.mode), qstr(m.id), qstr(m.label)}));
   return list;
 }
 
 QVariantList SettingsFacade::codeLanguages() {
   QVariantList list;
   for (const auto& l : quillow::codeLanguages())
-    list.append(QVariantMap{{"value", qstr(l.id)}, {"label", qstr(l.name)}, {"hint", QString(l.difficulty, QChar(0x2022))}});
+    list.append(QVariant::fromValue(DropdownOption{qstr(l.id), qstr(l.name), QString(l.difficulty, QChar(0x2022))}));
   return list;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's settings as QML sees them: one typed property per field, each written back as a
 // one-field update and told only when its value really changed; the offered values and bounds
@@ -36,6 +37,31 @@ struct NumberRange {
   int minimum = 0, maximum = 0, step = 1;
 };
 
+// A mode's button in the top bar.
+struct TopBarMode {
+  Q_GADGET
+  QML_VALUE_TYPE(topBarMode)
+  Q_PROPERTY(int mode MEMBER mode CONSTANT)  // a TestMode value
+  Q_PROPERTY(QString id MEMBER id CONSTANT)
+  Q_PROPERTY(QString label MEMBER label CONSTANT)
+ public:
+  int mode = 0;
+  QString id, label;
+  bool operator==(const TopBarMode&) const = default;
+};
+
+// An option of a dropdown: the value it sets, its label and a hint shown beside it.
+struct DropdownOption {
+  Q_GADGET
+  QML_VALUE_TYPE(dropdownOption)
+  Q_PROPERTY(QString value MEMBER value CONSTANT)
+  Q_PROPERTY(QString label MEMBER label CONSTANT)
+  Q_PROPERTY(QString hint MEMBER hint CONSTANT)
+ public:
+  QString value, label, hint;
+  bool operator==(const DropdownOption&) const = default;
+};
+
 class SettingsFacade : public QObject {
   Q_OBJECT
   QML_NAMED_ELEMENT(Settings)
@@ -66,7 +92,8 @@ class SettingsFacade : public QObject {
   Q_PROPERTY(int practiceAccGoal READ practiceAccGoal WRITE setPracticeAccGoal NOTIFY practiceAccGoalChanged)
   Q_PROPERTY(bool bibleVisible READ bibleVisible WRITE setBibleVisible NOTIFY bibleVisibleChanged)
 
-  // The top bar's modes ({mode, id, label}), the offered values and the bounds of the number fields.
+  // The top bar's modes (a topBarMode each), the offered values (code languages: a dropdownOption
+  // each) and the bounds of the number fields.
   Q_PROPERTY(QVariantList topBarModes READ topBarModes CONSTANT)
   Q_PROPERTY(QList<int> timePresets READ timePresets CONSTANT)
   Q_PROPERTY(QList<int> wordsPresets READ wordsPresets CONSTANT)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "facades/store_facade.hpp"
 
 #include "core_services.hpp"
@@ -13,11 +14,12 @@ static_assert(int(SessionStatus::Idle) == int(Status::Idle) && int(SessionStatus
 static_assert(int(ScreenIds::Practice) == int(ScreenId::Practice) && int(ScreenIds::Typing) == int(ScreenId::Typing) &&
               int(ScreenIds::Source) == int(ScreenId::Source) && int(ScreenIds::Analysis) == int(ScreenId::Analysis) &&
               int(ScreenIds::History) == int(ScreenId::History) &&
-              int(ScreenIds::Progress) == int(ScreenId::Progress) && int(ScreenIds::Bible) == int(ScreenId::Bible));
+              int(ScreenIds::Progress) == int(ScreenId::Progress) && int(ScreenIds::Bible) == int(ScreenId::Bible) &&
+              int(ScreenIds::Results) == int(ScreenId::Results));
 
 StoreFacade::StoreFacade(CoreServices& core, QObject* parent)
     : QObject(parent), core_(core), wordStarts_(std::make_unique<WordStarts>(core.state().target)) {
-  screenKey_ = QString::fromStdString(quillow::screenKey(state()));
+  shownScreen_ = ScreenIds::Value(quillow::shownScreen(state()));
   connect(&core_, &CoreServices::changed, this, &StoreFacade::onStoreChanged);
 }
 
@@ -35,7 +37,7 @@ ScreenIds::Value StoreFacade::screen() const {
   return ScreenIds::Value(int(state().screen));
 }
 
-QUrl StoreFacade::screenView() const { return viewUrl(screenViewOf(screenKey_.toStdString())); }
+QUrl StoreFacade::screenView() const { return viewUrl(screenInfo(ScreenId(shownScreen_)).view); }
 
 QUrl StoreFacade::viewUrl(std::string_view view) {
   return view.empty() ? QUrl() : QUrl(QStringLiteral("qrc:/Quillow/qml/") + qstr(view));
@@ -55,10 +57,10 @@ void StoreFacade::onStoreChanged(const FieldSet& f) {
   if (has(f, Field::Status)) emit statusChanged();
   if (has(f, Field::Screen)) emit screenChanged();
   if (has(f, Field::Screen) || has(f, Field::Status)) {
-    const QString key = QString::fromStdString(quillow::screenKey(state()));
-    if (key != screenKey_) {
-      screenKey_ = key;
-      emit screenKeyChanged();
+    const auto shown = ScreenIds::Value(quillow::shownScreen(state()));
+    if (shown != shownScreen_) {
+      shownScreen_ = shown;
+      emit shownScreenChanged();
     }
   }
   if (has(f, Field::TextOrigin)) emit quoteAuthorChanged();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The central store as QML sees it: the session's fields as typed properties with change
 // signals, the store's actions as methods.
@@ -27,11 +28,11 @@ enum Value { Idle, Running, Paused, Finished };
 Q_ENUM_NS(Value)
 }  // namespace SessionStatus
 
-// The screens of the navigation, as the core's screen table names them.
+// The screens of the core's screen table (Results is only ever shown, never chosen).
 namespace ScreenId {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(ScreenId)
-enum Value { Practice, Typing, Source, Analysis, History, Progress, Bible };
+enum Value { Practice, Typing, Source, Analysis, History, Progress, Bible, Results };
 Q_ENUM_NS(Value)
 }  // namespace ScreenId
 
@@ -47,9 +48,10 @@ class StoreFacade : public QObject {
   Q_PROPERTY(bool hydrated READ hydrated NOTIFY hydratedChanged)
   Q_PROPERTY(quillow::qmlenums::SessionStatus::Value status READ status NOTIFY statusChanged)
   Q_PROPERTY(quillow::qmlenums::ScreenId::Value screen READ screen NOTIFY screenChanged)
-  // What the screen area shows ("typing", "results", …) and the view that shows it.
-  Q_PROPERTY(QString screenKey READ screenKey NOTIFY screenKeyChanged)
-  Q_PROPERTY(QUrl screenView READ screenView NOTIFY screenKeyChanged)
+  // What the screen area shows (the screen, or Results for a finished test on Typing) and the
+  // view that shows it.
+  Q_PROPERTY(quillow::qmlenums::ScreenId::Value shownScreen READ shownScreen NOTIFY shownScreenChanged)
+  Q_PROPERTY(QUrl screenView READ screenView NOTIFY shownScreenChanged)
   // The author of a quote test, or "".
   Q_PROPERTY(QString quoteAuthor READ quoteAuthor NOTIFY quoteAuthorChanged)
   Q_PROPERTY(QString modeLabel READ modeLabel NOTIFY modeLabelChanged)
@@ -78,7 +80,7 @@ class StoreFacade : public QObject {
   bool hydrated() const { return state().hydrated; }
   SessionStatus::Value status() const { return SessionStatus::Value(state().status); }
   ScreenIds::Value screen() const;
-  QString screenKey() const { return screenKey_; }
+  ScreenIds::Value shownScreen() const { return shownScreen_; }
   QUrl screenView() const;
   // Where a view of the screen table lives; empty for none.
   static QUrl viewUrl(std::string_view view);
@@ -112,7 +114,7 @@ class StoreFacade : public QObject {
   void hydratedChanged();
   void statusChanged();
   void screenChanged();
-  void screenKeyChanged();
+  void shownScreenChanged();
   void quoteAuthorChanged();
   void modeLabelChanged();
   void languageChanged();
@@ -130,7 +132,7 @@ class StoreFacade : public QObject {
   void refreshCounter();
 
   CoreServices& core_;
-  QString screenKey_;
+  ScreenIds::Value shownScreen_ = ScreenIds::Typing;
   QString counterText_;
   std::unique_ptr<WordStarts> wordStarts_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "facades/style_facade.hpp"
 
 #include <QFontDatabase>
@@ -144,14 +145,14 @@ QColor StyleFacade::edgeOf(const Surface& surface) const {
 QVariantList StyleFacade::themes() const {
   QVariantList list;
   for (const Theme& t : quillow::themes())
-    list.append(QVariantMap{{"id", str(t.id)}, {"name", str(t.name)}, {"dark", t.dark}});
+    list.append(QVariant::fromValue(ThemeRow{str(t.id), str(t.name), t.dark}));
   return list;
 }
 
 QVariantList StyleFacade::layouts() const {
   QVariantList list;
   for (const Layout& l : quillow::layouts())
-    list.append(QVariantMap{{"id", str(l.id)}, {"name", str(l.name)}, {"blurb", str(l.blurb)}});
+    list.append(QVariant::fromValue(LayoutRow{str(l.id), str(l.name), str(l.blurb)}));
   return list;
 }
 

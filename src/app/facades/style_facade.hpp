@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The current theme's colours and the layout's look, for every view to bind to; applies the
 // theme and layout the store asks for.
@@ -28,6 +29,31 @@ struct SurfaceShade {
   QColor color = Qt::transparent;
   bool none() const { return color.alpha() == 0; }
   bool operator==(const SurfaceShade&) const = default;
+};
+
+// A theme as the settings dialog lists it.
+struct ThemeRow {
+  Q_GADGET
+  QML_VALUE_TYPE(themeRow)
+  Q_PROPERTY(QString id MEMBER id CONSTANT)
+  Q_PROPERTY(QString name MEMBER name CONSTANT)
+  Q_PROPERTY(bool dark MEMBER dark CONSTANT)
+ public:
+  QString id, name;
+  bool dark = false;
+  bool operator==(const ThemeRow&) const = default;
+};
+
+// A layout as the settings dialog lists it, with its one-line description.
+struct LayoutRow {
+  Q_GADGET
+  QML_VALUE_TYPE(layoutRow)
+  Q_PROPERTY(QString id MEMBER id CONSTANT)
+  Q_PROPERTY(QString name MEMBER name CONSTANT)
+  Q_PROPERTY(QString blurb MEMBER blurb CONSTANT)
+ public:
+  QString id, name, blurb;
+  bool operator==(const LayoutRow&) const = default;
 };
 
 class StyleFacade : public QObject, public Appearance {
@@ -88,10 +114,37 @@ class StyleFacade : public QObject, public Appearance {
   // The text on a filled (primary) button.
   Q_PROPERTY(QColor filledText READ filledText NOTIFY lookChanged)
 
+  // The type scale: every text's size, in whole pixels.
+  Q_PROPERTY(int fontMicro READ fontMicro CONSTANT)        // 9: calendar and heat-map marks
+  Q_PROPERTY(int fontTiny READ fontTiny CONSTANT)          // 10: upper legends, hints in lists
+  Q_PROPERTY(int fontCaption READ fontCaption CONSTANT)    // 11: chips, key caps, small labels
+  Q_PROPERTY(int fontSmall READ fontSmall CONSTANT)        // 12: secondary lines, hints
+  Q_PROPERTY(int fontBody READ fontBody CONSTANT)          // 13: body text, buttons, tables
+  Q_PROPERTY(int fontMedium READ fontMedium CONSTANT)      // 14: lines that lead a panel
+  Q_PROPERTY(int fontLarge READ fontLarge CONSTANT)        // 15
+  Q_PROPERTY(int fontLead READ fontLead CONSTANT)          // 16
+  Q_PROPERTY(int fontSubtitle READ fontSubtitle CONSTANT)  // 17: a bar's caption
+  Q_PROPERTY(int fontTitle READ fontTitle CONSTANT)        // 18: a dialog's or section's title
+  Q_PROPERTY(int fontHeading READ fontHeading CONSTANT)    // 20: empty-state titles, prose text
+  Q_PROPERTY(int fontHeadline READ fontHeadline CONSTANT)  // 22: a screen's header, the brand
+  Q_PROPERTY(int fontDisplay READ fontDisplay CONSTANT)    // 24: stat values
+  Q_PROPERTY(int fontDisplayLarge READ fontDisplayLarge CONSTANT)  // 26: large stat values
+  Q_PROPERTY(int fontHero READ fontHero CONSTANT)          // 33: the lab's figure cards
+  Q_PROPERTY(int fontResultAccuracy READ fontResultAccuracy CONSTANT)  // 34: the result's accuracy
+  Q_PROPERTY(int fontResultSpeed READ fontResultSpeed CONSTANT)        // 48: the result's speed
+  // Breakpoints: window widths (logical pixels) at which views change their arrangement.
+  // At most this wide, a lab's figure cards take two columns instead of three.
+  Q_PROPERTY(int narrowWindow READ narrowWindow CONSTANT)
+  // At most this wide, practice and key analysis stack their side-by-side sections.
+  Q_PROPERTY(int singleColumnWindow READ singleColumnWindow CONSTANT)
+  // Narrower than this, the progress screen stacks the month under the day's details.
+  Q_PROPERTY(int stackedCardsWindow READ stackedCardsWindow CONSTANT)
+
   // The pointer over anything clickable. Read from here, the views' bindings need no lookup in
   // Qt's enumerations, whose first use costs about 2 ms of start-up.
   Q_PROPERTY(Qt::CursorShape pointingCursor READ pointingCursor CONSTANT)
   Q_PROPERTY(Qt::CursorShape textCursor READ textCursor CONSTANT)
+  // A themeRow and a layoutRow each.
   Q_PROPERTY(QVariantList themes READ themes CONSTANT)
   Q_PROPERTY(QVariantList layouts READ layouts CONSTANT)
 
@@ -158,6 +211,27 @@ class StyleFacade : public QObject, public Appearance {
   bool accentGradient() const { return look().accentGradient; }
   int barButtonHeight() const { return barButtonHeight_; }
   QColor filledText() const { return look().accentGradient ? QColor(Qt::white) : bg(); }
+
+  static int fontMicro() { return 9; }
+  static int fontTiny() { return 10; }
+  static int fontCaption() { return 11; }
+  static int fontSmall() { return 12; }
+  static int fontBody() { return 13; }
+  static int fontMedium() { return 14; }
+  static int fontLarge() { return 15; }
+  static int fontLead() { return 16; }
+  static int fontSubtitle() { return 17; }
+  static int fontTitle() { return 18; }
+  static int fontHeading() { return 20; }
+  static int fontHeadline() { return 22; }
+  static int fontDisplay() { return 24; }
+  static int fontDisplayLarge() { return 26; }
+  static int fontHero() { return 33; }
+  static int fontResultAccuracy() { return 34; }
+  static int fontResultSpeed() { return 48; }
+  static int narrowWindow() { return 720; }
+  static int singleColumnWindow() { return 820; }
+  static int stackedCardsWindow() { return 860; }
 
   static Qt::CursorShape pointingCursor() { return Qt::PointingHandCursor; }
   static Qt::CursorShape textCursor() { return Qt::IBeamCursor; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns the window's key presses and committed input-method text into key presses for the
 // core's key router, and applies what it decides to the store.

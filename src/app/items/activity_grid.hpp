@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The year of activity as 53 week columns of 7 squares (13 px, 3 px apart, Sunday at the top),
 // each coloured by its day's activity level; future days are left empty and cannot be chosen.

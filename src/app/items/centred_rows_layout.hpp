@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lays its visible children out in centred rows that wrap at `maxWidth`; a child with a true
 // `separator` property is kept only between two pieces of one row (its `dropped` property is set

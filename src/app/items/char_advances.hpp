@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Horizontal advances of single characters in one font, each measured once. The font's letter
 // spacing is part of the advance, exactly as a painter draws a run of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text filled with a sliding two-colour gradient, painted without shader effects so that it
 // shows under every scene-graph backend.

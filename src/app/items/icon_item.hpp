@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One of the built-in icons, painted as a vector outline in a colour.
 #include <QColor>

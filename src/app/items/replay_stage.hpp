@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The replayed text: each character marked with the last key typed for it up to `position`,
 // a caret after the last replayed keystroke, and a scroll target that keeps it mid-height.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The speed-over-tests chart shared by the history and the labs: one point per result, oldest
 // on the left, a smoothed line over a faint area, on a value axis from 0. Painted at once (it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "items/spring_value.hpp"
 
 #include "facades/facade_set.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A number that follows its target like a damped spring (the motion presets), or jumps there
 // when motion is reduced.

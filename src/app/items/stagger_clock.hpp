@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One clock for a group whose members come in one after another with the shared entrance (the
 // weeks of the year grid, the days of a month): a single animation drives them all, instead of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One layer of the per-second chart of the finished test. The "axes" layer paints grid, labels,
 // axis names and legend; the "series" layer paints the wpm and raw lines, the error bars and the

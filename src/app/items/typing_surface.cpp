@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "items/typing_surface.hpp"
 
 #include <QFontMetricsF>
@@ -89,6 +90,13 @@ QFont TypingSurface::textFont(const QString& family, int pixelSize, TextKind kin
   font.setStyleStrategy(QFont::PreferNoShaping);
   if (kind != TextKind::Source) font.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
   return font;
+}
+
+void TypingSurface::setMaxLines(int lines) {
+  if (lines == maxLines_) return;
+  maxLines_ = lines;
+  emit metricsChanged();
+  refreshCaret();
 }
 
 void TypingSurface::refreshMetrics() {
@@ -187,7 +195,9 @@ void TypingSurface::refreshCaret() {
     const QRectF r = cellRect(int(cell));
     next = QRectF(index >= n ? r.right() : r.left(), r.top(), 2, r.height());
   }
-  const qreal scroll = std::max<qreal>(0, next.top() - sizes_.linesAbove * sizes_.lineHeight);
+  // The caret's line keeps its lines above it, fewer where fewer lines are shown.
+  const int above = std::min(sizes_.linesAbove, visibleLines() - 1);
+  const qreal scroll = std::max<qreal>(0, next.top() - above * sizes_.lineHeight);
   if (next != caret_ || scroll != scrollTarget_) {
     caret_ = next;
     scrollTarget_ = scroll;

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws the session's text as character cells: accepted, pending errors and the rest,
 // laid out once per change of text or errors and painted only where visible.
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QFont>
 #include <QQuickPaintedItem>
@@ -30,6 +32,8 @@ class TypingSurface : public QQuickPaintedItem {
   Q_PROPERTY(int lineHeight READ lineHeight NOTIFY metricsChanged)
   Q_PROPERTY(int visibleLines READ visibleLines NOTIFY metricsChanged)
   Q_PROPERTY(int viewportHeight READ viewportHeight NOTIFY metricsChanged)
+  // At most this many lines are shown where the pane is short (0: the text size's own count).
+  Q_PROPERTY(int maxLines READ maxLines WRITE setMaxLines NOTIFY metricsChanged)
   Q_PROPERTY(QString kind READ kind NOTIFY metricsChanged)
   Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY metricsChanged)
   Q_PROPERTY(qreal caretX READ caretX NOTIFY caretChanged)
@@ -54,8 +58,10 @@ class TypingSurface : public QQuickPaintedItem {
   void setContentY(qreal y);
   int fontPixelSize() const { return sizes_.fontSize; }
   int lineHeight() const { return sizes_.lineHeight; }
-  int visibleLines() const { return sizes_.visibleLines; }
-  int viewportHeight() const { return sizes_.lineHeight * sizes_.visibleLines; }
+  int visibleLines() const { return maxLines_ > 0 ? std::clamp(maxLines_, 1, sizes_.visibleLines) : sizes_.visibleLines; }
+  int viewportHeight() const { return sizes_.lineHeight * visibleLines(); }
+  int maxLines() const { return maxLines_; }
+  void setMaxLines(int lines);
   QString kind() const;
   QString fontFamily() const { return font_.family(); }
   qreal caretX() const { return caret_.x(); }
@@ -107,6 +113,7 @@ class TypingSurface : public QQuickPaintedItem {
   StyleFacade* style_ = nullptr;
   MotionFacade* motion_ = nullptr;
   TextSizes sizes_{TextKind::Prose, 30, 54, 3, 1};
+  int maxLines_ = 0;
   QFont font_;
   QFont verseFont_;
   qreal verseWidthPerDigit_ = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/attempts_model.hpp"
 
 #include "results/result_figures.hpp"
@@ -5,12 +6,12 @@
 namespace quillow {
 
 AttemptsModel::AttemptsModel(QObject* parent)
-    : ResultTableModel({{"attempt", 0.28, "text"},
-                        {"wpm", 0.12, "text"},
-                        {"acc", 0.14, "text"},
-                        {"consistency", 0.18, "text"},
-                        {"raw", 0.12, "text"},
-                        {"time", 0.16, "text"}},
+    : ResultTableModel({{"attempt", 0.28, ColumnLook::Figure},
+                        {"wpm", 0.12, ColumnLook::Figure},
+                        {"acc", 0.14, ColumnLook::Figure},
+                        {"consistency", 0.18, ColumnLook::Figure},
+                        {"raw", 0.12, ColumnLook::Figure},
+                        {"time", 0.16, ColumnLook::Figure}},
                        1, parent) {}
 
 void AttemptsModel::reset(const std::vector<TestResult>& results) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The attempts on the current text as table rows, newest first; the latest is marked.
 #include <vector>

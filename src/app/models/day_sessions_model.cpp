@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/day_sessions_model.hpp"
 
 #include "history/history.hpp"
@@ -6,11 +7,11 @@
 namespace quillow {
 
 DaySessionsModel::DaySessionsModel(QObject* parent)
-    : ResultTableModel({{"Time", 0.16, "dim"},
-                        {"Source", 0.36, "label"},
-                        {"Speed (wpm)", 0.18, "figure"},
-                        {"Accuracy", 0.15, "text"},
-                        {"Duration", 0.15, "text"}},
+    : ResultTableModel({{"Time", 0.16, ColumnLook::Dim},
+                        {"Source", 0.36, ColumnLook::Label},
+                        {"Speed (wpm)", 0.18, ColumnLook::Speed},
+                        {"Accuracy", 0.15, ColumnLook::Figure},
+                        {"Duration", 0.15, ColumnLook::Figure}},
                        2, parent) {}
 
 void DaySessionsModel::reset(const std::vector<TestResult>& results, const std::vector<std::size_t>& positions,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tests of one day as rows of a table, newest first: time of day, source, speed, accuracy,
 // duration.

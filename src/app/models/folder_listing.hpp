@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One folder's sub-folders (and files of one ending) for the in-app file and folder dialogs, with
 // typed paths resolved against it; and whether the desktop draws its own dialogs instead.

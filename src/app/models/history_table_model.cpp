@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/history_table_model.hpp"
 
 #include "history/history.hpp"
@@ -6,12 +7,12 @@
 namespace quillow {
 
 HistoryTableModel::HistoryTableModel(QObject* parent)
-    : ResultTableModel({{"When", 0.2, "dim"},
-                        {"Source", 0.32, "label"},
-                        {"Speed (wpm)", 0.14, "figure"},
-                        {"Accuracy", 0.12, "text"},
-                        {"Errors", 0.1, "text"},
-                        {"Time", 0.12, "text"}},
+    : ResultTableModel({{"When", 0.2, ColumnLook::Dim},
+                        {"Source", 0.32, ColumnLook::Label},
+                        {"Speed (wpm)", 0.14, ColumnLook::Speed},
+                        {"Accuracy", 0.12, ColumnLook::Figure},
+                        {"Errors", 0.1, ColumnLook::Figure},
+                        {"Time", 0.12, ColumnLook::Figure}},
                        2, parent) {}
 
 void HistoryTableModel::reset(const std::vector<TestResult>& results, qint64 nowMs, const QLocale& locale) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every loaded result as a row of the history table, newest first: when, source, speed,
 // accuracy, errors, time.

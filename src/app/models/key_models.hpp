@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key analysis' lists: every heatmap key with its figures and heat colour, and the weakest
 // keys. A key without presses has no heat colour (an invalid colour: the view shows the input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/keyboard_model.hpp"
 
 #include "view/keyboard.hpp"
@@ -9,14 +10,8 @@ QVariantList KeyboardModel::rows() const {
   for (const auto& row : keyboardRows()) {
     QVariantList keys;
     for (const BoardKey& k : row) {
-      keys.append(QVariantMap{
-          {"lower", QString::fromStdU32String(k.lower)},
-          {"upper", QString::fromStdU32String(k.upper)},
-          {"legend", QString::fromStdString(k.legend)},
-          {"width", k.width},
-          {"home", k.home},
-          {"modifier", k.modifier},
-      });
+      keys.append(QVariant::fromValue(BoardKeyRow{QString::fromStdU32String(k.lower), QString::fromStdU32String(k.upper),
+                                                  QString::fromStdString(k.legend), double(k.width), k.home, k.modifier}));
     }
     rows.append(QVariant(keys));
   }

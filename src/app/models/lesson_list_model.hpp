@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The practice course as the lesson rail lists it: number, title, best speed, done, current.
 #include <QAbstractListModel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cells of the shown month: a blank for each weekday before the 1st, then the days with their
 // activity level, best speed and tooltip, today and the selected day marked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/nav_model.hpp"
 
 #include "facades/facade_set.hpp"
@@ -8,7 +9,7 @@ namespace quillow {
 std::vector<const ScreenInfo*> NavModel::entriesFor(const StoreState& s) {
   std::vector<const ScreenInfo*> list;
   for (const ScreenInfo& screen : screens()) {
-    if (screen.view.empty()) continue;
+    if (screen.view.empty() || screen.shown == ScreenInfo::NavShown::Never) continue;
     if (screen.shown == ScreenInfo::NavShown::WhenBibleVisible && !s.settings.bibleVisible) continue;
     list.push_back(&screen);
   }

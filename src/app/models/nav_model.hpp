@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The navigation's entries: the rows of the screen table whose views exist and that are shown
 // now, with the entry of the current screen marked.

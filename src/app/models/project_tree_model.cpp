@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/project_tree_model.hpp"
 
 #include <QCollator>
+#include <algorithm>
 #include <QLocale>
+#include <QTimer>
 
 #include "qt_strings.hpp"
 
@@ -21,6 +24,8 @@ QString countsOf(const TreeNode& file) {
 }  // namespace
 
 ProjectTreeModel::ProjectTreeModel(QObject* parent) : QAbstractListModel(parent) {}
+
+ProjectTreeModel::~ProjectTreeModel() = default;
 
 int ProjectTreeModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
@@ -52,23 +57,47 @@ QHash<int, QByteArray> ProjectTreeModel::roleNames() const {
 }
 
 void ProjectTreeModel::update(const StoreState& state) {
-  // Names in the user's collation, so case and accents sort as people expect.
-  QCollator collator{QLocale()};
-  const NameCollation collate = [&collator](std::string_view a, std::string_view b) {
-    return collator.compare(QString::fromUtf8(a.data(), qsizetype(a.size())),
-                            QString::fromUtf8(b.data(), qsizetype(b.size())));
-  };
+  state_ = &state;
   std::map<std::string, Project> kept;
   for (const ProjectEntry& p : state.projects) {
     auto it = projects_.find(p.rootPath);
-    if (it != projects_.end() && it->second.files == p.files) {
+    if (it != projects_.end() && *it->second.files == p.files) {
       kept.emplace(p.rootPath, std::move(it->second));
-    } else {
-      kept.emplace(p.rootPath, Project{p.files, buildFileTree(p.files, collate)});
+      continue;
     }
+    auto files = std::make_shared<const std::vector<ProjectFile>>(p.files);
+    kept.emplace(p.rootPath, Project{files, nullptr});
+    builder_.post([self = QPointer<ProjectTreeModel>(this), root = p.rootPath, files] {
+      // Names in the user's collation, so case and accents sort as people expect.
+      QCollator collator{QLocale()};
+      const NameCollation collate = [&collator](std::string_view a, std::string_view b) {
+        return collator.compare(QString::fromUtf8(a.data(), qsizetype(a.size())),
+                                QString::fromUtf8(b.data(), qsizetype(b.size())));
+      };
+      auto tree = std::make_shared<const std::vector<TreeNode>>(buildFileTree(*files, collate));
+      // The model lives until the worker has stopped, so the call is queued to a live object.
+      QMetaObject::invokeMethod(self.data(), [self, root, files, tree] {
+        if (self) self->treeBuilt(root, files, tree);
+      }, Qt::QueuedConnection);
+    });
   }
   projects_ = std::move(kept);
-  apply(visibleRows(state));
+  target_ = visibleRows(state);
+  applyStep();
+}
+
+bool ProjectTreeModel::settled() const {
+  return rows_ == target_ &&
+         std::all_of(projects_.begin(), projects_.end(), [](const auto& p) { return p.second.tree != nullptr; });
+}
+
+void ProjectTreeModel::treeBuilt(const std::string& root, std::shared_ptr<const std::vector<ProjectFile>> files,
+                                 std::shared_ptr<const std::vector<TreeNode>> tree) {
+  const auto it = projects_.find(root);
+  if (it == projects_.end() || it->second.files != files) return;  // a newer listing is on its way
+  it->second.tree = std::move(tree);
+  target_ = visibleRows(*state_);
+  applyStep();
 }
 
 std::vector<ProjectTreeModel::Row> ProjectTreeModel::visibleRows(const StoreState& s) const {
@@ -109,14 +138,15 @@ std::vector<ProjectTreeModel::Row> ProjectTreeModel::visibleRows(const StoreStat
           }
         }
       };
-      walk(walk, projects_.at(p.rootPath).tree, 0);
+      if (const auto& tree = projects_.at(p.rootPath).tree) walk(walk, *tree, 0);
     }
     rows.back().last = true;
   }
   return rows;
 }
 
-void ProjectTreeModel::apply(std::vector<Row> next) {
+void ProjectTreeModel::applyStep() {
+  const std::vector<Row>& next = target_;
   // The rows that stay at the front and at the back; the middle is replaced.
   std::size_t front = 0;
   while (front < rows_.size() && front < next.size() && rows_[front].sameItem(next[front])) ++front;
@@ -125,14 +155,23 @@ void ProjectTreeModel::apply(std::vector<Row> next) {
          rows_[rows_.size() - 1 - back].sameItem(next[next.size() - 1 - back]))
     ++back;
   const int removeFrom = int(front), removeTo = int(rows_.size() - back) - 1;
-  const int insertTo = int(next.size() - back) - 1;
+  // Many new rows go in a slice at a time.
+  const int insertCount = std::min(int(next.size() - back) - int(front), kRowsPerSlice);
+  const int insertTo = int(front) + insertCount - 1;
 
-  // Rows kept whose look changed (expansion, counts, the open file).
-  std::vector<int> changed;
+  // Rows kept whose look changed (expansion, counts, the open file): by index at the front, by
+  // distance from the end at the back.
+  std::vector<int> changedFront, changedBack;
   for (std::size_t i = 0; i < front; ++i)
-    if (!(rows_[i] == next[i])) changed.push_back(int(i));
+    if (!(rows_[i] == next[i])) {
+      rows_[i] = next[i];
+      changedFront.push_back(int(i));
+    }
   for (std::size_t i = 0; i < back; ++i)
-    if (!(rows_[rows_.size() - 1 - i] == next[next.size() - 1 - i])) changed.push_back(int(next.size() - 1 - i));
+    if (!(rows_[rows_.size() - 1 - i] == next[next.size() - 1 - i])) {
+      rows_[rows_.size() - 1 - i] = next[next.size() - 1 - i];
+      changedBack.push_back(int(i));
+    }
 
   if (removeTo >= removeFrom) {
     beginRemoveRows({}, removeFrom, removeTo);
@@ -144,8 +183,15 @@ void ProjectTreeModel::apply(std::vector<Row> next) {
     rows_.insert(rows_.begin() + removeFrom, next.begin() + removeFrom, next.begin() + insertTo + 1);
     endInsertRows();
   }
-  rows_ = std::move(next);
-  for (int i : changed) emit dataChanged(index(i), index(i));
+  for (int i : changedFront) emit dataChanged(index(i), index(i));
+  for (int i : changedBack) emit dataChanged(index(int(rows_.size()) - 1 - i), index(int(rows_.size()) - 1 - i));
+  if (rows_ != target_ && !stepQueued_) {
+    stepQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+      stepQueued_ = false;
+      applyStep();
+    });
+  }
 }
 
 }  // namespace quillow

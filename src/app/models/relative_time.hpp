@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dates and times of stored results in the user's locale. The "When" of a row in a table: "just
 // now", "5m ago", "3h ago", then the locale's abbreviated month and day and its time with

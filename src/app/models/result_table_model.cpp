@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "models/result_table_model.hpp"
 
 #include <algorithm>
@@ -56,9 +57,9 @@ QList<qreal> ResultTableModel::widths() const {
   return out;
 }
 
-QStringList ResultTableModel::looks() const {
-  QStringList out;
-  for (const TableColumn& c : columns_) out << c.look;
+QList<int> ResultTableModel::looks() const {
+  QList<int> out;
+  for (const TableColumn& c : columns_) out << int(c.look);
   return out;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table of results as the shared table view draws it: fixed columns (title, share of the width,
 // look) and rows whose cells are already formatted. Each table of results is one subclass that
@@ -9,12 +10,23 @@
 
 namespace quillow {
 
+// How a column's cells are drawn.
+namespace ColumnLook {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value {
+  Figure,  // a figure, monospaced
+  Label,   // words, in the interface font
+  Dim,     // secondary words, dimmed
+  Speed,   // the speed, monospaced in the accent colour
+};
+Q_ENUM_NS(Value)
+}  // namespace ColumnLook
+
 struct TableColumn {
   QString title;
   qreal width = 0;     // share of the table's width
-  // "text" (a figure), "label" (words, in the interface font), "dim" (secondary words) or "figure"
-  // (the speed, in the accent colour)
-  QString look;
+  ColumnLook::Value look = ColumnLook::Figure;
 };
 
 struct TableRow {
@@ -30,7 +42,7 @@ class ResultTableModel : public QAbstractListModel {
   Q_PROPERTY(int count READ count NOTIFY countChanged)
   Q_PROPERTY(QStringList titles READ titles CONSTANT)
   Q_PROPERTY(QList<qreal> widths READ widths CONSTANT)
-  Q_PROPERTY(QStringList looks READ looks CONSTANT)
+  Q_PROPERTY(QList<int> looks READ looks CONSTANT)
   // The leading columns aligned left; the rest are figures, aligned right.
   Q_PROPERTY(int leftColumns READ leftColumns CONSTANT)
 
@@ -46,7 +58,7 @@ class ResultTableModel : public QAbstractListModel {
   int count() const { return int(rows_.size()); }
   QStringList titles() const;
   QList<qreal> widths() const;
-  QStringList looks() const;
+  QList<int> looks() const;
   int leftColumns() const { return leftColumns_; }
   const TableRow& row(int index) const { return rows_[std::size_t(index)]; }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewmodels/bible_history.hpp"
 
 #include "bible/books.hpp"
@@ -9,14 +10,14 @@ namespace quillow {
 
 BibleHistory::BibleHistory(QObject* parent)
     : LabHistory(Mode::Bible,
-                 {{"When", 0.17, "dim"},
-                  {"Book \u00b7 Chapter", 0.23, "label"},
-                  {"Words", 0.09, "text"},
-                  {"Lines", 0.08, "text"},
-                  {"Chars", 0.1, "text"},
-                  {"Speed (wpm)", 0.13, "figure"},
-                  {"Accuracy", 0.11, "text"},
-                  {"Time", 0.09, "text"}},
+                 {{"When", 0.17, ColumnLook::Dim},
+                  {"Book \u00b7 Chapter", 0.23, ColumnLook::Label},
+                  {"Words", 0.09, ColumnLook::Figure},
+                  {"Lines", 0.08, ColumnLook::Figure},
+                  {"Chars", 0.1, ColumnLook::Figure},
+                  {"Speed (wpm)", 0.13, ColumnLook::Speed},
+                  {"Accuracy", 0.11, ColumnLook::Figure},
+                  {"Time", 0.09, ColumnLook::Figure}},
                  2, parent) {}
 
 QString BibleHistory::title() const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Bible lab's run history: stored chapters with their book, chapter and figures, the open
 // chapter's row marked; and the all-time figures of the counted runs.

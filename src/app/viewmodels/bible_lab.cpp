@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewmodels/bible_lab.hpp"
 
 #include <QLocale>
@@ -33,7 +34,9 @@ void BibleLab::refreshRolling() {
   emit rollingChanged();
 }
 
-QString BibleLab::tab() const { return store_ ? QString::fromStdString(store_->state().bibleTab) : QStringLiteral("type"); }
+qmlenums::LabTab::Value BibleLab::tab() const {
+  return store_ ? qmlenums::labTabOf(store_->state().bibleTab) : qmlenums::LabTab::Type;
+}
 bool BibleLab::hasChapter() const { return store_ && store_->state().currentBible.has_value(); }
 QString BibleLab::currentBook() const { return hasChapter() ? qstr(store_->state().currentBible->book) : QString(); }
 int BibleLab::chapter() const { return hasChapter() ? store_->state().currentBible->chapter : 0; }
@@ -76,41 +79,37 @@ QVariantList BibleLab::sections() {
   QVariantList out;
   const auto all = bibleBooks();
   for (const BibleSection& section : bibleSections()) {
-    QVariantList books;
+    BibleSectionRow row{qstr(section.title), section.first, {}};
     for (int i = section.first; i < section.first + section.count; ++i) {
       const BibleBook& b = all[std::size_t(i)];
-      books.append(QVariantMap{{"id", qstr(b.id)}, {"name", qstr(b.name)}, {"chapters", QString::number(b.chapters) + " ch"}});
+      row.books.append(QVariant::fromValue(BibleBookRow{qstr(b.id), qstr(b.name), QString::number(b.chapters) + " ch"}));
     }
-    out.append(QVariantMap{{"title", qstr(section.title)}, {"first", section.first}, {"books", books}});
+    out.append(QVariant::fromValue(row));
   }
   return out;
 }
 
 QString BibleLab::corpus() { return qstr(bibleCorpusLine()); }
 
-QVariantMap BibleLab::book(const QString& id) const {
+BibleBookChapters BibleLab::book(const QString& id) const {
   const BibleBook* b = bibleBook(id.toStdString());
   if (!b) return {};
-  QVariantList chapters;
+  BibleBookChapters out{id, qstr(b->name), QString::number(b->chapters) + (b->chapters == 1 ? " chapter" : " chapters"), {}};
   for (const ChapterMeta& m : b->chapMeta)
-    chapters.append(QVariantMap{{"c", m.c},
-                                {"words", QString::number(m.words) + 'w'},
-                                {"tip", QStringLiteral("%1 words \u00b7 %2 verses").arg(m.words).arg(m.verses)}});
-  return {{"id", id},
-          {"name", qstr(b->name)},
-          {"count", QString::number(b->chapters) + (b->chapters == 1 ? " chapter" : " chapters")},
-          {"chapters", chapters}};
+    out.chapters.append(QVariant::fromValue(BibleChapterRow{
+        m.c, QString::number(m.words) + 'w', QStringLiteral("%1 words \u00b7 %2 verses").arg(m.words).arg(m.verses)}));
+  return out;
 }
 
-void BibleLab::setTab(const QString& tab) {
-  if (store_) store_->core().setBibleTab(tab.toStdString());
+void BibleLab::setTab(qmlenums::LabTab::Value tab) {
+  if (store_) store_->core().setBibleTab(qmlenums::labTabName(tab));
 }
 
 void BibleLab::openChapter(const QString& book, int chapter) {
   if (!store_) return;
   const std::string id = book.toStdString();
   const auto& current = store_->state().currentBible;
-  if (current && current->book == id && current->chapter == chapter) return setTab(QStringLiteral("type"));
+  if (current && current->book == id && current->chapter == chapter) return setTab(qmlenums::LabTab::Type);
   store_->core().openBibleChapter(id, chapter);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Bible lab's data: the open chapter and its figures, the rolling figures of the last 250
 // words, the book list and each book's chapters, and the lab's actions.
@@ -6,17 +7,72 @@
 #include <QVariantList>
 
 #include "bible/lab.hpp"
+#include "viewmodels/lab_tab.hpp"
 #include "store/app_store.hpp"
 
 namespace quillow {
 
 class StoreFacade;
 
+// A book's tile in the book list.
+struct BibleBookRow {
+  Q_GADGET
+  QML_VALUE_TYPE(bibleBookRow)
+  Q_PROPERTY(QString id MEMBER id CONSTANT)
+  Q_PROPERTY(QString name MEMBER name CONSTANT)
+  Q_PROPERTY(QString chapters MEMBER chapters CONSTANT)  // "50 ch"
+ public:
+  QString id, name, chapters;
+  bool operator==(const BibleBookRow&) const = default;
+};
+
+// A section of the book list: its title, the canonical index of its first book, and its books
+// (a bibleBookRow each).
+struct BibleSectionRow {
+  Q_GADGET
+  QML_VALUE_TYPE(bibleSectionRow)
+  Q_PROPERTY(QString title MEMBER title CONSTANT)
+  Q_PROPERTY(int first MEMBER first CONSTANT)
+  Q_PROPERTY(QVariantList books MEMBER books CONSTANT)
+ public:
+  QString title;
+  int first = 0;
+  QVariantList books;
+  bool operator==(const BibleSectionRow&) const = default;
+};
+
+// A chapter's chip in a book's chapter list.
+struct BibleChapterRow {
+  Q_GADGET
+  QML_VALUE_TYPE(bibleChapterRow)
+  Q_PROPERTY(int c MEMBER c CONSTANT)                // the chapter's number
+  Q_PROPERTY(QString words MEMBER words CONSTANT)    // "797w"
+  Q_PROPERTY(QString tip MEMBER tip CONSTANT)        // "797 words · 31 verses"
+ public:
+  int c = 0;
+  QString words, tip;
+  bool operator==(const BibleChapterRow&) const = default;
+};
+
+// A book with its chapters, as its chapter list shows it; empty for an unknown book.
+struct BibleBookChapters {
+  Q_GADGET
+  QML_VALUE_TYPE(bibleBookChapters)
+  Q_PROPERTY(QString id MEMBER id CONSTANT)
+  Q_PROPERTY(QString name MEMBER name CONSTANT)
+  Q_PROPERTY(QString count MEMBER count CONSTANT)         // "50 chapters"
+  Q_PROPERTY(QVariantList chapters MEMBER chapters CONSTANT)  // bibleChapterRow each
+ public:
+  QString id, name, count;
+  QVariantList chapters;
+  bool operator==(const BibleBookChapters&) const = default;
+};
+
 class BibleLab : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
   QML_ELEMENT
-  Q_PROPERTY(QString tab READ tab NOTIFY tabChanged)
+  Q_PROPERTY(quillow::qmlenums::LabTab::Value tab READ tab NOTIFY tabChanged)
   Q_PROPERTY(bool hasChapter READ hasChapter NOTIFY chapterChanged)
   Q_PROPERTY(QString currentBook READ currentBook NOTIFY chapterChanged)
   Q_PROPERTY(int chapter READ chapter NOTIFY chapterChanged)
@@ -33,8 +89,7 @@ class BibleLab : public QObject, public QQmlParserStatus {
   Q_PROPERTY(int rollingAccuracy READ rollingAccuracy NOTIFY rollingChanged)
   Q_PROPERTY(int wordsTyped READ wordsTyped NOTIFY rollingChanged)
   Q_PROPERTY(int windowWords READ windowWords CONSTANT)
-  // The sections of the book list: [{title, first, books: [{id, name, chapters: "50 ch"}]}]; first is
-  // the canonical index of its first book.
+  // The sections of the book list, a bibleSectionRow each.
   Q_PROPERTY(QVariantList sections READ sections CONSTANT)
   // "66 books · 1,189 chapters · KJV"
   Q_PROPERTY(QString corpus READ corpus CONSTANT)
@@ -44,7 +99,7 @@ class BibleLab : public QObject, public QQmlParserStatus {
   void classBegin() override;
   void componentComplete() override {}
 
-  QString tab() const;
+  qmlenums::LabTab::Value tab() const;
   bool hasChapter() const;
   QString currentBook() const;
   int chapter() const;
@@ -61,9 +116,8 @@ class BibleLab : public QObject, public QQmlParserStatus {
   static QVariantList sections();
   static QString corpus();
 
-  // {name, count: "50 chapters", chapters: [{c, words: "797w", tip: "797 words · 31 verses"}]}
-  Q_INVOKABLE QVariantMap book(const QString& id) const;
-  Q_INVOKABLE void setTab(const QString& tab);
+  Q_INVOKABLE quillow::BibleBookChapters book(const QString& id) const;
+  Q_INVOKABLE void setTab(quillow::qmlenums::LabTab::Value tab);
   // The open chapter only shows the type tab; any other is opened.
   Q_INVOKABLE void openChapter(const QString& book, int chapter);
   Q_INVOKABLE void previousChapter();

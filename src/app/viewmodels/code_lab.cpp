@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewmodels/code_lab.hpp"
 
 #include <QLocale>
@@ -43,7 +44,9 @@ void CodeLab::refreshFigures() {
                      .arg(QLocale().toString(qlonglong(target.size())));
 }
 
-QString CodeLab::tab() const { return store_ ? qstr(state().sourceTab) : QStringLiteral("type"); }
+qmlenums::LabTab::Value CodeLab::tab() const {
+  return store_ ? qmlenums::labTabOf(state().sourceTab) : qmlenums::LabTab::Type;
+}
 
 QString CodeLab::corpus() const {
   if (!store_ || state().projects.empty()) return {};
@@ -68,8 +71,8 @@ QString CodeLab::fileRoot() const { return hasFile() ? qstr(state().currentSourc
 QString CodeLab::filePath() const { return store_ ? qstr(state().filePath) : QString(); }
 QString CodeLab::language() const { return store_ ? qstr(state().language) : QString(); }
 
-void CodeLab::setTab(const QString& tab) {
-  if (store_) store_->core().setSourceTab(tab.toStdString());
+void CodeLab::setTab(qmlenums::LabTab::Value tab) {
+  if (store_) store_->core().setSourceTab(qmlenums::labTabName(tab));
 }
 
 void CodeLab::addProject(const QUrl& folder) {

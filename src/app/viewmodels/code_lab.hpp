@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The code lab's data: the tab, the projects with their browsable tree, the open file's bar and
 // figures, and the lab's actions (folders added and removed, files opened, the session paused).
@@ -6,6 +7,7 @@
 #include <QUrl>
 
 #include "models/project_tree_model.hpp"
+#include "viewmodels/lab_tab.hpp"
 #include "store/app_store.hpp"
 
 namespace quillow {
@@ -16,7 +18,7 @@ class CodeLab : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
   QML_ELEMENT
-  Q_PROPERTY(QString tab READ tab NOTIFY tabChanged)
+  Q_PROPERTY(quillow::qmlenums::LabTab::Value tab READ tab NOTIFY tabChanged)
   // "2 projects · 140 files", or "" without projects
   Q_PROPERTY(QString corpus READ corpus NOTIFY projectsChanged)
   Q_PROPERTY(bool hasProjects READ hasProjects NOTIFY projectsChanged)
@@ -36,7 +38,7 @@ class CodeLab : public QObject, public QQmlParserStatus {
   void classBegin() override;
   void componentComplete() override;
 
-  QString tab() const;
+  qmlenums::LabTab::Value tab() const;
   QString corpus() const;
   bool hasProjects() const;
   bool anyFiles() const;
@@ -48,7 +50,7 @@ class CodeLab : public QObject, public QQmlParserStatus {
   QString language() const;
   QString fileFigures() const { return fileFigures_; }
 
-  Q_INVOKABLE void setTab(const QString& tab);
+  Q_INVOKABLE void setTab(quillow::qmlenums::LabTab::Value tab);
   // A folder from the folder picker.
   Q_INVOKABLE void addProject(const QUrl& folder);
   // The same for an absolute path, as the in-app folder dialog gives it.

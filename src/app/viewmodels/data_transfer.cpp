@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewmodels/data_transfer.hpp"
 
 #include <QDateTime>
@@ -122,10 +123,30 @@ void DataTransfer::importFromPath(const QString& path) {
   if (path.isEmpty()) return finish(QStringLiteral("nothing was imported: choose a JSON export to import"), true);
   start(QStringLiteral("importing\u2026"));
   remember(path);
-  runImport(*core_, path, this, [this](const TransferOutcome& outcome) {
-    finish(outcome.line, outcome.failed);
-    if (outcome.added > 0) emit imported();
-  });
+  setProgress(0);
+  run_ = runImport(
+      *core_, path, this,
+      [this](const TransferOutcome& outcome) {
+        run_.reset();
+        setProgress(-1);
+        finish(outcome.line, outcome.failed);
+        if (outcome.added > 0) emit imported();
+      },
+      [this](double fraction) { setProgress(fraction); });
+  emit stateChanged();  // cancellable
+}
+
+void DataTransfer::cancelImport() {
+  if (!run_) return;
+  quillow::cancelImport(run_);
+  message_ = QStringLiteral("cancelling\u2026");
+  emit stateChanged();
+}
+
+void DataTransfer::setProgress(double progress) {
+  if (progress == progress_) return;
+  progress_ = progress;
+  emit progressChanged();
 }
 
 }  // namespace quillow

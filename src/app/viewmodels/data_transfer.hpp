@@ -1,14 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history screen's export and import: the dialogs' answers turned into paths, replacing a file
-// only once confirmed, and what came of each run as one line. The work itself is transfer_job's.
+// only once confirmed, an import's progress and its cancelling, and what came of each run as one
+// line. The work itself is transfer_job's.
 #include <QObject>
 #include <QQmlEngine>
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 namespace quillow {
 
 class CoreServices;
+struct ImportRun;
 
 class DataTransfer : public QObject, public QQmlParserStatus {
   Q_OBJECT
@@ -19,6 +24,10 @@ class DataTransfer : public QObject, public QQmlParserStatus {
   // What is under way ("exporting…", "importing…"), or what came of the last run.
   Q_PROPERTY(QString message READ message NOTIFY stateChanged)
   Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
+  // How much of the file an import has read, 0..1; -1 when no import is reading.
+  Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+  // While an import runs: `cancelImport` ends it with nothing changed.
+  Q_PROPERTY(bool cancellable READ cancellable NOTIFY stateChanged)
   // Where the dialogs open: the folder last exported to or imported from, else the documents
   // folder, else the home folder; always one that exists.
   Q_PROPERTY(QUrl startFolder READ startFolder NOTIFY stateChanged)
@@ -33,6 +42,8 @@ class DataTransfer : public QObject, public QQmlParserStatus {
   bool busy() const { return busy_; }
   QString message() const { return message_; }
   bool failed() const { return failed_; }
+  double progress() const { return progress_; }
+  bool cancellable() const { return run_ != nullptr; }
   QUrl startFolder() const;
   QStringList replacing() const { return replacing_; }
 
@@ -50,9 +61,11 @@ class DataTransfer : public QObject, public QQmlParserStatus {
   Q_INVOKABLE void cancel(bool import);
   Q_INVOKABLE void importFrom(const QUrl& file, const QUrl& folder);
   Q_INVOKABLE void importFromPath(const QString& path);
+  Q_INVOKABLE void cancelImport();
 
  signals:
   void stateChanged();
+  void progressChanged();
   // After an import that added tests.
   void imported();
 
@@ -61,8 +74,11 @@ class DataTransfer : public QObject, public QQmlParserStatus {
   void finish(const QString& message, bool failed);
   void remember(const QString& path);
   void exportNow();
+  void setProgress(double progress);
 
   CoreServices* core_ = nullptr;
+  std::shared_ptr<ImportRun> run_;  // the import under way
+  double progress_ = -1;
   bool busy_ = false;
   bool failed_ = false;
   QString message_;

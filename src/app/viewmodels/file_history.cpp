@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewmodels/file_history.hpp"
 
 #include "history/history.hpp"
@@ -8,12 +9,12 @@ namespace quillow {
 
 FileHistory::FileHistory(QObject* parent)
     : LabHistory(Mode::Source,
-                 {{"When", 0.18, "dim"},
-                  {"Source", 0.34, "label"},
-                  {"Speed (wpm)", 0.14, "figure"},
-                  {"Accuracy", 0.12, "text"},
-                  {"Errors", 0.1, "text"},
-                  {"Time", 0.12, "text"}},
+                 {{"When", 0.18, ColumnLook::Dim},
+                  {"Source", 0.34, ColumnLook::Label},
+                  {"Speed (wpm)", 0.14, ColumnLook::Speed},
+                  {"Accuracy", 0.12, ColumnLook::Figure},
+                  {"Errors", 0.1, ColumnLook::Figure},
+                  {"Time", 0.12, ColumnLook::Figure}},
                  2, parent, kAllRuns) {
   connect(this, &LabHistory::rowsChanged, this, &FileHistory::titleChanged);
   connect(this, &LabHistory::marksChanged, this, &FileHistory::titleChanged);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The code lab's run history: every stored code-lab run (of every file), the open file's runs
 // marked, also those of files of the same name in other folders.

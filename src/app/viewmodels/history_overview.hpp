@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history screen's data: every stored result (up to 2,000, newest first) read when the view
 // is created, the summary tiles over the valid ones, the speed chart of the newest 100 and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewmodels/key_analysis.hpp"
 
 #include <cmath>
@@ -51,9 +52,8 @@ QVariantList KeyAnalysis::tips() {
 QVariantList KeyAnalysis::slowPairs() const {
   QVariantList out;
   for (const PairTiming& p : slowPairs_)
-    out.push_back(QVariantMap{{"pair", QString::fromStdU32String(std::u32string{p.first, p.second})},
-                              {"ms", int(std::lround(p.meanMs))},
-                              {"samples", p.samples}});
+    out.push_back(QVariant::fromValue(SlowPairRow{QString::fromStdU32String(std::u32string{p.first, p.second}),
+                                                  int(std::lround(p.meanMs)), int(p.samples)}));
   return out;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key analysis screen's data, taken when the view is created: the heatmap and the weakest
 // keys from the per-key statistics, the drill selection (starting as the training characters)
@@ -14,6 +15,20 @@ namespace quillow {
 
 class StoreFacade;
 
+// A slow letter pair: the two letters, the mean time between them and how often they were typed.
+struct SlowPairRow {
+  Q_GADGET
+  QML_VALUE_TYPE(slowPairRow)
+  Q_PROPERTY(QString pair MEMBER pair CONSTANT)
+  Q_PROPERTY(int ms MEMBER ms CONSTANT)
+  Q_PROPERTY(int samples MEMBER samples CONSTANT)
+ public:
+  QString pair;
+  int ms = 0;
+  int samples = 0;
+  bool operator==(const SlowPairRow&) const = default;
+};
+
 class KeyAnalysis : public QObject, public QQmlParserStatus {
   Q_OBJECT
   Q_INTERFACES(QQmlParserStatus)
@@ -26,7 +41,7 @@ class KeyAnalysis : public QObject, public QQmlParserStatus {
   Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
   Q_PROPERTY(int testCount READ testCount NOTIFY resultsChanged)
   Q_PROPERTY(quillow::SpeedSeries chart READ chart NOTIFY resultsChanged)
-  // The slowest letter pairs of the newest tests' keystrokes: { pair, ms, samples } each.
+  // The slowest letter pairs of the newest tests' keystrokes, a slowPairRow each.
   Q_PROPERTY(QVariantList slowPairs READ slowPairs NOTIFY patternsTaken)
   // The typing tips, each as the pieces its line flows (a list of strings; "[keys]" is a key cap).
   Q_PROPERTY(QVariantList tips READ tips CONSTANT)

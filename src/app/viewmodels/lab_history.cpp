@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewmodels/lab_history.hpp"
 
 #include <QDateTime>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A lab's run history: the newest 2,000 stored results, of which those of the lab's mode are
 // kept (newest first), read again when the view opens and on every change of the session's
@@ -10,6 +11,7 @@
 #include "metrics/result.hpp"
 #include "models/relative_time.hpp"
 #include "models/result_table_model.hpp"
+#include "navigation/screens.hpp"
 #include "store/app_store.hpp"
 
 namespace quillow {
@@ -39,7 +41,7 @@ class LabHistory : public QObject, public QQmlParserStatus {
   Q_PROPERTY(quillow::LabTableModel* table READ table CONSTANT)
 
  public:
-  static constexpr int kReadRows = 2000;
+  static constexpr int kReadRows = kRecentRows;
 
   // `readRows`: how many of the newest stored results are read.
   LabHistory(Mode mode, std::vector<TableColumn> columns, int leftColumns, QObject* parent = nullptr,

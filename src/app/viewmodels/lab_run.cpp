@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewmodels/lab_run.hpp"
 
-#include <QVariantMap>
 
 #include "facades/facade_set.hpp"
 #include "facades/store_facade.hpp"
@@ -17,7 +17,11 @@ void LabRun::classBegin() {
 
 void LabRun::componentComplete() { refresh(); }
 
-QString LabRun::status() const {
+qmlenums::SessionStatus::Value LabRun::status() const {
+  return store_ ? store_->status() : SessionStatus::Idle;
+}
+
+QString LabRun::statusWord() const {
   return store_ ? QString::fromLatin1(statusName(store_->state().status)) : QStringLiteral("idle");
 }
 
@@ -38,14 +42,20 @@ void LabRun::refresh() {
   session.elapsedMs = s.elapsedMs;
   session.pausedMs = s.pausedMs;
   if (s.status == Status::Finished && s.result) session.result = &*s.result;
-  QVariantList tiles;
+  QList<LabTile> tiles;
   for (const LabFigure& f : labFigures(session))
-    tiles.append(QVariantMap{{"value", QString::fromStdString(f.value)}, {"label", QString::fromStdString(f.label)}});
+    tiles.append(LabTile{QString::fromStdString(f.value), QString::fromStdString(f.label)});
   const int progress = labProgress(s.typedLength, s.target.size());
   if (tiles == tiles_ && progress == progress_) return;
   tiles_ = std::move(tiles);
   progress_ = progress;
   emit tilesChanged();
+}
+
+QVariantList LabRun::tiles() const {
+  QVariantList out;
+  for (const LabTile& t : tiles_) out.append(QVariant::fromValue(t));
+  return out;
 }
 
 void LabRun::pause() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewmodels/practice_overview.hpp"
 
 #include "core_services.hpp"
@@ -33,7 +34,10 @@ PracticeGoals PracticeOverview::goals() const {
 }
 
 int PracticeOverview::lesson() const { return store_ ? lessonAt(state().settings.practiceLesson).id : 0; }
-QString PracticeOverview::kind() const { return store_ ? qstr(state().settings.practiceKind) : QStringLiteral("keys"); }
+// The stored kind names, "keys" and "words"; any other name reads as "keys".
+PracticeOverview::Kind PracticeOverview::kind() const {
+  return store_ && state().settings.practiceKind == "words" ? Words : Keys;
+}
 QString PracticeOverview::lessonTitle() const { return qstr(lessonAt(lesson()).title); }
 
 QString PracticeOverview::lessonKeys() const {
@@ -164,8 +168,8 @@ void PracticeOverview::startLesson(int id) {
   if (store_) store_->core().startPractice(id, state().settings.practiceKind);
 }
 
-void PracticeOverview::setKind(const QString& kind) {
-  if (store_) store_->core().startPractice(lesson(), kind == QLatin1String("words") ? "words" : "keys");
+void PracticeOverview::setKind(Kind kind) {
+  if (store_) store_->core().startPractice(lesson(), kind == Words ? "words" : "keys");
 }
 
 void PracticeOverview::restart() {

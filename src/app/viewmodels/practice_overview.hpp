@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The practice section's data: the lessons with their best scores (read again from the stored
 // results when the view opens and when a run finishes), the goals, the live figures of the run, the
@@ -27,6 +28,9 @@ class PracticeOverview : public QObject, public QQmlParserStatus {
   // How a figure stands against its goal.
   enum Look { Neutral, Met, Missed };
   Q_ENUM(Look)
+  // What a lesson's text is made of: its keys in letter groups ("keys"), or words ("words").
+  enum Kind { Keys, Words };
+  Q_ENUM(Kind)
 
  private:
   Q_PROPERTY(quillow::LessonListModel* lessons READ lessons CONSTANT)
@@ -35,7 +39,7 @@ class PracticeOverview : public QObject, public QQmlParserStatus {
   Q_PROPERTY(int lesson READ lesson NOTIFY lessonChanged)
   Q_PROPERTY(QString lessonTitle READ lessonTitle NOTIFY lessonChanged)
   Q_PROPERTY(QString lessonKeys READ lessonKeys NOTIFY lessonChanged)
-  Q_PROPERTY(QString kind READ kind NOTIFY lessonChanged)
+  Q_PROPERTY(Kind kind READ kind NOTIFY lessonChanged)
   Q_PROPERTY(int wpmGoal READ wpmGoal NOTIFY goalsChanged)
   Q_PROPERTY(int accGoal READ accGoal NOTIFY goalsChanged)
   Q_PROPERTY(int wpm READ wpm NOTIFY figuresChanged)
@@ -68,7 +72,7 @@ class PracticeOverview : public QObject, public QQmlParserStatus {
   int lesson() const;
   QString lessonTitle() const;
   QString lessonKeys() const;
-  QString kind() const;
+  Kind kind() const;
   int wpmGoal() const { return goals().wpm; }
   int accGoal() const { return goals().acc; }
   int wpm() const { return figures_.wpm; }
@@ -89,8 +93,8 @@ class PracticeOverview : public QObject, public QQmlParserStatus {
   SpeedSeries chart() const { return chart_; }
 
   Q_INVOKABLE void startLesson(int id);
-  // "keys" or "words": the current lesson again in that kind.
-  Q_INVOKABLE void setKind(const QString& kind);
+  // The current lesson again in that kind.
+  Q_INVOKABLE void setKind(Kind kind);
   Q_INVOKABLE void restart();
   Q_INVOKABLE void newText();
   Q_INVOKABLE void nextLesson();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewmodels/progress_overview.hpp"
 
 #include <QDateTime>
@@ -92,7 +93,7 @@ QString ProgressOverview::note() const {
 QVariantList ProgressOverview::monthLabels() const {
   QVariantList out;
   for (const YearGrid::MonthLabel& l : grid_.labels)
-    out.append(QVariantMap{{"column", l.column}, {"text", QString::fromUtf8(l.text.data(), qsizetype(l.text.size()))}});
+    out.append(QVariant::fromValue(MonthLabelRow{l.column, QString::fromUtf8(l.text.data(), qsizetype(l.text.size()))}));
   return out;
 }
 
@@ -120,7 +121,7 @@ int ProgressOverview::dayConsistency() const { return selectedStats() ? selected
 QVariantList ProgressOverview::daySources() const {
   QVariantList out;
   if (const DayStats* d = selectedStats())
-    for (const SourceCount& s : d->sources) out.append(QVariantMap{{"label", QString::fromStdString(s.label)}, {"count", s.count}});
+    for (const SourceCount& s : d->sources) out.append(QVariant::fromValue(DaySourceRow{QString::fromStdString(s.label), s.count}));
   return out;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress screen's data: the stored results (the newest 5,000) read when the view is
 // created and grouped by local calendar day; the summary tiles and note, the year grid, the
@@ -15,6 +16,30 @@
 namespace quillow {
 
 class CoreServices;
+
+// A month's name over the year grid, at the grid column where the month starts.
+struct MonthLabelRow {
+  Q_GADGET
+  QML_VALUE_TYPE(monthLabelRow)
+  Q_PROPERTY(int column MEMBER column CONSTANT)
+  Q_PROPERTY(QString text MEMBER text CONSTANT)
+ public:
+  int column = 0;
+  QString text;
+  bool operator==(const MonthLabelRow&) const = default;
+};
+
+// One source of the selected day's tests ("time 30") and how many tests it gave.
+struct DaySourceRow {
+  Q_GADGET
+  QML_VALUE_TYPE(daySourceRow)
+  Q_PROPERTY(QString label MEMBER label CONSTANT)
+  Q_PROPERTY(int count MEMBER count CONSTANT)
+ public:
+  QString label;
+  int count = 0;
+  bool operator==(const DaySourceRow&) const = default;
+};
 
 class ProgressOverview : public QObject, public QQmlParserStatus {
   Q_OBJECT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "viewmodels/replay_engine.hpp"
 
 #include "facades/facade_set.hpp"
@@ -7,7 +8,7 @@ namespace quillow {
 
 void ReplayFrames::updateCurrentTime(int) { engine_->frame(engine_->now()); }
 
-ReplayEngine::ReplayEngine(QObject* parent) : QObject(parent), frames_(this) { clock_.start(); }
+ReplayEngine::ReplayEngine(QObject* parent) : QObject(parent), frames_(this) {}
 
 void ReplayEngine::classBegin() {
   store_ = facadesOf(this).store;
@@ -16,6 +17,9 @@ void ReplayEngine::classBegin() {
 }
 
 ReplayEngine::~ReplayEngine() { frames_.stop(); }
+
+// Without a store there is nothing to play, so no clock is read.
+double ReplayEngine::now() const { return store_ ? store_->nowMs() : 0; }
 
 void ReplayEngine::onSession(const FieldSet& f) {
   if (has(f, Field::Keystrokes) || has(f, Field::Result)) reload();

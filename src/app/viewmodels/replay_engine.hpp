@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Plays the finished test back keystroke by keystroke, one step per displayed frame.
+// Plays the finished test back keystroke by keystroke, one step per displayed frame, on the
+// core's monotonic clock (so a test that moves that clock moves the playback).
 #include <QAbstractAnimation>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QQmlEngine>
 
@@ -75,12 +76,11 @@ class ReplayEngine : public QObject, public QQmlParserStatus {
   void reload();
   template <class Change>
   void change(Change&& apply);
-  double now() const { return double(clock_.nsecsElapsed()) / 1e6; }
+  double now() const;
 
   StoreFacade* store_ = nullptr;
   ReplayPlayback playback_;
   ReplayFrames frames_;
-  QElapsedTimer clock_;
 };
 
 }  // namespace quillow

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/key_heatmap.hpp"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ KeyFigures keyFigures(const KeyStatsMap& stats, char32_t ch) {
   return {entry->presses(), entry->accuracy(), entry->latencyMs()};
 }
 
-std::optional<Hsl> heatColour(double accuracy, int presses) {
+std::optional<Hsl> heatColour(double accuracy, std::int64_t presses) {
   if (presses <= 0) return std::nullopt;
   return Hsl{roundHalfUp(6 + accuracy * 84), 40, presses < 6 ? 34 : 44};
 }

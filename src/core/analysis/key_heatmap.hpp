@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the key analysis shows of the per-key statistics: the heatmap's keys and their heat
 // colours, tooltips, the weak keys' figures, and the drill selection.
@@ -16,7 +17,7 @@ inline constexpr std::array<std::u32string_view, 4> kHeatmapRows{U"1234567890", 
 
 // The figures of one key; a key never pressed has accuracy 1 and no presses.
 struct KeyFigures {
-  int presses = 0;
+  std::int64_t presses = 0;
   double accuracy = 1;
   double latencyMs = 0;
 };
@@ -29,7 +30,7 @@ struct Hsl {
 };
 // Red through amber to yellow-green with accuracy, darker below 6 presses; absent without
 // presses (the input background is shown).
-std::optional<Hsl> heatColour(double accuracy, int presses);
+std::optional<Hsl> heatColour(double accuracy, std::int64_t presses);
 
 // "a: 90% acc, 300ms, 20 presses", or "a: no data yet".
 std::string keyTooltip(char32_t ch, const KeyFigures& figures);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Per-key learning data: folding a session into it, and ranking the weak keys.
 #include <vector>
@@ -14,7 +15,7 @@ struct WeakKey {
   char32_t ch = 0;
   double accuracy = 1;
   double latencyMs = 0;
-  int attempts = 0;
+  std::int64_t attempts = 0;
   double score = 0;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What stored keystrokes tell beyond per-key counts: the keys typed in place of a key, and the
 // letter pairs that take longest to type.

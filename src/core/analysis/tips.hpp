@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key-analysis screen's typing tips and the pieces a tip line flows.
 #include <span>

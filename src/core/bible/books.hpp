@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 66 books in canonical order with the figures of every chapter's typing text, compiled in
 // so that book and chapter lists never need the text itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Bible lab's figures: speed and accuracy over the last 250 words typed, the all-time
 // figures of the stored chapters, and a stored chapter's label read back.

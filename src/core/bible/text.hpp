@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Bible text document, compiled in Brotli-compressed and parsed once per run into one flat
 // buffer of verse texts with offsets, and the typing text of a chapter built from it.

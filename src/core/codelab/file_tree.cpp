@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "codelab/file_tree.hpp"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ std::vector<TreeNode> buildFileTree(const std::vector<ProjectFile>& files, const
     TreeNode& leaf = draft.node;
     leaf.name = file.rel.substr(start);
     leaf.path = file.rel;
-    leaf.language = detectLanguage(file.name);
+    leaf.language = file.language.empty() ? detectLanguage(file.name) : file.language;
     leaf.size = file.size;
     leaf.lines = file.lines;
     leaf.words = file.words;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nested folder tree of a project's flat file list, and the short form of its counts.
 #include <cstdint>

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "codelab/languages.hpp"
 
 #include <array>
 #include <unordered_map>
 #include <utility>
 
+#include "codelab/content_language.hpp"
 #include "text/unicode.hpp"
 
 namespace quillow {
@@ -105,12 +107,15 @@ const std::unordered_map<std::string_view, const CommentSyntax*>& syntaxByLangua
 
 }  // namespace
 
-std::string detectLanguage(std::string_view fileName) {
+std::string detectLanguage(std::string_view fileName, std::string_view head) {
   const std::string name = lowerCased(fileName);
   if (auto special = lookup(kSpecialNames, name); !special.empty()) return std::string(special);
   if (name.starts_with("dockerfile")) return "dockerfile";
   const auto dot = name.rfind('.');
-  if (dot == std::string::npos || dot + 1 == name.size()) return "text";
+  if (dot == std::string::npos || dot + 1 == name.size()) {
+    std::string fromContent = languageFromContent(head);
+    return fromContent.empty() ? "text" : fromContent;
+  }
   const std::string_view ext = std::string_view(name).substr(dot + 1);
   if (auto language = lookup(kExtensions, ext); !language.empty()) return std::string(language);
   return std::string(ext);

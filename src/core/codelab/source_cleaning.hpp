@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A project file's text made ready for typing: licence headers, leading comment banners and
 // ruler lines removed, white space normalised.

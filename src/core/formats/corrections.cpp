@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/corrections.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "formats/keystroke_codec.hpp"
 
 namespace quillow {
 
@@ -78,7 +81,7 @@ std::optional<std::vector<Correction>> correctionsFromJson(const Json& value) {
     const Json& ms = (*t)[i];
     const Json& n = (*removed)[i];
     if (!ms.is_number() || !n.is_number_unsigned()) return std::nullopt;
-    const double at = ms.get<double>();
+    const double at = keptKeystrokeTime(ms.get<double>());
     const std::uint64_t count = n.get<std::uint64_t>();
     if (!plausible(at, count)) return std::nullopt;
     out.push_back({at, std::uint32_t(count)});

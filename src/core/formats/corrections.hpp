@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recording's deletions in the results database's packed form and in the export's JSON form.
 #include <optional>
@@ -18,7 +19,8 @@ std::optional<std::vector<Correction>> unpackCorrections(std::string_view bytes)
 
 // { "t": [ms, …], "removed": [n, …] }, parallel columns as the keystrokes' are.
 Json correctionsToJson(const std::vector<Correction>& corrections);
-// Null when the columns are missing, of different lengths, or hold what no deletion can.
+// Null when the columns are missing, of different lengths, or hold what no deletion can. Times are
+// taken to the microsecond the packed form keeps, as keystrokes' are.
 std::optional<std::vector<Correction>> correctionsFromJson(const Json& value);
 
 }  // namespace quillow

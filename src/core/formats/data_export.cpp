@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/data_export.hpp"
 
 #include <charconv>
@@ -10,64 +11,6 @@
 namespace quillow {
 
 namespace {
-
-constexpr const char* kFormatName = "quillow-export";
-
-bool isInteger(const Json& v, const char* key) {
-  auto it = v.find(key);
-  return it != v.end() && it->is_number_integer();
-}
-bool isOf(const Json& v, const char* key, Json::value_t type) {
-  auto it = v.find(key);
-  return it != v.end() && it->type() == type;
-}
-bool isNumber(const Json& v, const char* key) {
-  auto it = v.find(key);
-  return it != v.end() && it->is_number();
-}
-
-// Every member a stored row has, of its type; the lenient row reader fills in the rest.
-bool isWholeResult(const Json& v) {
-  if (!v.is_object()) return false;
-  for (const char* key : {"timestamp", "wpm", "rawWpm", "accuracy", "consistency"})
-    if (!isInteger(v, key)) return false;
-  for (const char* key : {"mode", "modeLabel", "language"})
-    if (!isOf(v, key, Json::value_t::string)) return false;
-  for (const char* key : {"invalid", "repeated"})
-    if (!isOf(v, key, Json::value_t::boolean)) return false;
-  return isNumber(v, "durationMs") && isOf(v, "chars", Json::value_t::object) &&
-         isOf(v, "timeline", Json::value_t::array) && isOf(v, "errorsByChar", Json::value_t::object);
-}
-
-std::optional<StoredTest> testFromJson(const Json& v) {
-  if (!isWholeResult(v)) return std::nullopt;
-  auto result = resultFromJson(v);
-  if (!result) return std::nullopt;
-  result->id.reset();
-  StoredTest test{std::move(*result), std::nullopt};
-  const bool hasText = v.contains("text"), hasKeys = v.contains("keystrokes");
-  if (hasText != hasKeys) return std::nullopt;
-  if (hasKeys) {
-    if (!v["text"].is_string()) return std::nullopt;
-    auto keys = keystrokesFromJson(v["keystrokes"]);
-    if (!keys) return std::nullopt;
-    test.recording = TestRecording{fromUtf8(v["text"].get_ref<const std::string&>()), std::move(*keys)};
-  }
-  if (v.contains("corrections")) {  // absent: the test was recorded before deletions were kept
-    auto corrections = hasKeys ? correctionsFromJson(v["corrections"]) : std::nullopt;
-    if (!corrections) return std::nullopt;
-    test.recording->corrections = std::move(*corrections);
-  }
-  return test;
-}
-
-// The best speed the document carries; 0 when it has none a test could reach.
-int personalBestOf(const Json& v) {
-  auto it = v.find("personalBest");
-  if (it == v.end() || !it->is_number_integer()) return 0;
-  const std::int64_t best = it->get<std::int64_t>();
-  return best > 0 && best <= kMaxPersonalBest ? int(best) : 0;
-}
 
 std::string isoUtc(std::int64_t ms) {
   const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
@@ -127,7 +70,7 @@ std::string exportJson(const ExportContents& contents, std::int64_t exportedAt) 
     }
     results.push_back(std::move(row));
   }
-  const Json document{{"format", kFormatName},
+  const Json document{{"format", kExportFormatName},
                       {"formatVersion", kExportFormatVersion},
                       {"exportedAt", exportedAt},
                       {"results", std::move(results)},
@@ -136,31 +79,6 @@ std::string exportJson(const ExportContents& contents, std::int64_t exportedAt) 
                       {"settings", contents.settings},
                       {"personalBest", contents.personalBest}};
   return document.dump(1, '\t', false, Json::error_handler_t::replace);
-}
-
-ImportReading readExportJson(std::string_view document) {
-  const Json v = Json::parse(document, nullptr, false);
-  if (v.is_discarded()) return {std::nullopt, "The file is damaged: it is not a whole JSON document."};
-  if (!v.is_object() || !isOf(v, "format", Json::value_t::string) || v["format"] != kFormatName)
-    return {std::nullopt, "This file is not a Quillow export."};
-  if (!isInteger(v, "formatVersion") || v["formatVersion"].get<std::int64_t>() < 1)
-    return {std::nullopt, "The file is damaged: its format version cannot be read."};
-  if (v["formatVersion"].get<std::int64_t>() > kExportFormatVersion)
-    return {std::nullopt, "This export was made by a newer version of Quillow."};
-  if (!isOf(v, "results", Json::value_t::array)) return {std::nullopt, "The file is damaged: it has no results."};
-  ExportContents contents;
-  const Json& rows = v["results"];
-  contents.tests.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    auto test = testFromJson(rows[i]);
-    if (!test) return {std::nullopt, "The file is damaged: test " + std::to_string(i + 1) + " cannot be read."};
-    contents.tests.push_back(std::move(*test));
-  }
-  if (v.contains("keyStats")) contents.keyStats = keyStatsFromJson(v["keyStats"]);
-  if (v.contains("favorites")) contents.favorites = favoritesFromJson(v["favorites"]);
-  if (isOf(v, "settings", Json::value_t::object)) contents.settings = v["settings"];
-  contents.personalBest = personalBestOf(v);
-  return {std::move(contents), {}};
 }
 
 std::string resultsCsv(const std::vector<StoredTest>& tests) {

@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Everything the program keeps, as one JSON document or two CSV files, and the JSON read back.
+// Everything the program keeps, as one JSON document or two CSV files.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,8 +14,7 @@
 namespace quillow {
 
 inline constexpr int kExportFormatVersion = 1;
-// A best speed above this (wpm) is no test's and is not taken from an export.
-inline constexpr int kMaxPersonalBest = 500;
+inline constexpr const char* kExportFormatName = "quillow-export";
 
 struct ExportContents {
   std::vector<StoredTest> tests;  // newest first
@@ -28,12 +28,7 @@ struct ExportContents {
 // The document `formatVersion` 1 described in docs/export-format.md; `exportedAt` in ms since 1970.
 std::string exportJson(const ExportContents& contents, std::int64_t exportedAt);
 
-// The contents of an export, or why the document cannot be taken (a sentence for the person).
-struct ImportReading {
-  std::optional<ExportContents> contents;
-  std::string error;
-};
-ImportReading readExportJson(std::string_view document);
+// Reading it back: formats/export_reader.hpp.
 
 // One row per test, with a header row; fields quoted where they need it.
 std::string resultsCsv(const std::vector<StoredTest>& tests);

@@ -1,21 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/json_forms.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
+#include "formats/keystroke_codec.hpp"
+#include "formats/record_checks.hpp"
 #include "text/unicode.hpp"
 
 namespace quillow {
 
 namespace {
 
-template <typename T>
-T numberOr(const Json& object, const char* key, T fallback) {
-  auto it = object.find(key);
-  if (it == object.end() || !it->is_number()) return fallback;
-  return it->get<T>();
+// A whole number within [low, high] (87 or 87.0), or nothing: a float outside the range of the
+// integer it is read into, or a literal beyond 64 bits, must never reach a conversion.
+std::optional<std::int64_t> wholeIn(const Json& v, std::int64_t low, std::int64_t high) {
+  std::int64_t n = 0;
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    if (u > std::uint64_t(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+    n = std::int64_t(u);
+  } else if (v.is_number_integer()) {
+    n = v.get<std::int64_t>();
+  } else if (v.is_number_float()) {
+    const double d = v.get<double>();
+    // 2^63 is exact as a double; every whole double below it fits.
+    if (!std::isfinite(d) || d != std::floor(d) || d < -9.223372036854775808e18 || d >= 9.223372036854775808e18)
+      return std::nullopt;
+    n = std::int64_t(d);
+  } else {
+    return std::nullopt;
+  }
+  if (n < low || n > high) return std::nullopt;
+  return n;
 }
+
+std::optional<int> intIn(const Json& v) {
+  auto n = wholeIn(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  return n ? std::optional<int>(int(*n)) : std::nullopt;
+}
+
+std::optional<double> finiteIn(const Json& v) {
+  if (!v.is_number()) return std::nullopt;
+  const double d = v.get<double>();
+  return std::isfinite(d) ? std::optional<double>(d) : std::nullopt;
+}
+
+// Reads optional numeric members: a missing one keeps its default, one that is there but not a
+// number of the member's range marks the whole record damaged.
+class NumberReader {
+ public:
+  explicit NumberReader(const Json& object) : object_(object) {}
+  bool ok() const { return ok_; }
+  void whole(const char* key, int& out) { read(key, out, intIn); }
+  void whole(const char* key, std::int64_t& out) {
+    read(key, out, [](const Json& v) {
+      return wholeIn(v, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+    });
+  }
+  void real(const char* key, double& out) { read(key, out, finiteIn); }
+
+ private:
+  template <typename T, typename Convert>
+  void read(const char* key, T& out, Convert convert) {
+    auto it = object_.find(key);
+    if (it == object_.end()) return;
+    if (auto v = convert(*it)) out = *v;
+    else ok_ = false;
+  }
+  const Json& object_;
+  bool ok_ = true;
+};
 
 std::string stringOr(const Json& object, const char* key, std::string fallback = {}) {
   auto it = object.find(key);
@@ -41,16 +98,26 @@ Json keyStatsToJson(const KeyStatsMap& stats) {
   return out;
 }
 
-KeyStatsMap keyStatsFromJson(const Json& value) {
+KeyStatsMap keyStatsFromJson(const Json& value, std::size_t* skipped) {
   KeyStatsMap stats;
   if (!value.is_object()) return stats;
+  std::size_t damaged = 0;
   for (auto it = value.begin(); it != value.end(); ++it) {
     const std::u32string key = fromUtf8(it.key());
-    if (key.size() != 1 || !it.value().is_object()) continue;
-    const Json& e = it.value();
-    stats.at(key[0]) = KeyStats{key[0], numberOr(e, "hits", 0), numberOr(e, "misses", 0),
-                                numberOr(e, "totalTimeMs", 0.0), numberOr(e, "samples", 0)};
+    if (key.size() != 1 || !it.value().is_object() || stats.size() >= limits::kMaxDistinctChars) {
+      ++damaged;
+      continue;
+    }
+    KeyStats entry{key[0]};
+    NumberReader read(it.value());
+    read.whole("hits", entry.hits);
+    read.whole("misses", entry.misses);
+    read.real("totalTimeMs", entry.totalTimeMs);
+    read.whole("samples", entry.samples);
+    if (read.ok() && isPlausibleKeyStats(entry)) stats.at(key[0]) = entry;
+    else ++damaged;
   }
+  if (skipped) *skipped += damaged;
   return stats;
 }
 
@@ -66,8 +133,10 @@ std::vector<FavoriteQuote> favoritesFromJson(const Json& value) {
   if (!value.is_array()) return out;
   for (const Json& f : value) {
     if (!f.is_object() || !f.contains("text") || !f["text"].is_string()) continue;
-    out.push_back({f["text"].get<std::string>(), stringOr(f, "author", "Unknown"), numberOr(f, "words", 0),
-                   stringOr(f, "length")});
+    FavoriteQuote quote{f["text"].get<std::string>(), stringOr(f, "author", "Unknown"), 0, stringOr(f, "length")};
+    NumberReader read(f);
+    read.whole("words", quote.words);
+    if (read.ok() && quote.words >= 0) out.push_back(std::move(quote));
   }
   return out;
 }
@@ -104,29 +173,49 @@ std::optional<TestResult> resultFromJson(const Json& v) {
   if (!v.is_object()) return std::nullopt;
   TestResult r;
   if (v.contains("id") && v["id"].is_number_integer()) r.id = v["id"].get<std::int64_t>();
-  r.timestamp = numberOr<std::int64_t>(v, "timestamp", 0);
+  NumberReader read(v);
+  read.whole("timestamp", r.timestamp);
   r.mode = stringOr(v, "mode");
   r.modeLabel = stringOr(v, "modeLabel");
   r.language = stringOr(v, "language");
-  r.wpm = numberOr(v, "wpm", 0);
-  r.rawWpm = numberOr(v, "rawWpm", 0);
-  r.accuracy = numberOr(v, "accuracy", 0);
-  r.consistency = numberOr(v, "consistency", 0);
-  r.durationMs = numberOr(v, "durationMs", 0.0);
+  read.whole("wpm", r.wpm);
+  read.whole("rawWpm", r.rawWpm);
+  read.whole("accuracy", r.accuracy);
+  read.whole("consistency", r.consistency);
+  read.real("durationMs", r.durationMs);
+  bool ok = read.ok();
   if (auto it = v.find("chars"); it != v.end() && it->is_object()) {
-    r.chars = {numberOr(*it, "correct", 0), numberOr(*it, "incorrect", 0), numberOr(*it, "extra", 0),
-               numberOr(*it, "missed", 0)};
+    NumberReader chars(*it);
+    chars.whole("correct", r.chars.correct);
+    chars.whole("incorrect", r.chars.incorrect);
+    chars.whole("extra", r.chars.extra);
+    chars.whole("missed", r.chars.missed);
+    ok = ok && chars.ok();
   }
   if (auto it = v.find("timeline"); it != v.end() && it->is_array()) {
-    for (const Json& s : *it)
-      if (s.is_object())
-        r.timeline.push_back({numberOr(s, "second", 0), numberOr(s, "raw", 0), numberOr(s, "wpm", 0),
-                              numberOr(s, "errors", 0)});
+    if (it->size() > std::size_t(limits::kMaxDurationMs / 1000) + 1) return std::nullopt;
+    r.timeline.reserve(it->size());
+    for (const Json& s : *it) {
+      if (!s.is_object()) continue;
+      TimelineSample sample;
+      NumberReader at(s);
+      at.whole("second", sample.second);
+      at.whole("raw", sample.raw);
+      at.whole("wpm", sample.wpm);
+      at.whole("errors", sample.errors);
+      ok = ok && at.ok();
+      r.timeline.push_back(sample);
+    }
   }
   if (auto it = v.find("errorsByChar"); it != v.end() && it->is_object()) {
-    for (auto e = it->begin(); e != it->end(); ++e)
-      if (e.value().is_number()) r.errorsByChar.at(e.key()) = e.value().get<int>();
+    if (it->size() > limits::kMaxDistinctChars) return std::nullopt;
+    for (auto e = it->begin(); e != it->end(); ++e) {
+      const auto count = intIn(e.value());
+      if (!count) return std::nullopt;
+      r.errorsByChar.at(e.key()) = *count;
+    }
   }
+  if (!ok) return std::nullopt;
   r.invalid = boolOr(v, "invalid", false);
   r.repeated = boolOr(v, "repeated", false);
   return r;
@@ -169,12 +258,16 @@ class MemberReader {
     if (const Json* v = get(key, required)) v->is_string() ? void(out = fromUtf8(v->get_ref<const std::string&>())) : fail();
   }
   void number(const char* key, double& out) {
-    if (const Json* v = get(key, false)) v->is_number() ? void(out = v->get<double>()) : fail();
+    if (const Json* v = get(key, false)) {
+      if (auto d = finiteIn(*v)) out = *d;
+      else fail();
+    }
   }
   void optionalNumber(const char* key, std::optional<double>& out) {
     const Json* v = get(key, false);
     if (!v || v->is_null()) return;
-    v->is_number() ? void(out = v->get<double>()) : fail();
+    if (auto d = finiteIn(*v)) out = *d;
+    else fail();
   }
   void flag(const char* key, bool& out) {
     if (const Json* v = get(key, false)) v->is_boolean() ? void(out = v->get<bool>()) : fail();
@@ -234,8 +327,10 @@ std::optional<std::vector<Keystroke>> keystrokesFromJson(const Json& v) {
   for (std::size_t i = 0; i < n; ++i) {
     const Json& ti = (*t)[i];
     const Json& ii = (*index)[i];
-    if (!ti.is_number() || !isCount(ii) || (flags[i] != '0' && flags[i] != '1')) return std::nullopt;
-    keys.push_back({ti.get<double>(), ii.get<std::size_t>(), expectedChars[i], typedChars[i], flags[i] == '1'});
+    const auto time = finiteIn(ti);
+    const auto at = wholeIn(ii, 0, std::numeric_limits<std::int64_t>::max());
+    if (!time || !at || (flags[i] != '0' && flags[i] != '1')) return std::nullopt;
+    keys.push_back({keptKeystrokeTime(*time), std::size_t(*at), expectedChars[i], typedChars[i], flags[i] == '1'});
   }
   return keys;
 }
@@ -317,19 +412,22 @@ std::optional<SessionSnapshot> snapshotFromJson(const Json& v) {
   auto keys = keystrokes ? keystrokesFromJson(*keystrokes) : std::nullopt;
   if (!keys) return std::nullopt;
   snap.keystrokes = std::move(*keys);
+  if (snap.keystrokes.size() > limits::kMaxKeystrokes) return std::nullopt;
   if (const Json* result = read.get("result", false); result && !result->is_null()) {
     if (!result->is_object()) return std::nullopt;
     snap.result = resultFromJson(*result);
+    if (!snap.result) return std::nullopt;
   }
   if (const Json* marks = read.get("verseMarks", false)) {
     if (!marks->is_array()) return std::nullopt;
     for (const Json& m : *marks) {
-      if (!m.is_object() || !m.contains("index") || !isCount(m["index"]) || !m.contains("n") ||
-          !m["n"].is_number_integer())
-        return std::nullopt;
-      snap.verseMarks.push_back({m["index"].get<std::size_t>(), m["n"].get<int>()});
+      if (!m.is_object() || !m.contains("index") || !isCount(m["index"]) || !m.contains("n")) return std::nullopt;
+      const auto n = m["n"].is_number_integer() ? intIn(m["n"]) : std::nullopt;
+      if (!n) return std::nullopt;
+      snap.verseMarks.push_back({m["index"].get<std::size_t>(), *n});
     }
   }
+  if (!isPlausibleSnapshot(snap)) return std::nullopt;
   return snap;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of moving a record in and out as files: which form a name asks for, the names an
 // export writes, why a file cannot be imported, and the result lines the person reads.

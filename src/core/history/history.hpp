@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the history derives from stored results: the summary over the valid ones, the age of a
 // row, its source text, and the speed chart's geometry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six figure cards of a lab (code lab, Bible): live ones while a text is being typed, the
 // result's once it is finished.

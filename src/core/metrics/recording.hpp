@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a finished test was typed against and every key that was typed, kept for its replay.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record of one finished test and the per-key learning data.
 #include <cstdint>
@@ -58,8 +59,9 @@ struct KeyStats {
   double totalTimeMs = 0;
   int samples = 0;
 
-  int presses() const { return hits + misses; }
-  double accuracy() const { return presses() == 0 ? 1.0 : static_cast<double>(hits) / presses(); }
+  // Wide: each count may be near the top of an int.
+  std::int64_t presses() const { return std::int64_t{hits} + misses; }
+  double accuracy() const { return presses() == 0 ? 1.0 : static_cast<double>(hits) / static_cast<double>(presses()); }
   double latencyMs() const { return samples == 0 ? 0.0 : totalTimeMs / samples; }
   bool operator==(const KeyStats&) const = default;
 };

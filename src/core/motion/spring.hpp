@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Damped springs: the exact motion of a mass on a spring with viscous damping.
 

@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "navigation/screens.hpp"
 
 #include <algorithm>
 #include <array>
 
-#include "practice/practice_stats.hpp"
 #include "store/app_store.hpp"
 
 namespace quillow {
@@ -15,21 +15,23 @@ using Keys = ScreenInfo::TypingKeys;
 
 constexpr std::array kScreens{
     ScreenInfo{ScreenId::Practice, "practice", "practice", Shown::Always, Action::EnterSection, Keys::Always,
-               "screens/practice/PracticeView.qml", nullptr, kLessonStatsRows},
+               "screens/practice/PracticeView.qml", nullptr, kRecentRows},
     ScreenInfo{ScreenId::Typing, "typing", "type", Shown::Always, Action::EnterSection, Keys::Always,
                "screens/typing/TypingScreen.qml"},
     ScreenInfo{ScreenId::Source, "source", "code lab", Shown::Always, Action::EnterSection, Keys::OnTypeTab,
                "screens/source/CodeLabView.qml",
                &StoreState::sourceTab},
     ScreenInfo{ScreenId::Analysis, "analysis", "analysis", Shown::Always, Action::SetScreen, Keys::Never,
-               "screens/analysis/KeyAnalysisView.qml", nullptr, 60},
+               "screens/analysis/KeyAnalysisView.qml", nullptr, kAnalysisRows},
     ScreenInfo{ScreenId::History, "history", "history", Shown::Always, Action::SetScreen, Keys::Never,
-               "screens/history/HistoryView.qml", nullptr, 2000},
+               "screens/history/HistoryView.qml", nullptr, kRecentRows},
     ScreenInfo{ScreenId::Progress, "progress", "progress", Shown::Always, Action::SetScreen, Keys::Never,
-               "screens/progress/ProgressView.qml", nullptr, 5000},
+               "screens/progress/ProgressView.qml", nullptr, kProgressRows},
     ScreenInfo{ScreenId::Bible, "bible", "bible", Shown::WhenBibleVisible, Action::EnterSection, Keys::OnTypeTab,
                "screens/bible/BibleView.qml",
-               &StoreState::bibleTab, 2000},
+               &StoreState::bibleTab, kRecentRows},
+    ScreenInfo{ScreenId::Results, "results", "", Shown::Never, Action::SetScreen, Keys::Always,
+               "screens/results/ResultsScreen.qml"},
 };
 }  // namespace
 
@@ -49,19 +51,10 @@ std::string_view currentTab(const StoreState& s) {
   return screen.tab ? std::string_view(s.*(screen.tab)) : std::string_view();
 }
 
-std::string screenKey(const StoreState& s) {
-  return s.screen == ScreenId::Typing && s.status == Status::Finished ? std::string("results")
-                                                                       : std::string(screenInfo(s.screen).key);
+ScreenId shownScreen(const StoreState& s) {
+  return s.screen == ScreenId::Typing && s.status == Status::Finished ? ScreenId::Results : s.screen;
 }
 
-}  // namespace quillow
-
-namespace quillow {
-
-std::string_view screenViewOf(std::string_view key) {
-  if (key == "results") return "screens/results/ResultsScreen.qml";
-  const ScreenInfo* screen = screenInfo(key);
-  return screen ? screen->view : std::string_view();
-}
+std::string screenKey(const StoreState& s) { return std::string(screenInfo(shownScreen(s)).key); }
 
 }  // namespace quillow

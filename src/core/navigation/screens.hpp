@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screens of the window: what the navigation lists, what the screen area shows, and where
-// typing keys reach the session. A new screen is one row here plus its view.
+// typing keys reach the session. A new screen is one row here plus its view: a `ScreenView` in
+// the views' folder (`qml/screens/<name>/`), which tells the screen area whether it starts at
+// the top (`fromTop`) and is told the area's height (`areaHeight`).
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,10 +12,17 @@ namespace quillow {
 
 struct StoreState;
 
-enum class ScreenId { Practice, Typing, Source, Analysis, History, Progress, Bible };
+// Results is never chosen: the screen area shows it for a finished test on the typing screen.
+enum class ScreenId { Practice, Typing, Source, Analysis, History, Progress, Bible, Results };
+
+// How many of the newest stored results the views read: the key analysis its last 60 tests;
+// the history, practice and the labs 2,000; the progress 5,000.
+inline constexpr int kAnalysisRows = 60;
+inline constexpr int kRecentRows = 2000;
+inline constexpr int kProgressRows = 5000;
 
 struct ScreenInfo {
-  enum class NavShown { Always, WhenBibleVisible };
+  enum class NavShown { Always, WhenBibleVisible, Never };
   enum class NavAction { SetScreen, EnterSection };  // a section switch parks and restores sessions
   enum class TypingKeys { Never, Always, OnTypeTab };  // OnTypeTab: only on the screen's "type" tab
 
@@ -36,9 +46,9 @@ const ScreenInfo* screenInfo(std::string_view key);
 
 // The tab of the current screen ("type", "metrics", "browse"), or "" for screens without tabs.
 std::string_view currentTab(const StoreState& state);
-// What the screen area shows: the screen's key, or "results" for a finished test on "typing".
+// What the screen area shows: the current screen, or Results for a finished test on Typing.
+ScreenId shownScreen(const StoreState& state);
+// The key of what the screen area shows ("results" for a finished test on "typing").
 std::string screenKey(const StoreState& state);
-// The view of a screen key, under the views' folder; empty for a screen not built yet.
-std::string_view screenViewOf(std::string_view screenKey);
 
 }  // namespace quillow

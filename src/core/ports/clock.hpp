@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Monotonic and wall clocks, injected so every timing rule can be tested exactly.
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one uniform random source every draw uses, injected so tests can script it.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the store reaches outside itself: storage, appearance and the lab sections.
 #include <cstdint>
@@ -18,6 +19,9 @@ class PreferenceWriter {
  public:
   virtual ~PreferenceWriter() = default;
   virtual void setPreference(const std::string& key, const Json& value) = 0;
+  // A value made by `make` where the writer works, off the caller's thread; `make` holds what it
+  // needs (an immutable copy). Writers without a thread of their own make it at once.
+  virtual void setPreferenceMade(const std::string& key, std::function<Json()> make) { setPreference(key, make()); }
 };
 
 // Hands a finished test, with the text and keys it was typed with, to the results database
@@ -45,6 +49,24 @@ class ResultArchive : public ResultRecorder {
   // Adds the tests not stored yet (the same moment, label and figures) in one transaction; gives
   // how many were added, or -1 when nothing could be stored.
   virtual void importTests(std::vector<StoredTest> tests, std::function<void(int)> done) = 0;
+
+  // The same in parts, for a file read as it streams: every part goes into one transaction that
+  // `endImport` keeps (giving how many were added, or -1) or drops (giving 0); until then nothing
+  // is stored and other work waits. This default keeps the parts in memory and imports them at the end.
+  virtual void beginImport() { staged_.clear(); }
+  virtual void importPart(std::vector<StoredTest> tests, std::function<void(bool)> done) {
+    for (StoredTest& t : tests) staged_.push_back(std::move(t));
+    if (done) done(true);
+  }
+  virtual void endImport(bool keep, std::function<void(int)> done) {
+    std::vector<StoredTest> staged = std::move(staged_);
+    staged_.clear();
+    if (keep) importTests(std::move(staged), std::move(done));
+    else if (done) done(0);
+  }
+
+ private:
+  std::vector<StoredTest> staged_;
 };
 
 class Appearance {
@@ -66,7 +88,8 @@ class SectionDriver {
   virtual void saveResumeNow() = 0;
 };
 
-// The project folders on disk. Answers arrive later, on the store's thread, in request order.
+// The project folders on disk. Answers arrive later, on the store's thread: a root's listings in
+// request order (requests made while one runs may share one later walk); files in request order.
 class ProjectFolders {
  public:
   virtual ~ProjectFolders() = default;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-shot timer, injected so delayed work can be tested without waiting.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The touch-typing course: its lessons, the texts of both kinds and the weak-key drill.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the practice view derives from stored results, the goals and the running session.
 #include <optional>
@@ -8,11 +9,13 @@
 #include "analysis/key_stats.hpp"
 #include "metrics/keystroke.hpp"
 #include "metrics/result.hpp"
+#include "navigation/screens.hpp"
 #include "practice/lessons.hpp"
 
 namespace quillow {
 
-inline constexpr int kLessonStatsRows = 2000;
+// The lesson figures come from the newest results the practice view reads.
+inline constexpr int kLessonStatsRows = kRecentRows;
 
 struct LessonBest {
   int wpm = 0;  // best speed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Local calendar days: the day of a moment in the process's time zone, day keys, the year grid of
 // 53 week columns and the calendar of one month. Weeks start on Sunday.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the progress screen derives from stored results: one record per local calendar day, the
 // summary with its streaks, the most-typed source and the busiest day, and the activity levels.

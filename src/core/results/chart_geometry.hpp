@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Geometry of the per-second chart: axis ranges, category positions, the playhead, smoothed lines.
 #include <cstddef>

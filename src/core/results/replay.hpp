@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keystroke replay: the playback position over time and the text as it stood at a position.
 #include <cstddef>

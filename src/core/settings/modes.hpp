@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The test modes: their ids, top-bar labels and what each mode's text asks of the keys; the mode
 // labels a session is stored under, made and read in one place.

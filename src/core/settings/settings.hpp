@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's settings record and the one table of its fields: defaults, bounds, patches, JSON.
 #include <span>

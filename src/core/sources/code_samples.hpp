@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The code-sample document: compiled into the program Brotli-compressed, read once per run.
 #include <map>

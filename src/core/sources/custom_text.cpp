@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sources/custom_text.hpp"
 
 #include "text/lines.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in quote collection, its length classes and the quote draw.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one entry through which the session gets a new text for the current settings.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random word texts, the three modifiers and the weak-key drill.
 #include <string>

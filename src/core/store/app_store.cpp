@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/app_store.hpp"
 
 #include <algorithm>
@@ -120,6 +121,7 @@ void AppStore::openScreen(ScreenId screen) {
     case ScreenId::Analysis:
     case ScreenId::History:
     case ScreenId::Progress: break;
+    case ScreenId::Results: return;  // shown by finishing a test, never chosen
   }
   setScreen(screen);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The central store: settings, the live session and every action that changes them.
 #include <array>
@@ -80,6 +81,7 @@ struct StoredPreferences {
   int personalBest = 0;
   std::map<std::string, bool> treeExpanded;
   std::optional<ResumeRecord> resumeSource, resumeBible;  // half-typed lab tests of the last run
+  std::size_t damaged = 0;  // key statistics and parked sessions left out as damaged
 };
 
 struct StoreServices {
@@ -229,12 +231,13 @@ class AppStore {
   int restoresPending_ = 0;
   std::optional<SourceRef> lastSource_;
   void projectsRestored();
-  void installSourceFile(const std::string& rootPath, const std::string& rel, std::u32string text);
+  void installSourceFile(const std::string& rootPath, const std::string& rel, std::u32string text, std::string language);
 };
 
 // What a project file gives to type: its text cleaned, or a one-line comment when it cannot be
-// read or nothing is left after cleaning. Safe on any thread.
-std::u32string sourceFileText(const std::optional<std::u32string>& raw, const std::string& rel);
+// read or nothing is left after cleaning; `language` is set to the file's language (from its name
+// and first lines). Safe on any thread.
+std::u32string sourceFileText(const std::optional<std::u32string>& raw, const std::string& rel, std::string& language);
 // A project's name: the last component of its root path ("" → the whole path).
 std::string projectName(const std::string& rootPath);
 // The keys of treeExpanded: a project node, and a folder (its "/"-joined path under the root).
@@ -246,9 +249,9 @@ SessionSnapshot snapshotOf(const StoreState& state);
 // A snapshot to be resumed in a later run: a running session is stored paused as of `pausedAt`,
 // since clock readings of one run mean nothing in the next.
 SessionSnapshot pausedForLater(SessionSnapshot snap, double pausedAt);
-// The resume record a save writes now: its key and value, or nothing (other modes, a finished
-// session, no file or chapter).
-std::optional<std::pair<std::string, Json>> resumeWrite(const StoreState& state, double now);
+// The resume record a save writes now: its key and the record (a copy, turned into JSON later
+// and elsewhere), or nothing (other modes, a finished session, no file or chapter).
+std::optional<std::pair<std::string, ResumeRecord>> resumeWrite(const StoreState& state, double now);
 
 // Groups the writes of one action (and the actions it calls) into one notification.
 class AppStore::Batch {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stored test shown again on the results screen, the session parked meanwhile.
 #include <algorithm>
 

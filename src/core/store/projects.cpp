@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code lab's project folders, their tree expansion, and project files opened as tests.
 #include <algorithm>
+#include <memory>
 
+#include "codelab/content_language.hpp"
 #include "codelab/languages.hpp"
 #include "codelab/source_cleaning.hpp"
 #include "ports/random.hpp"
@@ -40,6 +43,18 @@ Json treeExpandedToJson(const std::map<std::string, bool>& expanded) {
 
 bool isProject(const std::vector<ProjectEntry>& projects, const std::string& rootPath) {
   return std::any_of(projects.begin(), projects.end(), [&](const ProjectEntry& p) { return p.rootPath == rootPath; });
+}
+
+// The bytes to open for a listed rel: a name that is not UTF-8 is shown with U+FFFD but opened
+// by its own bytes.
+std::string diskPath(const std::vector<ProjectEntry>& projects, const std::string& rootPath, const std::string& rel) {
+  for (const ProjectEntry& p : projects) {
+    if (p.rootPath != rootPath) continue;
+    const auto it = std::lower_bound(p.files.begin(), p.files.end(), rel,
+                                     [](const ProjectFile& f, const std::string& r) { return f.rel < r; });
+    if (it != p.files.end() && it->rel == rel && !it->path.empty()) return it->path;
+  }
+  return rel;
 }
 }  // namespace
 
@@ -132,28 +147,35 @@ void AppStore::expandSourcePath(const std::string& rootPath, const std::string& 
   persist("treeExpanded", treeExpandedToJson(s_.treeExpanded));
 }
 
-std::u32string sourceFileText(const std::optional<std::u32string>& raw, const std::string& rel) {
-  if (!raw) return U"// could not read " + fromUtf8(rel);
+std::u32string sourceFileText(const std::optional<std::u32string>& raw, const std::string& rel, std::string& language) {
   const std::string name = rel.substr(rel.rfind('/') + 1);
-  std::u32string text = cleanSource(*raw, detectLanguage(name));
+  language = detectLanguage(name, raw ? toUtf8(std::u32string_view(*raw).substr(0, kLanguageHeadBytes)) : std::string());
+  if (!raw) return U"// could not read " + fromUtf8(rel);
+  std::u32string text = cleanSource(*raw, language);
   if (text.empty()) text = U"// " + fromUtf8(name) + U" is empty after cleaning";
   return text;
 }
 
 void AppStore::openSourceFile(const std::string& rootPath, const std::string& rel) {
   if (!services_.folders) return;
+  // Decided where the file is read, handed over with its text.
+  auto language = std::make_shared<std::string>();
   services_.folders->readSourceFile(
-      rootPath, rel, [rel](const std::optional<std::u32string>& raw) { return sourceFileText(raw, rel); },
-      [this, rootPath, rel](std::u32string text) { installSourceFile(rootPath, rel, std::move(text)); });
+      rootPath, diskPath(s_.projects, rootPath, rel),
+      [rel, language](const std::optional<std::u32string>& raw) { return sourceFileText(raw, rel, *language); },
+      [this, rootPath, rel, language](std::u32string text) {
+        installSourceFile(rootPath, rel, std::move(text), std::move(*language));
+      });
 }
 
-void AppStore::installSourceFile(const std::string& rootPath, const std::string& rel, std::u32string target) {
+void AppStore::installSourceFile(const std::string& rootPath, const std::string& rel, std::u32string target,
+                                 std::string language) {
   Batch batch(*this);
   leavePastTest();
   const std::string name = rel.substr(rel.rfind('/') + 1);
   GeneratedText text;
   text.target = std::move(target);
-  text.language = detectLanguage(name);
+  text.language = std::move(language);
   text.modeLabel = modeLabel(modeId(Mode::Source), name);
   installText(std::move(text), ScreenId::Source);
   set(Field::TextOrigin, s_.filePath, rel);

@@ -1,5 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/resume_saver.hpp"
 
+#include <memory>
+
+#include "formats/json_forms.hpp"
 #include "store/app_store.hpp"
 
 namespace quillow {
@@ -15,7 +19,11 @@ void ResumeSaver::saveNow() {
 
 void ResumeSaver::save() {
   if (!store_ || !prefs_) return;
-  if (auto write = resumeWrite(store_->state(), clock_.monotonicMs())) prefs_->setPreference(write->first, write->second);
+  auto write = resumeWrite(store_->state(), clock_.monotonicMs());
+  if (!write) return;
+  // The copy taken here is all the window's thread pays; the writer turns it into JSON.
+  auto record = std::make_shared<const ResumeRecord>(std::move(write->second));
+  prefs_->setPreferenceMade(write->first, [record] { return resumeRecordToJson(*record); });
 }
 
 }  // namespace quillow

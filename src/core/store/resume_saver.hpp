@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saves the half-typed code-lab or Bible session to the preferences: 1,200 ms after the last
 // keystroke of a burst, or at once; at most one save is pending.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four sections and their parked sessions; the practice texts installed as the session.
 #include <algorithm>
 
@@ -21,15 +22,13 @@ SessionSnapshot pausedForLater(SessionSnapshot snap, double pausedAt) {
   return snap;
 }
 
-std::optional<std::pair<std::string, Json>> resumeWrite(const StoreState& s, double now) {
+std::optional<std::pair<std::string, ResumeRecord>> resumeWrite(const StoreState& s, double now) {
   if (s.status == Status::Finished) return std::nullopt;
   const Mode mode = s.settings.mode;
   if (mode == Mode::Source && s.currentSource)
-    return std::pair{std::string("resume:source"),
-                     resumeRecordToJson({pausedForLater(snapshotOf(s), now), *s.currentSource})};
+    return std::pair{std::string("resume:source"), ResumeRecord{pausedForLater(snapshotOf(s), now), *s.currentSource}};
   if (mode == Mode::Bible && s.currentBible)
-    return std::pair{std::string("resume:bible"),
-                     resumeRecordToJson({pausedForLater(snapshotOf(s), now), *s.currentBible})};
+    return std::pair{std::string("resume:bible"), ResumeRecord{pausedForLater(snapshotOf(s), now), *s.currentBible}};
   return std::nullopt;
 }
 

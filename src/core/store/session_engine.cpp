@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session engine: keystrokes, deletions, the clock, pauses and the end of a test.
 #include <algorithm>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small records held by the central store.
 #include <cstdint>
@@ -21,13 +22,15 @@ const char* statusName(Status status);
 
 // One file of a project folder as the host lists it.
 struct ProjectFile {
-  std::string rel;
+  std::string rel;   // as shown: the name's bytes read as UTF-8
+  std::string path;  // the name's bytes on disk when they differ from rel (not UTF-8); else empty
   std::string name;
   std::string ext;
   std::int64_t size = 0;
   int lines = 0;
   int words = 0;
   int chars = 0;
+  std::string language;  // from the name and, without an extension, the first bytes; "" when unread
   bool operator==(const ProjectFile&) const = default;
 };
 

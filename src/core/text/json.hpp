@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // JSON in the core keeps the order of object keys, as stored documents have them.
 #include <nlohmann/json.hpp>

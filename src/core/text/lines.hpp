@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Line-level pieces shared by the clean-ups of typed texts; the counts of lines and words.
 #include <string>

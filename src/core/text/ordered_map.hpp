@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A map that iterates like a JavaScript object: keys that are single decimal digits first,
-// in ascending order, then every other key in the order it was first inserted.
+// in ascending order, then every other key in the order it was first inserted. Lookups go through
+// a sorted index, so a map of many keys costs a logarithm per lookup, not a walk.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,8 +24,8 @@ class OrderedMap {
   bool empty() const { return entries_.empty(); }
 
   const Value* find(const Key& key) const {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
-    return it == entries_.end() ? nullptr : &it->second;
+    auto it = index_.find(key);
+    return it == index_.end() ? nullptr : &entries_[it->second].second;
   }
   Value* find(const Key& key) {
     return const_cast<Value*>(static_cast<const OrderedMap*>(this)->find(key));
@@ -31,16 +34,25 @@ class OrderedMap {
   // The value under key, inserted with `init` when absent.
   Value& at(const Key& key, const Value& init = Value{}) {
     if (Value* v = find(key)) return *v;
-    if (!isIndexKey(key)) return entries_.emplace_back(key, init).second;
+    if (!isIndexKey(key)) {
+      index_.emplace(key, entries_.size());
+      return entries_.emplace_back(key, init).second;
+    }
+    // At most ten digit keys: the shift of the positions after it happens at most ten times.
     auto pos = std::find_if(entries_.begin(), entries_.end(),
                             [&](const Entry& e) { return !isIndexKey(e.first) || key < e.first; });
+    const std::size_t at = std::size_t(pos - entries_.begin());
+    for (auto& [k, position] : index_)
+      if (position >= at) ++position;
+    index_.emplace(key, at);
     return entries_.emplace(pos, key, init)->second;
   }
 
-  bool operator==(const OrderedMap&) const = default;
+  bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
  private:
   std::vector<Entry> entries_;
+  std::map<Key, std::size_t> index_;  // key to its position in entries_
 };
 
 }  // namespace quillow

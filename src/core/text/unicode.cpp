@@ -1,24 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/unicode.hpp"
 
 namespace quillow {
 
+// Each maximal subpart of an ill-formed sequence is one U+FFFD (the WHATWG decoder's rule): "E2 82"
+// followed by "A" is one replacement and "A"; a byte that cannot start a sequence is one on its own.
 Utf8Step decodeUtf8At(std::string_view s, std::size_t i) {
   const auto b0 = static_cast<unsigned char>(s[i]);
   if (b0 < 0x80) return {b0, 1};
-  int len = 0;
+  int need = 0;
   char32_t cp = 0;
-  char32_t min = 0;
-  if ((b0 & 0xE0) == 0xC0) { len = 2; cp = b0 & 0x1F; min = 0x80; }
-  else if ((b0 & 0xF0) == 0xE0) { len = 3; cp = b0 & 0x0F; min = 0x800; }
-  else if ((b0 & 0xF8) == 0xF0) { len = 4; cp = b0 & 0x07; min = 0x10000; }
-  bool ok = len > 0 && i + len <= s.size();
-  for (int k = 1; ok && k < len; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) ok = false;
-    else cp = (cp << 6) | (b & 0x3F);
+  unsigned char lo = 0x80;
+  unsigned char hi = 0xBF;
+  if (b0 >= 0xC2 && b0 <= 0xDF) { need = 1; cp = b0 & 0x1F; }
+  else if (b0 >= 0xE0 && b0 <= 0xEF) { need = 2; cp = b0 & 0x0F; lo = b0 == 0xE0 ? 0xA0 : 0x80; hi = b0 == 0xED ? 0x9F : 0xBF; }
+  else if (b0 >= 0xF0 && b0 <= 0xF4) { need = 3; cp = b0 & 0x07; lo = b0 == 0xF0 ? 0x90 : 0x80; hi = b0 == 0xF4 ? 0x8F : 0xBF; }
+  else return {0xFFFD, 1};
+  std::size_t j = i + 1;
+  for (int k = 0; k < need; ++k, ++j) {
+    if (j >= s.size()) return {0xFFFD, static_cast<int>(j - i)};
+    const auto b = static_cast<unsigned char>(s[j]);
+    if (b < lo || b > hi) return {0xFFFD, static_cast<int>(j - i)};
+    lo = 0x80;
+    hi = 0xBF;
+    cp = (cp << 6) | (b & 0x3F);
   }
-  if (ok && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-  return ok ? Utf8Step{cp, len} : Utf8Step{0xFFFD, 1};
+  return {cp, static_cast<int>(j - i)};
 }
 
 std::u32string fromUtf8(std::string_view s) {
@@ -107,6 +114,21 @@ char32_t toUpper(char32_t c) {
   if (c >= 0x430 && c <= 0x44F) return c - 32;
   if (c >= 0x450 && c <= 0x45F) return c - 80;
   return c;
+}
+
+bool isTypeable(char32_t c) {
+  if (c < 0x20) return c == U'\n';
+  if (c < 0x7F) return true;
+  if (c <= 0x9F) return false;                                  // DEL and the C1 controls
+  if (c == 0xAD || c == 0x061C || c == 0x180E) return false;    // soft hyphen, invisible marks
+  if ((c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F)) return false;
+  if (c >= 0xD800 && c <= 0xDFFF) return false;
+  if (c >= 0xE000 && c <= 0xF8FF) return false;                 // private use
+  if (c >= 0xFDD0 && c <= 0xFDEF) return false;                 // non-characters
+  if (c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFD)) return false;
+  if ((c & 0xFFFE) == 0xFFFE) return false;
+  if (c >= 0xE0000) return false;                               // tags, variation selectors 17+, private planes
+  return c <= 0x10FFFF;
 }
 
 bool isUnicodeWhiteSpace(char32_t c) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each visual layout changes beyond the colours: surfaces, type, caret and decoration.
 #include <string_view>

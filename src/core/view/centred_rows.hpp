@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Places a row of pieces (button groups and the thin separators between them) in centred rows
 // that wrap when narrow. A separator is kept only between two pieces of one row: never at a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in icon set on a 24-unit grid, as outlines made of lines and elliptical arcs.
 #include <string_view>

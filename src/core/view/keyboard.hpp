@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The on-screen keyboard: its rows of keys and which keys light up for a character.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lines of character cells: a line break ends a line, and a line too wide breaks after its last
 // blank, or before the cell that overflows when it has none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the typing view shows, computed from the session: sizes, counter, carets and pace.
 #include <cstddef>

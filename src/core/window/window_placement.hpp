@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's size, position and maximised state: what is kept between runs, how a kept
 // placement is fitted to the screens that exist at the next start, and its stored form.

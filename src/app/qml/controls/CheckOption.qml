@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -48,7 +49,7 @@ Item {
         Text {
             id: label
             anchors.verticalCenter: parent.verticalCenter
-            font.family: Style.uiFont; font.pixelSize: 12
+            font.family: Style.uiFont; font.pixelSize: Style.fontSmall
             color: Style.dim
         }
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -35,13 +36,13 @@ Item {
             Text {
                 id: label
                 text: dropdown.currentOption ? dropdown.currentOption.label : ""
-                font.family: Style.uiFont; font.pixelSize: 13
+                font.family: Style.uiFont; font.pixelSize: Style.fontBody
                 color: Style.text
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: dropdown.currentOption && dropdown.currentOption.hint ? dropdown.currentOption.hint : ""
-                font.family: Style.uiFont; font.pixelSize: 10; font.letterSpacing: 1
+                font.family: Style.uiFont; font.pixelSize: Style.fontTiny; font.letterSpacing: 1
                 color: Style.primaryDim
             }
         }
@@ -120,7 +121,7 @@ Item {
                 Repeater {
                     model: dropdown.options
                     Rectangle {
-                        required property var modelData
+                        required property dropdownOption modelData
                         required property int index
                         readonly property bool current: modelData.value === dropdown.value
                         objectName: "option-" + modelData.value
@@ -136,14 +137,14 @@ Item {
                             anchors.left: parent.left; anchors.leftMargin: 10
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.label
-                            font.family: Style.uiFont; font.pixelSize: 13
+                            font.family: Style.uiFont; font.pixelSize: Style.fontBody
                             color: parent.current ? Style.primary : optionMouse.containsMouse ? Style.text : Style.dim
                         }
                         Text {
                             anchors.right: parent.right; anchors.rightMargin: 10
                             anchors.verticalCenter: parent.verticalCenter
-                            text: modelData.hint || ""
-                            font.family: Style.uiFont; font.pixelSize: 10; font.letterSpacing: 1
+                            text: modelData.hint
+                            font.family: Style.uiFont; font.pixelSize: Style.fontTiny; font.letterSpacing: 1
                             color: Style.primaryDim
                         }
                         MouseArea {

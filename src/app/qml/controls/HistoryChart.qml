@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -68,7 +69,7 @@ Item {
                 y: 6
                 text: plot.tipAt(pointer.index)
                 font.family: Style.monoFont
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSmall
                 color: Style.text
                 lineHeight: 1.2
             }

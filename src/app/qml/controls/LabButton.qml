@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -42,7 +43,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
             font.family: Style.uiFont
-            font.pixelSize: 13
+            font.pixelSize: Style.fontBody
             color: button.accent ? Style.bg : mouse.containsMouse && button.enabled ? Style.primary : Style.text
             Behavior on color { ColorAnimation { duration: Motion.speed } }
         }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -17,7 +18,7 @@ Grid {
         Rectangle {
             id: tile
             required property int index
-            readonly property var modelData: grid.tiles[index] || ({ value: "", label: "" })
+            readonly property labTile modelData: grid.tiles[index]
             objectName: "labMetric"
             width: grid.tileWidth
             height: column.implicitHeight + 36
@@ -44,14 +45,14 @@ Grid {
                     elide: Text.ElideRight
                     text: tile.modelData.value
                     font.family: Style.monoFont
-                    font.pixelSize: 33
+                    font.pixelSize: Style.fontHero
                     color: Style.primary
                 }
                 Text {
                     objectName: "labMetricLabel"
                     text: tile.modelData.label
                     font.family: Style.uiFont
-                    font.pixelSize: 12
+                    font.pixelSize: Style.fontSmall
                     font.letterSpacing: 12.5 * 0.05
                     color: Style.dim
                 }

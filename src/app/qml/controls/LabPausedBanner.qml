@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -22,7 +23,7 @@ Item {
             elide: Text.ElideRight
             text: "paused \u00b7 press any key or hit resume \u2014 the clock is stopped"
             font.family: Style.monoFont
-            font.pixelSize: 14
+            font.pixelSize: Style.fontMedium
             color: Style.primary
         }
     }

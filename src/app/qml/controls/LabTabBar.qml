@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -5,10 +6,11 @@ import Quillow
 // chosen tab, a hairline below and the corpus caption on the right.
 Item {
     id: bar
-    property string current: "type"
+    property int current: LabTab.Type
     property string corpus: ""
-    property var tabs: ["type", "metrics", "browse"]
-    signal chosen(string tab)
+    // Each tab with its label, which also names its item ("labTab-metrics").
+    readonly property var tabs: [[LabTab.Type, "type"], [LabTab.Metrics, "metrics"], [LabTab.Browse, "browse"]]
+    signal chosen(int tab)
 
     implicitHeight: row.implicitHeight + 9
 
@@ -29,24 +31,26 @@ Item {
                 model: bar.tabs
                 Item {
                     id: tab
-                    required property string modelData
-                    readonly property bool active: bar.current === modelData
-                    objectName: "labTab-" + modelData
+                    required property var modelData
+                    readonly property int value: modelData[0]
+                    readonly property string name: modelData[1]
+                    readonly property bool active: bar.current === value
+                    objectName: "labTab-" + name
                     implicitWidth: label.implicitWidth + 28
                     implicitHeight: label.implicitHeight + 12
                     width: implicitWidth
                     height: implicitHeight
                     Accessible.role: Accessible.PageTab
-                    Accessible.name: modelData
-                    Accessible.onPressAction: bar.chosen(modelData)
+                    Accessible.name: name
+                    Accessible.onPressAction: bar.chosen(value)
                     onActiveChanged: if (active) indicator.target = tab
                     Component.onCompleted: if (active) indicator.target = tab
                     Text {
                         id: label
                         anchors.centerIn: parent
-                        text: tab.modelData
+                        text: tab.name
                         font.family: Style.uiFont
-                        font.pixelSize: 13
+                        font.pixelSize: Style.fontBody
                         font.letterSpacing: 13 * 0.04
                         color: tab.active ? Style.bg : hover.containsMouse ? Style.text : Style.dim
                         Behavior on color { ColorAnimation { duration: Motion.speed } }
@@ -56,7 +60,7 @@ Item {
                         anchors.fill: parent
                         hoverEnabled: true
                         cursorShape: Style.pointingCursor
-                        onClicked: bar.chosen(tab.modelData)
+                        onClicked: bar.chosen(tab.value)
                     }
                 }
             }
@@ -72,7 +76,7 @@ Item {
         wrapMode: Text.NoWrap
         elide: Text.ElideLeft
         font.family: Style.monoFont
-        font.pixelSize: 13
+        font.pixelSize: Style.fontBody
         color: Style.dim
     }
 

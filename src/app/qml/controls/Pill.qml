@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -13,7 +14,7 @@ Item {
     property string icon: ""
     property bool iconAfter: false  // the icon after the label ("next lesson →")
     property int iconSize: 14
-    property int fontSize: 13
+    property int fontSize: Style.fontBody
     property int padX: 10
     property int padY: 4
     signal clicked()

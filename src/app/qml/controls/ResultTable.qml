@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -39,7 +40,7 @@ Column {
                 elide: Text.ElideRight
                 text: table.model.titles[index]
                 font.family: Style.uiFont
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSmall
                 color: Style.dim
             }
         }
@@ -102,7 +103,7 @@ Column {
                         model: table.columns
                         Text {
                             required property int index
-                            readonly property string look: table.model.looks[index]
+                            readonly property int look: table.model.looks[index]
                             width: table.width * table.model.widths[index]
                             height: rowItem.height
                             leftPadding: 12
@@ -111,10 +112,10 @@ Column {
                             horizontalAlignment: table.alignmentOf(index)
                             elide: Text.ElideRight
                             text: rowItem.cells[index]
-                            font.family: look === "dim" || look === "label" ? Style.uiFont : Style.monoFont
-                            font.pixelSize: 13
-                            color: look === "dim" ? Style.dim
-                                 : look === "figure" ? Style.primary
+                            font.family: look === ColumnLook.Dim || look === ColumnLook.Label ? Style.uiFont : Style.monoFont
+                            font.pixelSize: Style.fontBody
+                            color: look === ColumnLook.Dim ? Style.dim
+                                 : look === ColumnLook.Speed ? Style.primary
                                  : rowItem.invalid && !rowItem.marked && !table.fadeInvalid ? Style.faint : Style.text
                         }
                     }

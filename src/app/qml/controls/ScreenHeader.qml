@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -17,7 +18,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: header.title
         font.family: Style.uiFont
-        font.pixelSize: 22
+        font.pixelSize: Style.fontHeadline
         font.weight: Font.DemiBold
         font.italic: Style.italicHeadings
         color: Style.text

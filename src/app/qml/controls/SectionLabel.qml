@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -5,7 +6,7 @@ import Quillow
 Text {
     readonly property bool editorial: Style.italicHeadings
     font.family: Style.uiFont
-    font.pixelSize: editorial ? 15 : 12
+    font.pixelSize: editorial ? Style.fontLarge : Style.fontSmall
     font.italic: editorial
     font.capitalization: editorial ? Font.MixedCase : Font.AllUppercase
     font.letterSpacing: editorial ? 0 : 12 * 0.06

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -10,8 +11,8 @@ Rectangle {
     property string value: ""
     property string detail: ""
     property color edge: Style.border
-    property int labelSize: 13
-    property int valueSize: 26
+    property int labelSize: Style.fontBody
+    property int valueSize: Style.fontDisplayLarge
     property bool muted: false
     property int enterDelay: 0
     property int minWidth: 132

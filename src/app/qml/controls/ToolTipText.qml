@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -23,7 +24,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         font.family: Style.uiFont
-        font.pixelSize: 11
+        font.pixelSize: Style.fontCaption
         color: Style.text
     }
 }

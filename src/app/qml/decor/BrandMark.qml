@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -32,7 +33,7 @@ Item {
         x: lead.x + lead.width - brand.glowPad
         text: "ow"
         font.family: Style.uiFont
-        font.pixelSize: 22
+        font.pixelSize: Style.fontHeadline
         font.weight: Font.Bold
         font.italic: Style.italicHeadings
         font.letterSpacing: Style.italicHeadings ? 0 : -0.5

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -43,7 +44,7 @@ DialogFrame {
             text: dialog.isCode
                   ? "Indentation is preserved (tabs become 4 spaces); only trailing whitespace is trimmed. Press Tab to indent."
                   : "Paste prose. Extra spaces are collapsed and trailing whitespace trimmed; single line breaks are kept."
-            font.family: Style.uiFont; font.pixelSize: 12
+            font.family: Style.uiFont; font.pixelSize: Style.fontSmall
             color: Style.dim
         }
 
@@ -71,7 +72,7 @@ DialogFrame {
                     wrapMode: TextEdit.Wrap
                     selectByMouse: true
                     font.family: dialog.isCode ? Style.monoFont : Style.uiFont
-                    font.pixelSize: 14
+                    font.pixelSize: Style.fontMedium
                     tabStopDistance: fontMetrics.advanceWidth(" ") * 4
                     color: Style.text
                     selectionColor: Style.primary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -99,7 +100,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: dialog.heading
                 font.family: Style.uiFont
-                font.pixelSize: 18
+                font.pixelSize: Style.fontTitle
                 font.weight: Font.DemiBold
                 font.italic: Style.italicHeadings
                 color: Style.text

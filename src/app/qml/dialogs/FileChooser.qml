@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -194,7 +195,7 @@ DialogFrame {
                         elide: Text.ElideMiddle
                         text: entry.isFolder ? entry.name + "/" : entry.name
                         font.family: Style.uiFont
-                        font.pixelSize: 13
+                        font.pixelSize: Style.fontBody
                         color: entry.isFolder ? Style.text : Style.dim
                     }
                     MouseArea {
@@ -215,7 +216,7 @@ DialogFrame {
                     anchors.centerIn: parent
                     text: chooser.mode === "folder" ? "no folders in here" : "nothing of this type in here"
                     font.family: Style.uiFont
-                    font.pixelSize: 13
+                    font.pixelSize: Style.fontBody
                     color: Style.faint
                 }
             }
@@ -238,7 +239,7 @@ DialogFrame {
             width: parent.width
             wrapMode: Text.Wrap
             font.family: Style.uiFont
-            font.pixelSize: 12
+            font.pixelSize: Style.fontSmall
             color: Style.error
         }
 
@@ -303,7 +304,7 @@ DialogFrame {
             activeFocusOnTab: true
             selectByMouse: true
             font.family: Style.uiFont
-            font.pixelSize: 13
+            font.pixelSize: Style.fontBody
             color: Style.text
             selectionColor: Style.primaryTint
             selectedTextColor: Style.text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -10,7 +11,7 @@ Item {
     Text {
         id: labelText
         anchors.verticalCenter: parent.verticalCenter
-        font.family: Style.uiFont; font.pixelSize: 14
+        font.family: Style.uiFont; font.pixelSize: Style.fontMedium
         color: Style.dim
     }
     Item {

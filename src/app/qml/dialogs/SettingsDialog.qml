@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -55,7 +56,7 @@ DialogFrame {
                             model: Style.layouts
                             Rectangle {
                                 id: card
-                                required property var modelData
+                                required property layoutRow modelData
                                 required property int index
                                 readonly property bool current: Style.layoutId === modelData.id
                                 objectName: "layout-" + modelData.id
@@ -76,12 +77,12 @@ DialogFrame {
                                     anchors.left: parent.left; anchors.right: parent.right
                                     anchors.leftMargin: 14; anchors.rightMargin: 14
                                     anchors.verticalCenter: parent.verticalCenter
-                                    Text { text: card.modelData.name; font.family: Style.uiFont; font.pixelSize: 15; font.weight: Font.DemiBold; color: Style.text }
+                                    Text { text: card.modelData.name; font.family: Style.uiFont; font.pixelSize: Style.fontLarge; font.weight: Font.DemiBold; color: Style.text }
                                     Text {
                                         objectName: "layoutBlurb-" + card.modelData.id
                                         width: parent.width
                                         text: card.modelData.blurb; wrapMode: Text.WordWrap
-                                        font.family: Style.uiFont; font.pixelSize: 12; color: Style.dim
+                                        font.family: Style.uiFont; font.pixelSize: Style.fontSmall; color: Style.dim
                                         // 1.4 times the text size (a proportional height would
                                         // multiply the font's own line spacing).
                                         lineHeightMode: Text.FixedHeight; lineHeight: 12 * 1.4
@@ -117,7 +118,7 @@ DialogFrame {
                             model: Style.themes
                             Rectangle {
                                 id: themeCard
-                                required property var modelData
+                                required property themeRow modelData
                                 required property int index
                                 readonly property bool current: Style.themeId === modelData.id
                                 readonly property var tokens: Style.tokensOf(modelData.id)
@@ -142,7 +143,7 @@ DialogFrame {
                                     Text {
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: themeCard.modelData.name
-                                        font.family: Style.uiFont; font.pixelSize: 13; color: Style.text
+                                        font.family: Style.uiFont; font.pixelSize: Style.fontBody; color: Style.text
                                     }
                                 }
                                 ToolTipText { text: themeCard.modelData.name; shown: themeMouse.containsMouse }

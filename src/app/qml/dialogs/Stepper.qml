@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -26,7 +27,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
         text: stepper.offAtZero && stepper.value === 0 ? "off" : stepper.value
-        font.family: Style.monoFont; font.pixelSize: 14
+        font.family: Style.monoFont; font.pixelSize: Style.fontMedium
         color: Style.primary
     }
     Rectangle {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -64,7 +65,7 @@ Item {
                 maxWidth: column.width
                 width: implicitWidth
                 height: visible ? implicitHeight : 0
-                visible: Store.screenKey === "typing"
+                visible: Store.shownScreen === ScreenId.Typing
                 onOpenCustomText: frame.customOpen = true
             }
 

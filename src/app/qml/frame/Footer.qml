@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -11,14 +12,14 @@ Item {
         id: best
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        Text { text: "best "; font.family: Style.uiFont; font.pixelSize: 12; color: Style.dim }
+        Text { text: "best "; font.family: Style.uiFont; font.pixelSize: Style.fontSmall; color: Style.dim }
         Text {
             objectName: "bestFigure"
             text: Store.personalBest > 0 ? Store.personalBest : "\u2014"
-            font.family: Style.monoFont; font.pixelSize: 12; font.bold: true
+            font.family: Style.monoFont; font.pixelSize: Style.fontSmall; font.bold: true
             color: Style.primary
         }
-        Text { text: " wpm"; font.family: Style.uiFont; font.pixelSize: 12; color: Style.dim }
+        Text { text: " wpm"; font.family: Style.uiFont; font.pixelSize: Style.fontSmall; color: Style.dim }
     }
 
     Row {
@@ -30,7 +31,7 @@ Item {
             objectName: "appearanceNames"
             anchors.verticalCenter: parent.verticalCenter
             text: Style.layoutName + " \u00b7 " + Style.themeName
-            font.family: Style.uiFont; font.pixelSize: 12
+            font.family: Style.uiFont; font.pixelSize: Style.fontSmall
             color: Style.faint
         }
         Pill {

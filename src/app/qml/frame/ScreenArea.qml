@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -6,21 +7,21 @@ Item {
     id: area
     clip: true
 
-    readonly property string screenKey: Store.screenKey
+    readonly property int current: Store.shownScreen
     // The screen on show: set once here, then only by the transition, after the old screen has
     // left (a binding would swap the screens at once, inside the key press that changed them).
-    property string shownKey
+    property int shown: ScreenId.Typing
     property url shownView
     // A screen shown again is built afresh (its view reads its data when created).
     function showCurrent(): void {
-        shownKey = screenKey
+        shown = current
         shownView = ""
         shownView = Store.screenView
     }
     Component.onCompleted: showCurrent()
 
     // Also when the screen on show is chosen again while it is leaving.
-    onScreenKeyChanged: if (screenKey !== shownKey || transition.running) transition.restart()
+    onCurrentChanged: if (current !== shown || transition.running) transition.restart()
 
     SequentialAnimation {
         id: transition
@@ -50,10 +51,10 @@ Item {
             id: content
             property real shift: 0
             width: scroller.width - 10  // room for a scroll bar
-            readonly property Item screen: area.shownKey === "typing" ? typingLoader.item : viewLoader.item
+            readonly property ScreenView screen: (area.shown === ScreenId.Typing ? typingLoader.item : viewLoader.item) as ScreenView
             height: screen ? screen.implicitHeight : 0
             // Centred, unless the view starts at the top (`fromTop`: screens with a header).
-            readonly property bool fromTop: screen !== null && screen.fromTop === true
+            readonly property bool fromTop: screen !== null && screen.fromTop
             y: (fromTop ? 0 : Math.max(0, (scroller.height - height) / 2)) + shift
 
             // The typing screen is part of the first window; every other screen's view is named
@@ -61,21 +62,21 @@ Item {
             Loader {
                 id: typingLoader
                 width: parent.width
-                active: area.shownKey === "typing"
+                active: area.shown === ScreenId.Typing
                 sourceComponent: TypingScreen {}
             }
             Loader {
                 id: viewLoader
                 width: parent.width
-                active: area.shownKey !== "typing"
+                active: area.shown !== ScreenId.Typing
                 source: active ? area.shownView : ""
             }
-            // A view that scrolls a list of its own is told how high the area is.
+            // Every view is told how high the area is (a view that scrolls a list of its own fills it).
             Binding {
-                target: viewLoader.item
+                target: content.screen
                 property: "areaHeight"
                 value: scroller.height
-                when: viewLoader.item !== null && viewLoader.item.hasOwnProperty("areaHeight")
+                when: content.screen !== null
             }
         }
     }

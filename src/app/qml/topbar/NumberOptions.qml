@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -60,7 +61,7 @@ Item {
                     horizontalAlignment: TextInput.AlignHCenter
                     verticalAlignment: TextInput.AlignVCenter
                     font.family: Style.monoFont
-                    font.pixelSize: 13
+                    font.pixelSize: Style.fontBody
                     color: Style.primary
                     selectionColor: Style.primary
                     selectedTextColor: Style.bg

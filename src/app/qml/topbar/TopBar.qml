@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -87,7 +88,7 @@ Item {
                     model: Settings.topBarModes
                     TopBarButton {
                         id: modeButton
-                        required property var modelData
+                        required property topBarMode modelData
                         objectName: "mode-" + modelData.id
                         text: modelData.label
                         active: Settings.mode === modelData.mode

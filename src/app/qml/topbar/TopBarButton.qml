@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -29,7 +30,7 @@ Item {
             sourceComponent: Text {
                 text: button.symbol
                 font.family: Style.uiFont
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSmall
                 opacity: 0.85
                 color: label.color
             }
@@ -38,7 +39,7 @@ Item {
             id: label
             anchors.verticalCenter: parent.verticalCenter
             font.family: Style.uiFont
-            font.pixelSize: 13
+            font.pixelSize: Style.fontBody
             color: button.active ? Style.primary : mouse.containsMouse ? Style.text : Style.dim
             Behavior on color { ColorAnimation { duration: Motion.speed } }
         }

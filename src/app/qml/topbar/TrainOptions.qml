@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -12,7 +13,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: "drilling " + (Store.drillKeys !== "" ? Store.drillKeys : "weak keys")
         font.family: Style.uiFont
-        font.pixelSize: 10
+        font.pixelSize: Style.fontTiny
         font.letterSpacing: 1
         color: Style.primaryDim
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -42,7 +43,7 @@ Item {
             anchors.verticalCenterOffset: key.percent !== "" ? -3 : 0
             text: key.label
             font.family: Style.monoFont
-            font.pixelSize: 15
+            font.pixelSize: Style.fontLarge
             color: Style.text
         }
         Text {
@@ -51,7 +52,7 @@ Item {
             anchors.bottomMargin: 2
             text: key.percent
             font.family: Style.monoFont
-            font.pixelSize: 9
+            font.pixelSize: Style.fontMicro
             color: Style.text
             opacity: 0.75
         }

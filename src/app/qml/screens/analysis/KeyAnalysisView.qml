@@ -1,13 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
 // The per-key statistics: the accuracy heatmap (keys picked there make the drill set), the
 // weakest keys, tips, the speed of the last tests, and the drill's start.
-Column {
+ScreenView {
     id: view
     objectName: "analysisView"
-    readonly property bool fromTop: true
-    readonly property bool wide: width > 820
+    fromTop: true
+    // Compared with its own width, not the window's.
+    readonly property bool wide: width > Style.singleColumnWindow
     spacing: 26
 
     KeyAnalysis { id: analysis; objectName: "keyAnalysis" }
@@ -63,7 +65,7 @@ Column {
                 wrapMode: Text.Wrap
                 text: "Type a few tests and your problem keys will surface here."
                 font.family: Style.uiFont
-                font.pixelSize: 14
+                font.pixelSize: Style.fontMedium
                 color: Style.dim
             }
             Repeater {
@@ -119,7 +121,7 @@ Column {
             wrapMode: Text.Wrap
             text: "Letter pairs typed cleanly at least 10 times in your recent tests will show here, slowest first."
             font.family: Style.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Style.fontMedium
             color: Style.dim
         }
         Flow {
@@ -129,7 +131,7 @@ Column {
             Repeater {
                 model: analysis.slowPairs
                 Row {
-                    required property var modelData
+                    required property slowPairRow modelData
                     objectName: "slowPair-" + modelData.pair
                     spacing: 6
                     KeyCap { text: modelData.pair; anchors.verticalCenter: parent.verticalCenter }
@@ -137,7 +139,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.ms + "ms"
                         font.family: Style.monoFont
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSmall
                         color: Style.dim
                     }
                 }
@@ -166,7 +168,7 @@ Column {
             visible: analysis.testCount <= 1
             text: "Complete a few tests to see your progress curve."
             font.family: Style.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Style.fontMedium
             color: Style.dim
         }
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -12,7 +13,7 @@ Item {
         id: arrow
         text: "\u2192"
         font.family: Style.uiFont
-        font.pixelSize: 14
+        font.pixelSize: Style.fontMedium
         color: Style.primary
     }
     readonly property bool plain: parts.length === 1
@@ -24,7 +25,7 @@ Item {
         wrapMode: Text.Wrap
         text: line.plain ? line.parts[0] : ""
         font.family: Style.uiFont
-        font.pixelSize: 14
+        font.pixelSize: Style.fontMedium
         color: Style.text
         lineHeight: 1.2
     }
@@ -45,7 +46,7 @@ Item {
                     Text {
                         text: modelData
                         font.family: Style.uiFont
-                        font.pixelSize: 14
+                        font.pixelSize: Style.fontMedium
                         color: Style.text
                         lineHeight: 1.2
                     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -23,7 +24,7 @@ Item {
         height: 26
         text: row.label
         font.family: Style.monoFont
-        font.pixelSize: 15
+        font.pixelSize: Style.fontLarge
         color: Style.primary
     }
     Rectangle {
@@ -51,7 +52,7 @@ Item {
         horizontalAlignment: Text.AlignRight
         text: row.percent + "%  " + row.latency
         font.family: Style.monoFont
-        font.pixelSize: 12
+        font.pixelSize: Style.fontSmall
         color: Style.dim
     }
     Text {
@@ -61,7 +62,7 @@ Item {
         y: 24
         text: "typed instead: " + row.instead
         font.family: Style.monoFont
-        font.pixelSize: 11
+        font.pixelSize: Style.fontCaption
         color: Style.dim
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -8,20 +9,20 @@ Column {
     property BibleLab lab
     // The book whose chapters are shown; forgotten when the tab closes.
     property string selected: ""
-    readonly property var book: selected !== "" ? lab.book(selected) : ({})
+    readonly property bibleBookChapters book: lab.book(selected)
     spacing: 16
 
     Repeater {
         model: tab.selected === "" ? tab.lab.sections : []
         Column {
             id: section
-            required property var modelData
+            required property bibleSectionRow modelData
             width: tab.width
             spacing: 10
             Text {
                 text: section.modelData.title.toUpperCase()
                 font.family: Style.uiFont
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSmall
                 font.letterSpacing: 12 * 0.08
                 color: Style.primary
             }
@@ -35,7 +36,7 @@ Column {
                     model: section.modelData.books
                     Rectangle {
                         id: tile
-                        required property var modelData
+                        required property bibleBookRow modelData
                         required property int index
                         readonly property bool current: modelData.id === tab.lab.currentBook
                         objectName: "bookTile-" + modelData.id
@@ -69,14 +70,14 @@ Column {
                             Text {
                                 text: tile.modelData.name
                                 font.family: Style.uiFont
-                                font.pixelSize: 15
+                                font.pixelSize: Style.fontLarge
                                 font.weight: Font.DemiBold
                                 color: Style.text
                             }
                             Text {
                                 text: tile.modelData.chapters
                                 font.family: Style.monoFont
-                                font.pixelSize: 12
+                                font.pixelSize: Style.fontSmall
                                 color: Style.dim
                             }
                         }
@@ -106,17 +107,17 @@ Column {
         Text {
             objectName: "bibleBookName"
             anchors.verticalCenter: parent.verticalCenter
-            text: tab.book.name || ""
+            text: tab.book.name
             font.family: Style.uiFont
-            font.pixelSize: 18
+            font.pixelSize: Style.fontTitle
             font.weight: Font.DemiBold
             color: Style.text
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: tab.book.count || ""
+            text: tab.book.count
             font.family: Style.monoFont
-            font.pixelSize: 12
+            font.pixelSize: Style.fontSmall
             color: Style.dim
         }
     }
@@ -133,7 +134,7 @@ Column {
             model: tab.selected !== "" ? tab.book.chapters : []
             Rectangle {
                 id: chip
-                required property var modelData
+                required property bibleChapterRow modelData
                 required property int index
                 readonly property bool current: tab.selected === tab.lab.currentBook && modelData.c === tab.lab.chapter
                 objectName: "chapterChip-" + modelData.c
@@ -156,14 +157,14 @@ Column {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: chip.modelData.c
                         font.family: Style.monoFont
-                        font.pixelSize: 17
+                        font.pixelSize: Style.fontSubtitle
                         color: chip.current ? Style.bg : Style.text
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: chip.modelData.words
                         font.family: Style.monoFont
-                        font.pixelSize: 10
+                        font.pixelSize: Style.fontTiny
                         color: chip.current ? Style.bg : Style.dim
                         opacity: chip.current ? 0.8 : 1
                     }

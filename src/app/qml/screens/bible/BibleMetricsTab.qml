@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -19,7 +20,7 @@ Column {
             id: head
             spacing: 10
             anchors.verticalCenter: parent.verticalCenter
-            LabStatusChip { status: tab.figures.status; anchors.verticalCenter: parent.verticalCenter }
+            LabStatusChip { status: tab.figures.status; word: tab.figures.statusWord; anchors.verticalCenter: parent.verticalCenter }
             Text {
                 objectName: "bibleMetricsChapter"
                 anchors.verticalCenter: parent.verticalCenter
@@ -28,7 +29,7 @@ Column {
                       ? "<b>" + tab.lab.bookName + " " + tab.lab.chapter + "</b>" + tab.lab.metricsLine
                       : "open a chapter to see its metrics"
                 font.family: Style.uiFont
-                font.pixelSize: 14
+                font.pixelSize: Style.fontMedium
                 color: Style.text
             }
         }
@@ -44,7 +45,7 @@ Column {
                   + tab.history.bestWpm + "</font> \u00b7 <font color='" + hl + "'>" + tab.history.avgAccuracy
                   + "</font>% acc \u00b7 <font color='" + hl + "'>" + tab.history.totalRuns + "</font> runs"
             font.family: Style.monoFont
-            font.pixelSize: 14
+            font.pixelSize: Style.fontMedium
             color: Style.dim
         }
     }
@@ -56,42 +57,11 @@ Column {
         tiles: tab.figures.tiles
     }
 
-    Text {
-        objectName: "bibleHistoryEmpty"
-        visible: !tab.history.loading && tab.history.count === 0
+    LabHistoryPanel {
         width: tab.width
-        horizontalAlignment: Text.AlignHCenter
-        topPadding: 10
-        text: "finish a chapter to record it here \u2014 past runs build this history."
-        font.family: Style.uiFont
-        font.pixelSize: 13
-        color: Style.dim
-    }
-
-    Column {
-        objectName: "bibleHistoryRuns"
-        visible: tab.history.count > 0
-        width: tab.width
-        spacing: 12
-        Text {
-            objectName: "bibleHistoryTitle"
-            text: tab.history.title
-            font.family: Style.uiFont
-            font.pixelSize: 14
-            font.weight: Font.DemiBold
-            color: Style.text
-        }
-        HistoryChart {
-            visible: tab.history.count > 1
-            width: parent.width
-            series: tab.history.chart
-        }
-        ResultTable {
-            objectName: "bibleHistoryTable"
-            width: parent.width
-            model: tab.history.table
-            fadeInvalid: true
-            maxHeight: 320
-        }
+        history: tab.history
+        name: "bibleHistory"
+        title: tab.history.title
+        emptyText: "finish a chapter to record it here \u2014 past runs build this history."
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -23,14 +24,14 @@ Rectangle {
             objectName: "rollValue"
             text: tile.value
             font.family: Style.monoFont
-            font.pixelSize: 24
+            font.pixelSize: Style.fontDisplay
             color: Style.primary
         }
         Text {
             objectName: "rollLabel"
             text: tile.label
             font.family: Style.uiFont
-            font.pixelSize: 12
+            font.pixelSize: Style.fontSmall
             color: Style.dim
         }
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -11,34 +12,16 @@ LabSessionArea {
     property LabRun figures
     property BibleHistory history
 
-    Column {
+    LabEmptyState {
         objectName: "bibleNoChapter"
         visible: !tab.lab.hasChapter
         width: tab.width
-        spacing: 10
         topPadding: 40
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "No chapter open"
-            font.family: Style.uiFont
-            font.pixelSize: 20
-            font.weight: Font.DemiBold
-            color: Style.text
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Choose a book and chapter to start typing the scriptures."
-            font.family: Style.uiFont
-            font.pixelSize: 14
-            color: Style.dim
-        }
-        LabButton {
-            objectName: "browseBooks"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "browse books"
-            accent: true
-            onClicked: tab.lab.setTab("browse")
-        }
+        title: "No chapter open"
+        line: "Choose a book and chapter to start typing the scriptures."
+        action: "browse books"
+        actionName: "browseBooks"
+        onActionClicked: tab.lab.setTab(LabTab.Browse)
     }
 
     Column {
@@ -60,7 +43,7 @@ LabSessionArea {
                     anchors.verticalCenter: parent.verticalCenter
                     text: tab.lab.caption
                     font.family: Style.uiFont
-                    font.pixelSize: 17
+                    font.pixelSize: Style.fontSubtitle
                     font.weight: Font.DemiBold
                     color: Style.text
                 }
@@ -68,7 +51,7 @@ LabSessionArea {
                     anchors.verticalCenter: parent.verticalCenter
                     text: tab.lab.chapterLine
                     font.family: Style.monoFont
-                    font.pixelSize: 12
+                    font.pixelSize: Style.fontSmall
                     color: Style.dim
                 }
                 Rectangle {
@@ -82,7 +65,7 @@ LabSessionArea {
                         anchors.centerIn: parent
                         text: "bible"
                         font.family: Style.monoFont
-                        font.pixelSize: 11
+                        font.pixelSize: Style.fontCaption
                         color: Style.primary
                     }
                 }
@@ -105,7 +88,7 @@ LabSessionArea {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "ch " + tab.lab.chapter
                     font.family: Style.monoFont
-                    font.pixelSize: 13
+                    font.pixelSize: Style.fontBody
                     color: Style.text
                 }
                 BibleChapNav {
@@ -122,17 +105,13 @@ LabSessionArea {
                     leftPadding: 4
                     text: tab.figures.progress + "%"
                     font.family: Style.monoFont
-                    font.pixelSize: 13
+                    font.pixelSize: Style.fontBody
                     color: Style.primary
                 }
-                LabButton {
+                LabPauseButton {
                     objectName: "biblePauseResume"
                     anchors.verticalCenter: parent.verticalCenter
-                    readonly property bool paused: Store.status === SessionStatus.Paused
-                    visible: Store.status === SessionStatus.Running || paused
-                    text: paused ? "resume" : "pause"
-                    icon: paused ? "play" : "pause"
-                    onClicked: paused ? tab.figures.resume() : tab.figures.pause()
+                    figures: tab.figures
                 }
             }
         }
@@ -162,27 +141,11 @@ LabSessionArea {
             width: parent.width
         }
 
-        Row {
+        KeyHintRow {
             objectName: "bibleHint"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 6
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: "auto-pauses after 3s idle \u00b7 progress is kept when you leave \u00b7"
-                font.family: Style.uiFont
-                font.pixelSize: 12
-                color: Style.dim
-            }
-            KeyCap { text: "ctrl"; anchors.verticalCenter: parent.verticalCenter }
-            Text { text: "+"; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 12; color: Style.dim }
-            KeyCap { text: "enter"; anchors.verticalCenter: parent.verticalCenter }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: " restart chapter"
-                font.family: Style.uiFont
-                font.pixelSize: 12
-                color: Style.dim
-            }
+            parts: ["auto-pauses after 3s idle \u00b7 progress is kept when you leave \u00b7", "[ctrl]", "+", "[enter]", " restart chapter"]
         }
     }
 }

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
 // Every stored test, newest first: summary tiles, the speed chart of the newest 100 and the
 // table; "export…" and "import…" take everything out and in; "clear history" erases it all after
 // a confirmation.
-Column {
+ScreenView {
     id: view
     objectName: "historyView"
     spacing: 20
-    readonly property bool fromTop: true
+    fromTop: true
     // The desktop's own dialogs where it draws them, else the in-app chooser.
     readonly property bool desktopDialogs: chooser.desktopDialogs
     readonly property var exportTypes: [{ label: "JSON: everything", ending: ".json" },
@@ -32,7 +33,7 @@ Column {
             enabled: !transfer.busy
             anchors.verticalCenter: parent.verticalCenter
             text: "export\u2026"
-            fontSize: 12
+            fontSize: Style.fontSmall
             onClicked: {
                 if (!view.desktopDialogs) {
                     chooser.mode = "save"
@@ -52,7 +53,7 @@ Column {
             enabled: !transfer.busy
             anchors.verticalCenter: parent.verticalCenter
             text: "import\u2026"
-            fontSize: 12
+            fontSize: Style.fontSmall
             onClicked: {
                 if (!view.desktopDialogs) {
                     chooser.mode = "open"
@@ -71,7 +72,7 @@ Column {
             visible: overview.count > 0
             anchors.verticalCenter: parent.verticalCenter
             text: "clear history"
-            fontSize: 12
+            fontSize: Style.fontSmall
             onClicked: {
                 confirmClear.active = true
                 confirmClear.item.open()
@@ -91,30 +92,53 @@ Column {
             wrapMode: Text.Wrap
             text: transfer.message
             font.family: Style.uiFont
-            font.pixelSize: 13
+            font.pixelSize: Style.fontBody
             color: transfer.failed ? Style.error : Style.dim
         }
-        // An indeterminate bar, moving only while the work runs.
-        Rectangle {
+        // How much of the file an import has read; an export's bar moves without a measure.
+        Row {
             visible: transfer.busy
             width: parent.width
-            height: 2
-            radius: 1
-            color: Style.faint
-            clip: true
+            spacing: 12
             Rectangle {
-                id: runner
-                width: parent.width / 4
-                height: parent.height
+                objectName: "transferBar"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - (cancelImport.visible ? cancelImport.width + parent.spacing : 0)
+                height: 2
                 radius: 1
-                color: Style.primary
-                NumberAnimation on x {
-                    running: transfer.busy
-                    loops: Animation.Infinite
-                    from: -runner.width
-                    to: runner.parent.width
-                    duration: 1200
+                color: Style.faint
+                clip: true
+                Rectangle {
+                    objectName: "transferFill"
+                    visible: transfer.progress >= 0
+                    width: parent.width * Math.max(0, transfer.progress)
+                    height: parent.height
+                    radius: 1
+                    color: Style.primary
                 }
+                Rectangle {
+                    id: runner
+                    visible: transfer.progress < 0
+                    width: parent.width / 4
+                    height: parent.height
+                    radius: 1
+                    color: Style.primary
+                    NumberAnimation on x {
+                        running: transfer.busy && transfer.progress < 0
+                        loops: Animation.Infinite
+                        from: -runner.width
+                        to: runner.parent.width
+                        duration: 1200
+                    }
+                }
+            }
+            Pill {
+                id: cancelImport
+                objectName: "cancelImport"
+                visible: transfer.cancellable
+                text: "cancel"
+                fontSize: Style.fontSmall
+                onClicked: transfer.cancelImport()
             }
         }
     }
@@ -129,7 +153,7 @@ Column {
         wrapMode: Text.Wrap
         text: "No tests recorded yet \u2014 complete a test and it'll be saved here, persisted across restarts."
         font.family: Style.uiFont
-        font.pixelSize: 14
+        font.pixelSize: Style.fontMedium
         color: Style.dim
     }
 
@@ -143,7 +167,7 @@ Column {
             model: overview.hasSummary ? 5 : 0
             StatTile {
                 required property int index
-                valueSize: 24
+                valueSize: Style.fontDisplay
                 enterDelay: 50 * index
                 label: ["tests", "avg wpm", "best wpm", "avg acc", "time typing"][index]
                 value: [overview.tests, overview.avgWpm, overview.bestWpm, overview.avgAccuracy + "%",

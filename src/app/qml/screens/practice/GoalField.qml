@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -24,7 +25,7 @@ Rectangle {
         horizontalAlignment: TextInput.AlignHCenter
         verticalAlignment: TextInput.AlignVCenter
         font.family: Style.monoFont
-        font.pixelSize: 13
+        font.pixelSize: Style.fontBody
         color: Style.text
         selectionColor: Style.primary
         selectedTextColor: Style.bg

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -67,7 +68,7 @@ Item {
                         anchors.centerIn: parent
                         text: button.number
                         font.family: Style.monoFont
-                        font.pixelSize: 11
+                        font.pixelSize: Style.fontCaption
                         color: button.done ? Style.bg : Style.dim
                     }
                 }
@@ -77,7 +78,7 @@ Item {
                     text: button.title
                     elide: Text.ElideRight
                     font.family: Style.uiFont
-                    font.pixelSize: 13
+                    font.pixelSize: Style.fontBody
                     color: button.current ? Style.text : Style.dim
                 }
                 Text {
@@ -85,7 +86,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: button.best
                     font.family: Style.monoFont
-                    font.pixelSize: 11
+                    font.pixelSize: Style.fontCaption
                     color: Style.primary
                 }
                 Icon {

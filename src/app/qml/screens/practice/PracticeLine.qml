@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -35,7 +36,7 @@ Item {
                                : line.plain(line.text) + "  <font color=\"" + Style.primary + "\">"
                                  + line.plain(line.best) + "</font>"
         font.family: line.kind === PracticeOverview.HintLine ? Style.uiFont : Style.monoFont
-        font.pixelSize: line.kind === PracticeOverview.HintLine ? 12 : 13
+        font.pixelSize: line.kind === PracticeOverview.HintLine ? Style.fontSmall : Style.fontBody
         color: line.kind === PracticeOverview.HintLine ? Style.faint
              : line.kind === PracticeOverview.PausedLine ? Style.primary
              : line.passed ? Style.text : Style.dim

@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
 // The practice course: goals, the lesson rail, the current lesson's bar, the live figures and
 // the line under them, the typing area over the on-screen keyboard, the run's buttons, the
 // problem keys with their drill and the speed of the last practice runs.
-Column {
+ScreenView {
     id: view
     objectName: "practiceView"
-    readonly property bool fromTop: true
-    readonly property bool wide: (view.Window.width > 0 ? view.Window.width : 1180) > 820
+    fromTop: true
+    readonly property bool wide: view.windowWidth > Style.singleColumnWindow
     spacing: 20
 
     PracticeOverview { id: overview; objectName: "practiceOverview" }
@@ -21,14 +22,14 @@ Column {
             objectName: "practiceGoals"
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
-            Text { text: "goal"; font.family: Style.uiFont; font.pixelSize: 12; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "goal"; font.family: Style.uiFont; font.pixelSize: Style.fontSmall; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
             GoalField {
                 objectName: "wpmGoal"
                 anchors.verticalCenter: parent.verticalCenter
                 value: overview.wpmGoal
                 onEdited: text => overview.setWpmGoal(text)
             }
-            Text { text: "wpm"; font.family: Style.uiFont; font.pixelSize: 12; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "wpm"; font.family: Style.uiFont; font.pixelSize: Style.fontSmall; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
             Item { width: 6; height: 1 }
             GoalField {
                 objectName: "accGoal"
@@ -36,7 +37,7 @@ Column {
                 value: overview.accGoal
                 onEdited: text => overview.setAccGoal(text)
             }
-            Text { text: "% acc"; font.family: Style.uiFont; font.pixelSize: 12; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "% acc"; font.family: Style.uiFont; font.pixelSize: Style.fontSmall; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
         }
     }
 
@@ -79,7 +80,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         text: overview.lessonTitle
                         font.family: Style.uiFont
-                        font.pixelSize: 15
+                        font.pixelSize: Style.fontLarge
                         font.weight: Font.DemiBold
                         color: Style.text
                     }
@@ -88,7 +89,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         text: overview.lessonKeys
                         font.family: Style.monoFont
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSmall
                         font.letterSpacing: 12 * 0.12
                         font.capitalization: Font.AllUppercase
                         color: Style.primary
@@ -100,13 +101,15 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
                     Repeater {
-                        model: [["characters", "keys"], ["words", "words"]]
+                        // Each kind with its label and its item's name.
+                        model: [[PracticeOverview.Keys, "characters", "keys"], [PracticeOverview.Words, "words", "words"]]
                         Pill {
                             required property var modelData
-                            objectName: "kind-" + modelData[1]
-                            text: modelData[0]
-                            fontSize: 12
-                            filled: overview.kind === modelData[1]
+                            readonly property int kind: modelData[0]
+                            objectName: "kind-" + modelData[2]
+                            text: modelData[1]
+                            fontSize: Style.fontSmall
+                            filled: overview.kind === kind
                             Rectangle {
                                 z: -1
                                 anchors.fill: parent
@@ -114,7 +117,7 @@ Column {
                                 visible: !parent.filled
                                 color: Style.bgInput
                             }
-                            onClicked: overview.setKind(modelData[1])
+                            onClicked: overview.setKind(kind)
                         }
                     }
                 }
@@ -132,8 +135,8 @@ Column {
                 StatTile {
                     objectName: "figureWpm"
                     minWidth: 90
-                    valueSize: 24
-                    labelSize: 11
+                    valueSize: Style.fontDisplay
+                    labelSize: Style.fontCaption
                     label: "wpm"
                     value: overview.wpm
                     detail: " / " + overview.wpmGoal
@@ -142,8 +145,8 @@ Column {
                 StatTile {
                     objectName: "figureAccuracy"
                     minWidth: 90
-                    valueSize: 24
-                    labelSize: 11
+                    valueSize: Style.fontDisplay
+                    labelSize: Style.fontCaption
                     enterDelay: 40
                     label: "accuracy"
                     value: overview.accuracy + "%"
@@ -153,8 +156,8 @@ Column {
                 StatTile {
                     objectName: "figureProgress"
                     minWidth: 90
-                    valueSize: 24
-                    labelSize: 11
+                    valueSize: Style.fontDisplay
+                    labelSize: Style.fontCaption
                     enterDelay: 80
                     label: "progress"
                     value: overview.progress + "%"
@@ -163,8 +166,8 @@ Column {
                     objectName: "figureBest"
                     visible: overview.hasBest
                     minWidth: 90
-                    valueSize: 24
-                    labelSize: 11
+                    valueSize: Style.fontDisplay
+                    labelSize: Style.fontCaption
                     enterDelay: 120
                     label: "your best"
                     value: overview.bestWpm

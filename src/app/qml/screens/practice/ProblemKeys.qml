@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -18,7 +19,7 @@ Column {
         wrapMode: Text.Wrap
         text: "Type a few lessons and your weakest keys will appear here with a targeted drill."
         font.family: Style.uiFont
-        font.pixelSize: 13
+        font.pixelSize: Style.fontBody
         color: Style.dim
     }
 
@@ -47,14 +48,14 @@ Column {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: tile.label
                         font.family: Style.monoFont
-                        font.pixelSize: 17
+                        font.pixelSize: Style.fontSubtitle
                         color: Style.error
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: tile.percent + "%"
                         font.family: Style.uiFont
-                        font.pixelSize: 11
+                        font.pixelSize: Style.fontCaption
                         color: Style.dim
                     }
                 }
@@ -66,7 +67,7 @@ Column {
             objectName: "drillProblemKeys"
             icon: "target"
             text: " drill these keys"
-            fontSize: 12
+            fontSize: Style.fontSmall
             onClicked: keys.drill()
         }
     }

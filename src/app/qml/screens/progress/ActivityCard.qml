@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -42,7 +43,7 @@ Item {
                     rightPadding: 2
                     text: "less"
                     font.family: Style.uiFont
-                    font.pixelSize: 11
+                    font.pixelSize: Style.fontCaption
                     color: Style.dim
                 }
                 Repeater {
@@ -61,7 +62,7 @@ Item {
                     leftPadding: 2
                     text: "more"
                     font.family: Style.uiFont
-                    font.pixelSize: 11
+                    font.pixelSize: Style.fontCaption
                     color: Style.dim
                 }
             }
@@ -82,7 +83,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     text: modelData
                     font.family: Style.uiFont
-                    font.pixelSize: 10
+                    font.pixelSize: Style.fontTiny
                     color: Style.dim
                 }
             }
@@ -112,11 +113,11 @@ Item {
                     Repeater {
                         model: card.overview.monthLabels
                         Text {
-                            required property var modelData
+                            required property monthLabelRow modelData
                             x: grid.inset + modelData.column * grid.step
                             text: modelData.text
                             font.family: Style.uiFont
-                            font.pixelSize: 11
+                            font.pixelSize: Style.fontCaption
                             color: Style.dim
                         }
                     }

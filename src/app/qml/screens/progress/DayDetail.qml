@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -27,7 +28,7 @@ Item {
             wrapMode: Text.Wrap
             text: card.overview.selectedDate
             font.family: Style.uiFont
-            font.pixelSize: 16
+            font.pixelSize: Style.fontLead
             font.weight: Font.DemiBold
             color: Style.text
             Accessible.role: Accessible.Heading
@@ -43,7 +44,7 @@ Item {
                 model: card.overview.selectedHasRows ? 7 : 0
                 StatTile {
                     required property int index
-                    valueSize: 22
+                    valueSize: Style.fontHeadline
                     enterDelay: 40 * index
                     label: ["exercises", "time", "best wpm", "avg wpm", "best acc", "avg acc", "consistency"][index]
                     value: [card.overview.dayCount, card.overview.dayTime, card.overview.dayBestWpm,
@@ -65,7 +66,7 @@ Item {
                 Repeater {
                     model: card.overview.daySources
                     Rectangle {
-                        required property var modelData
+                        required property daySourceRow modelData
                         width: chip.implicitWidth + 20
                         height: chip.implicitHeight + 8
                         radius: Style.radius
@@ -78,13 +79,13 @@ Item {
                             Text {
                                 text: modelData.label + " "
                                 font.family: Style.uiFont
-                                font.pixelSize: 12
+                                font.pixelSize: Style.fontSmall
                                 color: Style.text
                             }
                             Text {
                                 text: "\u00d7" + modelData.count
                                 font.family: Style.uiFont
-                                font.pixelSize: 12
+                                font.pixelSize: Style.fontSmall
                                 font.weight: Font.Bold
                                 color: Style.primary
                             }
@@ -128,7 +129,7 @@ Item {
             text: card.overview.hasSelection ? "No sessions on " + card.overview.selectedDate + "."
                                              : "Pick a day to see its details."
             font.family: Style.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Style.fontMedium
             color: Style.dim
         }
     }

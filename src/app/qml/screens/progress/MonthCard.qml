@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -42,7 +43,7 @@ Item {
                 anchors.centerIn: parent
                 text: card.overview.monthTitle
                 font.family: Style.uiFont
-                font.pixelSize: 14
+                font.pixelSize: Style.fontMedium
                 font.weight: Font.DemiBold
                 color: Style.text
             }
@@ -78,7 +79,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     text: modelData
                     font.family: Style.uiFont
-                    font.pixelSize: 11
+                    font.pixelSize: Style.fontCaption
                     color: Style.dim
                 }
             }
@@ -130,7 +131,7 @@ Item {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: cell.day
                                 font.family: Style.monoFont
-                                font.pixelSize: 13
+                                font.pixelSize: Style.fontBody
                                 color: cell.level >= 3 ? Style.bg : Style.text
                             }
                             Text {
@@ -138,7 +139,7 @@ Item {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 text: cell.best
                                 font.family: Style.monoFont
-                                font.pixelSize: 9
+                                font.pixelSize: Style.fontMicro
                                 color: cell.level >= 3 ? Style.bg : Style.dim
                             }
                         }

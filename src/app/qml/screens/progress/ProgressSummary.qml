@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -21,7 +22,7 @@ Column {
                 required property int index
                 minWidth: 0
                 width: Math.max(implicitWidth, tiles.share)
-                valueSize: 24
+                valueSize: Style.fontDisplay
                 enterDelay: 50 * index
                 label: ["days active", "current streak", "longest streak", "exercises", "time typing", "best wpm",
                         "avg wpm", "avg acc"][index]
@@ -42,7 +43,7 @@ Column {
         textFormat: Text.StyledText
         text: summary.overview.note
         font.family: Style.uiFont
-        font.pixelSize: 13
+        font.pixelSize: Style.fontBody
         color: Style.dim
     }
 }

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
 // The stored tests by local calendar day: summary tiles with the streaks, the year of activity,
 // a month calendar and the chosen day's figures, sources and sessions.
-Column {
+ScreenView {
     id: view
     objectName: "progressView"
     spacing: 20
-    readonly property bool fromTop: true
+    fromTop: true
 
     ProgressOverview { id: progressOverview; objectName: "progressOverview" }
 
@@ -26,7 +27,7 @@ Column {
         wrapMode: Text.Wrap
         text: "No sessions yet \u2014 finish a typing test and your daily progress will start filling in here."
         font.family: Style.uiFont
-        font.pixelSize: 14
+        font.pixelSize: Style.fontMedium
         color: Style.dim
     }
 
@@ -44,7 +45,7 @@ Column {
             // The month beside the day's details, one above the other in a narrow window.
             Flow {
                 id: cards
-                readonly property bool stacked: (view.Window.width > 0 ? view.Window.width : 1180) < 860
+                readonly property bool stacked: view.windowWidth < Style.stackedCardsWindow
                 width: parent.width
                 spacing: 16
                 MonthCard {

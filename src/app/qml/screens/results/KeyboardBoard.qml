@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -21,7 +22,7 @@ Column {
                 model: keyRow.modelData
                 Rectangle {
                     id: key
-                    required property var modelData
+                    required property boardKeyRow modelData
                     required property int index
                     readonly property bool lit: KeyboardModel.lit(keyRow.index, index, board.active)
                     width: board.unit * modelData.width + 6 * (modelData.width - 1)
@@ -49,7 +50,7 @@ Column {
                         visible: key.modelData.upper !== ""
                         anchors.left: parent.left; anchors.top: parent.top; anchors.margins: 4
                         text: key.modelData.upper
-                        font.family: Style.monoFont; font.pixelSize: 10
+                        font.family: Style.monoFont; font.pixelSize: Style.fontTiny
                         opacity: 0.7
                         color: key.lit ? Style.bg : Style.dim
                     }
@@ -57,7 +58,7 @@ Column {
                         anchors.centerIn: parent
                         text: key.modelData.modifier ? key.modelData.legend : key.modelData.lower
                         font.family: key.modelData.modifier ? Style.uiFont : Style.monoFont
-                        font.pixelSize: key.modelData.modifier ? 11 : 13
+                        font.pixelSize: key.modelData.modifier ? Style.fontCaption : Style.fontBody
                         color: key.lit ? Style.bg : Style.dim
                     }
                     Rectangle {

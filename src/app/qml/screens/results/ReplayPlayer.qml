@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -25,7 +26,7 @@ Item {
                 text: "timeline replay"
                 anchors.verticalCenter: parent.verticalCenter
                 font.family: Style.uiFont
-                font.pixelSize: 13
+                font.pixelSize: Style.fontBody
                 color: Style.dim
             }
             Text {
@@ -34,7 +35,7 @@ Item {
                 anchors.right: parent.right
                 text: engine.clockText
                 font.family: Style.monoFont
-                font.pixelSize: 13
+                font.pixelSize: Style.fontBody
                 color: Style.text
             }
         }

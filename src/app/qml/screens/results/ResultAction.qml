@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -44,7 +45,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: action.text
             font.family: Style.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Style.fontMedium
             color: action.active || mouse.containsMouse ? (action.active ? Style.primary : Style.text) : Style.dim
             Behavior on color { ColorAnimation { duration: Motion.speed } }
         }

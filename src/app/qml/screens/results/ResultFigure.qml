@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -9,7 +10,7 @@ Item {
     property string suffix: ""
     property string text: ""       // shown instead of the number when not counting
     property string unit: ""
-    property int size: 24
+    property int size: Style.fontDisplay
     property bool mono: false
     default property alias unitExtras: extras.data
 
@@ -55,7 +56,7 @@ Item {
                 id: unitText
                 text: figure.unit
                 font.family: Style.uiFont
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSmall
                 color: Style.dim
             }
             Item {

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
 // The finished test: figures with their count-up, the replay over the per-second chart, the
 // attempts on this text and the actions that lead on.
-Column {
+ScreenView {
     id: screen
     objectName: "resultsScreen"
     spacing: 22
@@ -45,13 +46,13 @@ Column {
             anchors.bottomMargin: 6
             text: summary.tagLine
             font.family: Style.monoFont
-            font.pixelSize: 12
+            font.pixelSize: Style.fontSmall
             color: Style.dim
         }
     }
 
-    Component { id: wpmFigure; ResultFigure { objectName: "figure-wpm"; value: summary.wpm; unit: "wpm"; size: 48 } }
-    Component { id: accFigure; ResultFigure { objectName: "figure-acc"; value: summary.accuracy; suffix: "%"; unit: "acc"; size: 34 } }
+    Component { id: wpmFigure; ResultFigure { objectName: "figure-wpm"; value: summary.wpm; unit: "wpm"; size: Style.fontResultSpeed } }
+    Component { id: accFigure; ResultFigure { objectName: "figure-acc"; value: summary.accuracy; suffix: "%"; unit: "acc"; size: Style.fontResultAccuracy } }
     Component { id: rawFigure; ResultFigure { objectName: "figure-raw"; value: summary.rawWpm; unit: "raw" } }
     Component { id: consistencyFigure; ResultFigure { objectName: "figure-consistency"; value: summary.consistency; suffix: "%"; unit: "consistency" } }
     Component { id: timeFigure; ResultFigure { objectName: "figure-time"; value: summary.seconds; suffix: "s"; unit: "time" } }
@@ -65,7 +66,7 @@ Column {
             Row {
                 spacing: 0
                 Icon { name: "check"; size: 11; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
-                Text { text: " / "; font.family: Style.uiFont; font.pixelSize: 12; color: Style.dim }
+                Text { text: " / "; font.family: Style.uiFont; font.pixelSize: Style.fontSmall; color: Style.dim }
                 Icon { name: "x"; size: 11; color: Style.dim; anchors.verticalCenter: parent.verticalCenter }
             }
         }
@@ -95,7 +96,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         text: "test too short / inconsistent \u2014 not counted toward stats"
         font.family: Style.uiFont
-        font.pixelSize: 14
+        font.pixelSize: Style.fontMedium
         color: Style.error
     }
 

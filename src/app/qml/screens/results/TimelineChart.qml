@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -93,7 +94,7 @@ Item {
                       : pointer.sample.second + "s\nwpm     " + pointer.sample.wpm
                         + "\nraw     " + pointer.sample.raw + "\nerrors  " + pointer.sample.errors
                 font.family: Style.monoFont
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSmall
                 color: Style.text
                 lineHeight: 1.2
             }

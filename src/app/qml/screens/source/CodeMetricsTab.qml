@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -11,12 +12,12 @@ Column {
     property bool narrow: false
     spacing: 18
 
-    FileHistory { id: history; objectName: "fileHistory" }
+    FileHistory { id: runs; objectName: "fileHistory" }
 
     Row {
         objectName: "codeMetricsHead"
         spacing: 10
-        LabStatusChip { status: tab.figures.status; anchors.verticalCenter: parent.verticalCenter }
+        LabStatusChip { status: tab.figures.status; word: tab.figures.statusWord; anchors.verticalCenter: parent.verticalCenter }
         Text {
             objectName: "codeMetricsFile"
             anchors.verticalCenter: parent.verticalCenter
@@ -24,7 +25,7 @@ Column {
             text: tab.lab.hasFile ? "<b>" + tab.lab.fileName + "</b>" + tab.lab.fileFigures
                                   : "pick a file in Browse to see its metrics"
             font.family: Style.uiFont
-            font.pixelSize: 14
+            font.pixelSize: Style.fontMedium
             color: tab.lab.hasFile ? Style.text : Style.dim
         }
     }
@@ -36,42 +37,11 @@ Column {
         tiles: tab.figures.tiles
     }
 
-    Text {
-        objectName: "fileHistoryEmpty"
-        visible: !history.loading && history.count === 0
+    LabHistoryPanel {
         width: tab.width
-        horizontalAlignment: Text.AlignHCenter
-        topPadding: 10
-        text: "finish a file to record it here \u2014 past runs build this history."
-        font.family: Style.uiFont
-        font.pixelSize: 13
-        color: Style.dim
-    }
-
-    Column {
-        objectName: "fileHistoryRuns"
-        visible: history.count > 0
-        width: tab.width
-        spacing: 12
-        Text {
-            objectName: "fileHistoryTitle"
-            text: history.title
-            font.family: Style.uiFont
-            font.pixelSize: 14
-            font.weight: Font.DemiBold
-            color: Style.text
-        }
-        HistoryChart {
-            visible: history.count > 1
-            width: parent.width
-            series: history.chart
-        }
-        ResultTable {
-            objectName: "fileHistoryTable"
-            width: parent.width
-            model: history.table
-            fadeInvalid: true
-            maxHeight: 320
-        }
+        history: runs
+        name: "fileHistory"
+        title: runs.title
+        emptyText: "finish a file to record it here \u2014 past runs build this history."
     }
 }

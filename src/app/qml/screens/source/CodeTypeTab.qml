@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -9,45 +10,32 @@ LabSessionArea {
     objectName: "codeTypeTab"
     property CodeLab lab
     property LabRun figures
+    // The height under the tab bar; the file's lines are as many as fit in it with the file bar,
+    // the paused line and the hint, so nothing runs below the pane.
+    property real paneHeight: 0
 
-    Column {
+    LabEmptyState {
         objectName: "codeNoFile"
         visible: !tab.lab.hasFile
         width: tab.width
-        spacing: 10
         topPadding: 60
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "No file open"
-            font.family: Style.uiFont
-            font.pixelSize: 20
-            font.weight: Font.DemiBold
-            color: Style.text
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Pick a file from one of your project folders to start typing it."
-            font.family: Style.uiFont
-            font.pixelSize: 14
-            color: Style.dim
-        }
-        Item { width: 1; height: 4 }
-        LabButton {
-            objectName: "openBrowseTab"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "open the Browse tab"
-            accent: true
-            onClicked: tab.lab.setTab("browse")
-        }
+        title: "No file open"
+        line: "Pick a file from one of your project folders to start typing it."
+        action: "open the Browse tab"
+        actionName: "openBrowseTab"
+        actionGap: 4
+        onActionClicked: tab.lab.setTab(LabTab.Browse)
     }
 
     Column {
+        id: fileColumn
         visible: tab.lab.hasFile
         width: tab.width
         spacing: 14
 
         // The file bar.
         Item {
+            id: fileBar
             objectName: "codeFileBar"
             width: parent.width
             height: Math.max(left.implicitHeight, right.implicitHeight)
@@ -65,7 +53,7 @@ LabSessionArea {
                     anchors.verticalCenter: parent.verticalCenter
                     text: tab.lab.fileName
                     font.family: Style.monoFont
-                    font.pixelSize: 15
+                    font.pixelSize: Style.fontLarge
                     font.weight: Font.Bold
                     color: Style.text
                 }
@@ -77,9 +65,9 @@ LabSessionArea {
                     elide: Text.ElideMiddle
                     text: tab.lab.filePath
                     font.family: Style.monoFont
-                    font.pixelSize: 11
+                    font.pixelSize: Style.fontCaption
                     color: Style.faint
-                    TextMetrics { id: pathMetrics; font.family: Style.monoFont; font.pixelSize: 11; text: "m".repeat(46) }
+                    TextMetrics { id: pathMetrics; font.family: Style.monoFont; font.pixelSize: Style.fontCaption; text: "m".repeat(46) }
                 }
                 Rectangle {
                     objectName: "codeLanguage"
@@ -95,7 +83,7 @@ LabSessionArea {
                         anchors.centerIn: parent
                         text: tab.lab.language
                         font.family: Style.monoFont
-                        font.pixelSize: 11
+                        font.pixelSize: Style.fontCaption
                         color: Style.primary
                     }
                 }
@@ -110,25 +98,14 @@ LabSessionArea {
                     anchors.verticalCenter: parent.verticalCenter
                     text: tab.figures.progress + "%"
                     font.family: Style.monoFont
-                    font.pixelSize: 13
+                    font.pixelSize: Style.fontBody
                     color: Style.dim
                 }
-                LabButton {
+                LabPauseButton {
                     objectName: "codePause"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: Store.status === SessionStatus.Running
-                    text: "pause"
-                    icon: "pause"
-                    onClicked: tab.figures.pause()
-                }
-                LabButton {
-                    objectName: "codeResume"
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: Store.status === SessionStatus.Paused
-                    text: "resume"
-                    icon: "play"
-                    accent: true
-                    onClicked: tab.figures.resume()
+                    figures: tab.figures
+                    accentResume: true
                 }
                 LabButton {
                     objectName: "codeShuffle"
@@ -142,26 +119,28 @@ LabSessionArea {
         }
 
         LabPausedBanner {
+            id: banner
             width: parent.width
             visible: Store.status === SessionStatus.Paused
         }
 
         TypingView {
+            id: typingView
             width: parent.width
+            // The rows beside the lines in this column.
+            readonly property real besides: aboveLines + fileBar.height + hint.height + 2 * fileColumn.spacing
+                                            + (banner.visible ? banner.height + fileColumn.spacing : 0)
+            maxLines: tab.paneHeight > 0 && lineHeight > 0
+                      ? Math.max(3, Math.floor((tab.paneHeight - besides) / lineHeight)) : 0
         }
 
-        Row {
+        KeyHintRow {
+            id: hint
             objectName: "codeHint"
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 3
-            readonly property color tone: Style.faint
-            Text { text: "auto-pauses after 3s idle \u00b7 "; color: parent.tone; font.family: Style.uiFont; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
-            KeyCap { text: "tab"; anchors.verticalCenter: parent.verticalCenter }
-            Text { text: " indent \u00b7 "; color: parent.tone; font.family: Style.uiFont; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
-            KeyCap { text: "ctrl"; anchors.verticalCenter: parent.verticalCenter }
-            Text { text: "+"; color: parent.tone; font.family: Style.uiFont; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
-            KeyCap { text: "enter"; anchors.verticalCenter: parent.verticalCenter }
-            Text { text: " reload file"; color: parent.tone; font.family: Style.uiFont; font.pixelSize: 13; anchors.verticalCenter: parent.verticalCenter }
+            size: Style.fontBody
+            tone: Style.faint
+            parts: ["auto-pauses after 3s idle \u00b7 ", "[tab]", " indent \u00b7 ", "[ctrl]", "+", "[enter]", " reload file"]
         }
     }
 }

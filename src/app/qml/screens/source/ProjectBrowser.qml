@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Dialogs
 import QtCore
@@ -22,6 +23,7 @@ Column {
     Row {
         spacing: 12
         LabButton {
+            id: addButton
             objectName: "addFolder"
             anchors.verticalCenter: parent.verticalCenter
             text: "add folder"
@@ -32,11 +34,15 @@ Column {
                 else folderChooser.openIn(browser.lastFolder, "")
             }
         }
+        // Wraps between words where the window is too narrow for one line.
         Text {
+            objectName: "browseNote"
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(implicitWidth, Math.max(0, browser.width - addButton.width - parent.spacing))
+            wrapMode: Text.Wrap
             text: "each folder is a separate project, read live from disk \u00b7 junk & binaries hidden"
             font.family: Style.uiFont
-            font.pixelSize: 13
+            font.pixelSize: Style.fontBody
             color: Style.dim
         }
     }
@@ -72,7 +78,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         text: "No projects yet \u2014 add a folder to browse its files and type them."
         font.family: Style.uiFont
-        font.pixelSize: 14
+        font.pixelSize: Style.fontMedium
         color: Style.dim
     }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -21,7 +22,7 @@ Item {
 
     readonly property bool isProject: kind === ProjectTreeModel.ProjectRow
     readonly property bool isFolder: kind === ProjectTreeModel.FolderRow
-    readonly property real monoSize: 13
+    readonly property real monoSize: Style.fontBody
     objectName: (isProject ? "project-" : isFolder ? "folder-" : "file-") + (isProject ? name : path)
     height: (isProject ? head.height : line.height) + (last ? 14 : 0)
 
@@ -87,7 +88,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.name
                     font.family: Style.monoFont
-                    font.pixelSize: 14
+                    font.pixelSize: Style.fontMedium
                     font.weight: Font.Bold
                     color: Style.text
                 }
@@ -97,9 +98,9 @@ Item {
                     elide: Text.ElideLeft
                     text: row.root
                     font.family: Style.monoFont
-                    font.pixelSize: 11
+                    font.pixelSize: Style.fontCaption
                     color: Style.faint
-                    TextMetrics { id: rootMetrics; font.family: Style.monoFont; font.pixelSize: 11; text: "m".repeat(40) }
+                    TextMetrics { id: rootMetrics; font.family: Style.monoFont; font.pixelSize: Style.fontCaption; text: "m".repeat(40) }
                     MouseArea { id: rootHover; anchors.fill: parent; hoverEnabled: true }
                     ToolTipText { text: row.root; shown: rootHover.containsMouse }
                 }
@@ -108,7 +109,7 @@ Item {
                     textFormat: Text.StyledText
                     text: "<font color='" + Style.primary + "'>" + row.fileCount + "</font> files"
                     font.family: Style.monoFont
-                    font.pixelSize: 12
+                    font.pixelSize: Style.fontSmall
                     color: Style.dim
                 }
             }
@@ -134,7 +135,7 @@ Item {
                         id: removeLabel
                         text: "remove"
                         font.family: Style.uiFont
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSmall
                         color: removeMouse.containsMouse ? Style.bg : Style.dim
                     }
                 }
@@ -182,17 +183,34 @@ Item {
                 size: 13
                 color: row.isFolder ? Style.dim : row.current ? Style.primary : Style.faint
             }
-            Text {
-                id: label
+            // A long name is cut in its middle (keeping its extension) before the counts.
+            Row {
+                id: nameParts
                 anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.StyledText
-                text: row.isFolder ? row.name + "<font color='" + Style.faint + "'>/</font>" : row.name
-                font.family: Style.monoFont
-                font.pixelSize: row.monoSize
-                color: row.isFolder ? Style.dim : row.current ? Style.primary : Style.text
+                Text {
+                    id: label
+                    objectName: "fileName"
+                    width: Math.min(implicitWidth, Math.max(0, line.width - lineParts.x - nameParts.x - 12
+                                    - (row.isFolder ? slash.width : fileFacts.width + 12)))
+                    elide: Text.ElideMiddle
+                    text: row.name
+                    font.family: Style.monoFont
+                    font.pixelSize: row.monoSize
+                    color: row.isFolder ? Style.dim : row.current ? Style.primary : Style.text
+                }
+                Text {
+                    id: slash
+                    visible: row.isFolder
+                    text: "/"
+                    font.family: Style.monoFont
+                    font.pixelSize: row.monoSize
+                    color: Style.faint
+                }
             }
         }
         Row {
+            id: fileFacts
+            objectName: "fileFacts"
             visible: !row.isFolder
             anchors.right: parent.right
             anchors.rightMargin: 12
@@ -202,7 +220,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.counts
                 font.family: Style.monoFont
-                font.pixelSize: 11
+                font.pixelSize: Style.fontCaption
                 color: Style.dim
             }
             Text {
@@ -211,9 +229,9 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 text: row.language
                 font.family: Style.monoFont
-                font.pixelSize: 11
+                font.pixelSize: Style.fontCaption
                 color: Style.faint
-                TextMetrics { id: langMetrics; font.family: Style.monoFont; font.pixelSize: 11; text: "mmmm" }
+                TextMetrics { id: langMetrics; font.family: Style.monoFont; font.pixelSize: Style.fontCaption; text: "mmmm" }
             }
         }
         MouseArea {

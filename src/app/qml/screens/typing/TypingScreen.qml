@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
 // The typing view with the quote's author and the shortcut hint.
-Column {
+ScreenView {
     id: screen
     spacing: 0
 
@@ -22,7 +23,7 @@ Column {
             horizontalAlignment: Text.AlignRight
             text: "\u2014 " + Store.quoteAuthor
             font.family: Style.uiFont
-            font.pixelSize: 15
+            font.pixelSize: Style.fontLarge
             font.italic: true
             color: Style.dim
         }
@@ -32,19 +33,11 @@ Column {
         id: hint
         width: parent.width
         height: hintRow.implicitHeight + 22
-        Row {
+        KeyHintRow {
             id: hintRow
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            spacing: 3
-            KeyCap { text: "alt"; anchors.verticalCenter: parent.verticalCenter }
-            Text { text: "+"; color: Style.dim; font.pixelSize: 12; font.family: Style.uiFont; anchors.verticalCenter: parent.verticalCenter }
-            KeyCap { text: "enter"; anchors.verticalCenter: parent.verticalCenter }
-            Text { text: " restart   "; color: Style.dim; font.pixelSize: 12; font.family: Style.uiFont; anchors.verticalCenter: parent.verticalCenter }
-            KeyCap { text: "ctrl"; anchors.verticalCenter: parent.verticalCenter }
-            Text { text: "+"; color: Style.dim; font.pixelSize: 12; font.family: Style.uiFont; anchors.verticalCenter: parent.verticalCenter }
-            KeyCap { text: "enter"; anchors.verticalCenter: parent.verticalCenter }
-            Text { text: " fresh test"; color: Style.dim; font.pixelSize: 12; font.family: Style.uiFont; anchors.verticalCenter: parent.verticalCenter }
+            parts: ["[alt]", "+", "[enter]", " restart   ", "[ctrl]", "+", "[enter]", " fresh test"]
         }
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import Quillow
 
@@ -8,6 +9,11 @@ Column {
 
     readonly property bool source: surface.kind === "source"
     readonly property bool idle: Store.status === SessionStatus.Idle
+    // At most this many lines where the pane is short (0: as many as the text size shows).
+    property int maxLines: 0
+    readonly property int lineHeight: surface.lineHeight
+    // The counter's row above the lines.
+    readonly property real aboveLines: counter.height + counter.bottomGap
     // Carets are at most this high, centred on their line.
     readonly property real caretLimit: surface.fontPixelSize * 1.25
 
@@ -20,7 +26,7 @@ Column {
         height: view.source ? 16 : 26
         text: Store.counterText
         font.family: Style.monoFont
-        font.pixelSize: view.source ? 13 : 20
+        font.pixelSize: view.source ? Style.fontBody : Style.fontHeading
         color: Style.primary
         opacity: view.idle ? 0 : 1
         Behavior on opacity { NumberAnimation { duration: Motion.reduced ? 0 : 180 } }
@@ -37,6 +43,7 @@ Column {
         TypingSurface {
             id: surface
             objectName: "typingSurface"
+            maxLines: view.maxLines
             // The scroll thumb's gutter stays free, so the thumb never covers a character.
             width: parent.width - thumb.width - 2
             height: parent.height
