@@ -286,7 +286,7 @@ TEST(ResultsDatabase, ASecondVersionFileIsUpgradedInPlace) {
   old.corrections = std::vector<Correction>{{12.5, 1}};
   {
     ResultsDatabase db(tmp.path());
-    oldId = add(db, makeResult(1, 100), old);
+    oldId = add(db, makeResult(1, kT0 + 100), old);
   }
   // Exactly what the second version left: recordings of text and keys alone, version 2.
   ASSERT_EQ(sqlValue(tmp.path(), "ALTER TABLE recordings DROP COLUMN corrections"), "");
@@ -301,8 +301,8 @@ TEST(ResultsDatabase, ASecondVersionFileIsUpgradedInPlace) {
   fresh.corrections = std::vector<Correction>{{3.25, 1}, {40, 5}};
   TestRecording none = makeRecording(10);
   none.corrections = std::vector<Correction>{};
-  const std::int64_t freshId = add(db, makeResult(2, 200), fresh);
-  const std::int64_t noneId = add(db, makeResult(3, 300), none);
+  const std::int64_t freshId = add(db, makeResult(2, kT0 + 200), fresh);
+  const std::int64_t noneId = add(db, makeResult(3, kT0 + 300), none);
   EXPECT_EQ(recordingOf(db, freshId), fresh);
   EXPECT_EQ(recordingOf(db, noneId), none) << "no deletions is kept as none, not as unknown";
   const std::vector<StoredTest> tests = everything(db);
