@@ -65,11 +65,11 @@ CommandLine readCommandLine(const QStringList& arguments) {
   parser.addOption(screenshot);
   const QCommandLineOption exportTo(
       QStringLiteral("export"),
-      QStringLiteral("Write everything kept to <file> (JSON, or CSV when it ends in .csv) without opening a window."),
+      QStringLiteral("Export everything to <file> (.json or .csv), no window."),
       QStringLiteral("file"));
   parser.addOption(exportTo);
   const QCommandLineOption importFrom(
-      QStringLiteral("import"), QStringLiteral("Add the tests of the JSON export <file> without opening a window."),
+      QStringLiteral("import"), QStringLiteral("Import the tests of the JSON export <file>, no window."),
       QStringLiteral("file"));
   parser.addOption(importFrom);
   QCommandLineOption launched(QStringLiteral("launched"));

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The view-models of single views, each created as its view creates it, driven by tables of
 // cases: the code lab's file history, the results summary, the key analysis's drill, the
-// practice course's lessons and kinds, the Bible lab's chapters.
+// practice course's lessons and kinds, the Bible lab's chapters, the history's import.
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
 #include "app_fixture.hpp"
+#include "formats/data_export.hpp"
 #include "models/key_models.hpp"
 #include "test_moment.hpp"
+#include "transfer_job.hpp"
 #include "viewmodels/bible_lab.hpp"
+#include "viewmodels/data_transfer.hpp"
 #include "viewmodels/file_history.hpp"
 #include "viewmodels/key_analysis.hpp"
 #include "viewmodels/practice_overview.hpp"
@@ -240,6 +243,53 @@ class ViewModelTest : public QObject {
         QTRY_COMPARE(lab->chapter(), c.chapter);
       }
     }
+  }
+
+  // An import reads off the window's thread, showing its progress; cancelled, it changes nothing;
+  // another asked for on the same core meanwhile is refused; run through, it says what it added
+  // and what it skipped.
+  void anImportCanBeCancelledAndRunsOneAtATime() {
+    MemoryArchive archive;
+    ViewFixture f(&archive, now_);
+    const qint64 now = now_.toMSecsSinceEpoch();
+    ExportContents contents;
+    for (int i = 0; i < 300; ++i) contents.tests.push_back({run("words", "words 10", now - i * 60'000LL), std::nullopt});
+    Json document = Json::parse(exportJson(contents, now));
+    document["results"][7]["accuracy"] = 900;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("x.json");
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray::fromStdString(document.dump()));
+    }
+    auto* transfer = f.create<DataTransfer>("DataTransfer");
+    QSignalSpy imported(transfer, &DataTransfer::imported);
+
+    transfer->importFromPath(path);
+    QVERIFY(transfer->busy());
+    QVERIFY(transfer->cancellable());
+    QCOMPARE(transfer->progress(), 0.0);
+    std::optional<TransferOutcome> second;
+    QCOMPARE(runImport(f.core(), path, nullptr, [&](const TransferOutcome& o) { second = o; }), nullptr);
+    QVERIFY(second && second->failed);
+    QCOMPARE(second->line, QString("another import is under way; try again once it has ended"));
+    transfer->cancelImport();
+    QTRY_VERIFY(!transfer->busy());
+    QCOMPARE(transfer->message(), QString("import cancelled: nothing was changed"));
+    QVERIFY(transfer->failed());
+    QVERIFY(!transfer->cancellable());
+    QCOMPARE(transfer->progress(), -1.0);
+    QVERIFY(archive.rows.empty());
+    QCOMPARE(imported.count(), 0);
+
+    transfer->importFromPath(path);
+    QTRY_VERIFY(!transfer->busy());
+    QCOMPARE(transfer->message(), QString("imported 299 tests from x.json, skipped 1 damaged one"));
+    QVERIFY(!transfer->failed());
+    QCOMPARE(archive.rows.size(), std::size_t(299));
+    QCOMPARE(imported.count(), 1);
+    QCOMPARE(transfer->progress(), -1.0);
   }
 };
 

@@ -20,13 +20,20 @@ class FilesTest : public testing::WindowFixture {
   // Clicks the middle of `target` once it is shown, enabled and what a press there reaches (an
   // entrance or a closing dialog may still cover it).
   void clickItem(QQuickItem* target) {
-    QTRY_VERIFY(target->isVisible() && target->isEnabled() && fullyShown(target));
-    const QPoint centre = target->mapToScene(middleOf(target)).toPoint();
-    QTRY_VERIFY2([&] {
-      QQuickItem* hit = pointerTargetAt(window_->contentItem(), centre, false);
+    QTRY_VERIFY_WITH_TIMEOUT(target->isVisible() && target->isEnabled() && fullyShown(target), 15'000);
+    // Where it is now: a row around it may still be placing it.
+    const auto centre = [&] { return target->mapToScene(middleOf(target)).toPoint(); };
+    const auto reaches = [&] {
+      QQuickItem* hit = pointerTargetAt(window_->contentItem(), centre(), false);
       return hit && (hit == target || target->isAncestorOf(hit));
-    }(), qPrintable(describe(pointerTargetAt(window_->contentItem(), centre, false))));
-    clickAt(target, centre);
+    };
+    if (!QTest::qWaitFor(reaches, 15'000)) {
+      QString cover;
+      for (QQuickItem* i = pointerTargetAt(window_->contentItem(), centre(), false); i; i = i->parentItem())
+        cover += describe(i) + " < ";
+      QFAIL(qPrintable(target->objectName() + " is covered by " + cover));
+    }
+    clickAt(target, centre());
   }
   void clickNamed(const QString& name) { clickItem(named(name)); }
   // Replaces what the focused field holds with `text`, as a person selects all and types.
@@ -46,13 +53,7 @@ class FilesTest : public testing::WindowFixture {
   // A words test with a slip taken back, so that its recording has a deletion.
   void typeATest() {
     store().openScreen(ScreenId::Typing);
-    store().updateSettings({{"mode", "words"}, {"wordsOption", 10}});
-    store().newTest();
-    typeTarget(3);
-    typeChar(U'#');
-    key(Qt::Key_Backspace, "\b");
-    for (int i = 0; i < 400 && s().status != Status::Finished; ++i) typeChar(s().target[s().typedLength]);
-    QCOMPARE(int(s().status), int(Status::Finished));
+    typeTestWithACorrection();
   }
   void openHistory() {
     store().openScreen(ScreenId::History);

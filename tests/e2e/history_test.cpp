@@ -103,13 +103,7 @@ class HistoryTest : public testing::WindowFixture {
   // after the history was cleared brings back the same tests and replays, and only once; a file
   // from elsewhere is refused with its reason and changes nothing.
   void historyExportsAndImportsEverything() {
-    store().updateSettings({{"mode", "words"}, {"wordsOption", 10}});
-    store().newTest();
-    typeTarget(3);
-    typeChar(U'#');
-    key(Qt::Key_Backspace, "\b");
-    for (int i = 0; i < 400 && s().status != Status::Finished; ++i) typeChar(s().target[s().typedLength]);
-    QCOMPARE(QString(statusName(s().status)), QString("finished"));
+    typeTestWithACorrection();
     const std::u32string typedText = s().target;
     const std::vector<Keystroke> typedKeys = s().keystrokes;
     waitForResultsScreen();
