@@ -113,6 +113,15 @@ class FilesTest : public testing::WindowFixture {
     QVERIFY(item("chooserNameInput")->property("text").toString().endsWith(".json"));
     QCOMPARE(item("chooserAccept")->property("text").toString(), QString("save"));
     shot("files-export-dialog");
+    // In the smallest window every part is still inside it.
+    resizeWindow(720, 540);
+    for (const char* part : {"chooserPathInput", "chooserList", "chooserNameInput", "chooserAccept", "chooserFilter-1"}) {
+      QQuickItem* p = item(part);
+      const QRectF box = p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+      QVERIFY2(QRectF(0, 0, 720, 540).contains(box), part);
+    }
+    shot("files-export-dialog-small");
+    resizeWindow(1180, 760);
     key(Qt::Key_Escape);
     QTRY_VERIFY(!chooserOpen());
     QCOMPARE(transferLine(), QString("export cancelled: nothing was written"));
