@@ -222,8 +222,8 @@ class FilesTest : public testing::WindowFixture {
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write("print(1)\n");
     }
-    store().openScreen(ScreenId::Source);
-    store().setSourceTab("browse");
+    store().openScreen(ScreenId::CodeLab);
+    store().setCodeLabTab("browse");
     QTRY_VERIFY(findItem(window_->contentItem(), "addFolder") != nullptr);
     auto roots = [this] {
       QStringList out;

@@ -96,7 +96,7 @@ Column {
             boundsBehavior: Flickable.StopAtBounds
             model: browser.lab.tree
             reuseItems: true
-            delegate: TreeRow {
+            delegate: CodeLabTreeRow {
                 width: list.width
                 lab: browser.lab
             }
