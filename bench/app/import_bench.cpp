@@ -131,7 +131,7 @@ int main(int argc, char* argv[]) {
   std::vector<double> latency;
   QElapsedTimer total;
   total.start();
-  transfer->importFrom(QUrl::fromLocalFile(file));
+  transfer->importFromPath(file);
   while (transfer->busy()) {
     if (auto ms = typeOne()) latency.push_back(*ms);
     peak = std::max(peak, bench::residentMb());

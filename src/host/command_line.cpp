@@ -28,7 +28,10 @@ QList<QCommandLineOption> toolkitOptions() {
 
 CommandLine failure(const QString& program, const QString& error) {
   const QString name = QFileInfo(program).fileName();
-  return {2, QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(name, error), {}, {}};
+  CommandLine out;
+  out.exitCode = 2;
+  out.message = QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(name, error);
+  return out;
 }
 
 }  // namespace
@@ -60,6 +63,18 @@ CommandLine readCommandLine(const QStringList& arguments) {
                                 QStringLiteral("file"));
   screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(screenshot);
+  const QCommandLineOption exportTo(
+      QStringLiteral("export"),
+      QStringLiteral("Export everything to <file> (.json or .csv), no window."),
+      QStringLiteral("file"));
+  parser.addOption(exportTo);
+  const QCommandLineOption importFrom(
+      QStringLiteral("import"), QStringLiteral("Import the tests of the JSON export <file>, no window."),
+      QStringLiteral("file"));
+  parser.addOption(importFrom);
+  QCommandLineOption launched(QStringLiteral("launched"));
+  launched.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(launched);
   parser.addOptions(toolkitOptions());
 
   const QString program = arguments.value(0, QString::fromLatin1(kExecutableName));
@@ -71,9 +86,17 @@ CommandLine readCommandLine(const QStringList& arguments) {
     char* argv[] = {path.data(), nullptr};
     int argc = 1;
     if (!QCoreApplication::instance()) helper = std::make_unique<QCoreApplication>(argc, argv);
-    return {0, parser.helpText(), {}, {}};
+    CommandLine out;
+    out.exitCode = 0;
+    out.message = parser.helpText();
+    return out;
   }
-  if (parser.isSet(version)) return {0, QStringLiteral("%1 %2\n").arg(kExecutableName, kVersion), {}, {}};
+  if (parser.isSet(version)) {
+    CommandLine out;
+    out.exitCode = 0;
+    out.message = QStringLiteral("%1 %2\n").arg(kExecutableName, kVersion);
+    return out;
+  }
   if (!parser.positionalArguments().isEmpty())
     return failure(program, QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
 
@@ -89,6 +112,20 @@ CommandLine readCommandLine(const QStringList& arguments) {
     if (file.isEmpty()) return failure(program, QStringLiteral("The file of --screenshot is empty."));
     out.screenshot = QDir::current().absoluteFilePath(file);
   }
+  for (const auto& [option, target] : {std::pair{&exportTo, &out.exportFile}, std::pair{&importFrom, &out.importFile}}) {
+    if (!parser.isSet(*option)) continue;
+    const QString file = parser.value(*option);
+    if (file.isEmpty()) return failure(program, QStringLiteral("The file of --%1 is empty.").arg(option->names().first()));
+    const QString lower = file.toLower();
+    if (!lower.endsWith(QLatin1String(".json")) && !lower.endsWith(QLatin1String(".csv")))
+      return failure(program, QStringLiteral("The file of --%1 must end in .json or .csv.").arg(option->names().first()));
+    *target = QDir::cleanPath(QDir::current().absoluteFilePath(file));
+  }
+  if (!out.exportFile.isEmpty() && !out.importFile.isEmpty())
+    return failure(program, QStringLiteral("--export and --import cannot be used together."));
+  if ((!out.exportFile.isEmpty() || !out.importFile.isEmpty()) && !out.screenshot.isEmpty())
+    return failure(program, QStringLiteral("--screenshot opens a window; --export and --import do not."));
+  out.launched = parser.isSet(launched);
   return out;
 }
 

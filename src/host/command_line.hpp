@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the command line asks for: help, the version, another data folder, or a picture of the
-// window once it is up.
+// What the command line asks for: help, the version, another data folder, an export or import
+// without a window, or a picture of the window once it is up.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,6 +15,9 @@ struct CommandLine {
   QString message;
   QString dataDir;     // absolute; empty for the default folder
   QString screenshot;  // where to save a picture of the window before quitting; empty to run
+  QString exportFile;  // absolute; set to export to it without opening a window
+  QString importFile;  // absolute; set to import it without opening a window
+  bool launched = false;  // started from the launcher entry: a refusal is shown in a dialog too
 };
 
 // The per-user data folder: QUILLOW_DATA_DIR when set, else the application's folder in the user's

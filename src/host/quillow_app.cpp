@@ -12,6 +12,9 @@
 #include <cstdio>
 
 #include "command_line.hpp"
+#include "data_folder.hpp"
+#include "start_refusal.hpp"
+#include "transfer_command.hpp"
 #include "heap_setup.hpp"
 #include "instance_guard.hpp"
 #include "preference_store.hpp"
@@ -144,12 +147,31 @@ int QuillowApp::run(int argc, char* argv[], const std::function<void(QuillowApp&
     return *options.exitCode;
   }
 
+  if (options.dataDir.isEmpty()) options.dataDir = defaultDataDirectory();
+  if (wantsTransfer(options)) {  // no window, so no display needed
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(kExecutableName);
+    QCoreApplication::setApplicationVersion(kVersion);
+    return runTransferCommand(options);
+  }
+
+  if (const QString problem = dataFolderProblem(options.dataDir); !problem.isEmpty()) {
+    std::fprintf(stderr, "%s: %s\n", kExecutableName, qPrintable(problem));
+    if (options.launched) {  // no terminal to read it in
+      QGuiApplication app(argc, argv);
+      setIdentity();
+      showStartRefusal(QStringLiteral("Quillow cannot start: %1.").arg(problem));
+    }
+    return 1;
+  }
   QGuiApplication app(argc, argv);
   setIdentity();
   startup_trace::mark("application object (platform plugin)");
   QuillowApp quillow(options.dataDir);
   switch (quillow.start()) {
     case Start::HandedOver:
+      std::fprintf(stderr, "%s: already running on the data folder %s; its window was brought to the front\n",
+                   kExecutableName, qPrintable(options.dataDir));
       return 0;
     case Start::Failed:
       std::fprintf(stderr, "%s: running the application failed: %s\n", kExecutableName, qPrintable(quillow.failure()));
@@ -163,9 +185,12 @@ int QuillowApp::run(int argc, char* argv[], const std::function<void(QuillowApp&
 }
 
 QuillowApp::Start QuillowApp::start() {
-  guard_ = std::make_unique<InstanceGuard>(InstanceGuard::defaultName());
+  guard_ = std::make_unique<InstanceGuard>(InstanceGuard::nameFor(dataDir_));
   if (!guard_->claim()) return Start::HandedOver;
   connect(guard_.get(), &InstanceGuard::activationRequested, this, &QuillowApp::activateWindow);
+  guard_->setHandler([this](const QByteArray& request, std::function<void(const QByteArray&)> reply) {
+    if (!core_ || !answerTransfer(*core_, request, this, reply)) reply("1\tthe request was not understood");
+  });
   startup_trace::mark("single instance claimed");
 
   // The font database (read once per process) is read on another core while the QML engine

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "formats/corrections.hpp"
 #include "formats/json_forms.hpp"
 #include "formats/data_export.hpp"
 #include "formats/keystroke_codec.hpp"
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS results (
@@ -47,7 +48,8 @@ CREATE INDEX IF NOT EXISTS results_wpm ON results(wpm);
 CREATE TABLE IF NOT EXISTS recordings (
   resultId INTEGER PRIMARY KEY,
   text TEXT NOT NULL,
-  keystrokes BLOB NOT NULL
+  keystrokes BLOB NOT NULL,
+  corrections BLOB
 );
 )sql";
 
@@ -95,6 +97,14 @@ ErrorsByChar errorsFromText(std::string_view text) {
   return errors;
 }
 
+// Gives the recordings table its corrections column unless it has it already.
+bool addCorrectionsColumn(sqlite3* db) {
+  Statement columns(db, "SELECT 1 FROM pragma_table_info('recordings') WHERE name = 'corrections'");
+  const int rc = columns.step();
+  if (rc == SQLITE_ROW) return true;
+  return rc == SQLITE_DONE && execSql(db, "ALTER TABLE recordings ADD COLUMN corrections BLOB");
+}
+
 // The first column of the first row, or "" when the statement fails.
 std::string pragmaText(sqlite3* db, const char* sql) {
   Statement stmt(db, sql);
@@ -132,7 +142,7 @@ class ResultsDatabase::Connection {
   }
 
   std::optional<TestRecording> recording(std::int64_t id) {
-    Statement query(db(), "SELECT text, keystrokes FROM recordings WHERE resultId = ?1");
+    Statement query(db(), "SELECT text, keystrokes, corrections FROM recordings WHERE resultId = ?1");
     if (!query.bind(1, id) || query.step() != SQLITE_ROW) return std::nullopt;
     return recordingOf(query, 0);
   }
@@ -163,7 +173,7 @@ class ResultsDatabase::Connection {
     std::vector<StoredTest> tests;
     if (limit <= 0) return tests;
     Statement query(db(), std::string("SELECT r.id, ") + prefixed("r.") +
-                              ", k.text, k.keystrokes FROM results r LEFT JOIN recordings k ON k.resultId = r.id "
+                              ", k.text, k.keystrokes, k.corrections FROM results r LEFT JOIN recordings k ON k.resultId = r.id "
                               "ORDER BY r.timestamp DESC, r.id DESC LIMIT ?1");
     if (!query.bind(1, std::int64_t{limit})) return tests;
     int rc;
@@ -228,12 +238,20 @@ class ResultsDatabase::Connection {
     return false;
   }
 
-  // The text and packed keys in columns `at` and `at + 1`; null when the keys cannot be unpacked
-  // or are not what a real test typed into that text.
+  // The text, packed keys and packed deletions in columns `at` to `at + 2`; null when the keys
+  // cannot be unpacked or are not what a real test typed into that text. Deletions that are null
+  // (a recording older than their keeping) read as not kept; damaged ones are counted and dropped.
   std::optional<TestRecording> recordingOf(const Statement& query, int at) {
     TestRecording out{fromUtf8(query.text(at)), {}};
     auto keys = unpackKeystrokes(query.blob(at + 1), out.text);
     if (keys) out.keystrokes = std::move(*keys);
+    if (keys && sqlite3_column_type(query.get(), at + 2) != SQLITE_NULL) {
+      out.corrections = unpackCorrections(query.blob(at + 2));
+      if (!out.corrections || !isPlausibleRecording(out)) {
+        ++*damaged_;
+        out.corrections.reset();
+      }
+    }
     if (!keys || !isPlausibleRecording(out)) {
       ++*damaged_;
       return std::nullopt;
@@ -313,10 +331,13 @@ class ResultsDatabase::Connection {
   }
 
   bool insertRecording(std::int64_t id, const TestRecording& recording) {
-    Statement put(db_.get(), "INSERT INTO recordings(resultId, text, keystrokes) VALUES(?1, ?2, ?3)");
+    Statement put(db_.get(),
+                  "INSERT INTO recordings(resultId, text, keystrokes, corrections) VALUES(?1, ?2, ?3, ?4)");
     const std::string keys = packKeystrokes(recording);
-    return put.bind(1, id) && put.bind(2, toUtf8(recording.text)) && put.bindBlob(3, keys.data(), keys.size()) &&
-           put.step() == SQLITE_DONE;
+    const std::string corrections = recording.corrections ? packCorrections(*recording.corrections) : std::string();
+    const bool deletions = recording.corrections ? put.bindBlob(4, corrections.data(), corrections.size()) : true;
+    return deletions && put.bind(1, id) && put.bind(2, toUtf8(recording.text)) &&
+           put.bindBlob(3, keys.data(), keys.size()) && put.step() == SQLITE_DONE;
   }
 
   SqliteDb open() {
@@ -334,8 +355,9 @@ class ResultsDatabase::Connection {
     if (version.empty() || std::strtoll(version.c_str(), nullptr, 10) > kSchemaVersion) return nullptr;  // newer program's file: leave it
     if (!execSql(db.get(), "BEGIN IMMEDIATE")) return nullptr;
     // A file of the first version gains the recordings table; its rows stay, without recordings.
-    if (!execSql(db.get(), kSchema) || !execSql(db.get(), "PRAGMA user_version = 2") ||
-        !execSql(db.get(), "COMMIT")) {
+    // One of the second gains the recordings' deletions column; its recordings keep none (null).
+    if (!execSql(db.get(), kSchema) || !addCorrectionsColumn(db.get()) ||
+        !execSql(db.get(), "PRAGMA user_version = 3") || !execSql(db.get(), "COMMIT")) {
       execSql(db.get(), "ROLLBACK");
       return nullptr;
     }

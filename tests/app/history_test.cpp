@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The history screen's view-model (reading, summary, chart, table, clearing) and the "When" of a
-// row in the user's locale.
+// The history screen's view-model (reading, summary, chart, table, clearing), the "When" of a
+// row in the user's locale, and its export and import: the dialogs' answers as paths, the in-app
+// dialog's folder listing, an import cancelled, refused while another runs, and run through.
 #include <QtTest>
 
 #include "app_fixture.hpp"
+#include "formats/data_export.hpp"
+#include "models/folder_listing.hpp"
 #include "models/relative_time.hpp"
+#include "test_moment.hpp"
+#include "transfer_job.hpp"
+#include "viewmodels/data_transfer.hpp"
 #include "viewmodels/history_overview.hpp"
 
 using namespace quillow;
@@ -88,6 +94,97 @@ class HistoryTest : public QObject {
     QTRY_COMPARE(overview->count(), 0);
     QVERIFY(!overview->hasSummary());
     QCOMPARE(overview->chart().count(), 0);
+  }
+
+  // What a file dialog answers becomes the path meant: a name typed into Qt's own dialog comes
+  // back without the file: scheme and is taken inside the folder shown; "~/" is the home folder.
+  void aDialogsAnswerBecomesThePathMeant() {
+    const QUrl folder = QUrl::fromLocalFile("/home/me/Backups");
+    QCOMPARE(DataTransfer::localPathOf(QUrl::fromLocalFile("/tmp/a b#1.json"), folder), QString("/tmp/a b#1.json"));
+    QCOMPARE(DataTransfer::localPathOf(QUrl("mine.json"), folder), QString("/home/me/Backups/mine.json"));
+    QCOMPARE(DataTransfer::localPathOf(QUrl("sub/../mine.csv"), folder), QString("/home/me/Backups/mine.csv"));
+    QCOMPARE(DataTransfer::localPathOf(QUrl("/srv/x.json"), folder), QString("/srv/x.json"));
+    QCOMPARE(DataTransfer::localPathOf(QUrl("~/x.json"), folder), QDir::home().filePath("x.json"));
+    QCOMPARE(DataTransfer::localPathOf(QUrl("https://example.org/x.json"), folder), QString());
+    QCOMPARE(DataTransfer::localPathOf(QUrl(), folder), QString());
+
+    FolderListing listing;
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("b/inner") && QDir(dir.path()).mkpath("A"));
+    for (const char* name : {"x.json", "y.csv", "z.JSON"}) {
+      QFile f(dir.filePath(name));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    listing.setFolder(dir.path());
+    listing.setEnding(".json");
+    QStringList names;
+    for (int i = 0; i < listing.rowCount(); ++i) names << listing.data(listing.index(i), FolderListing::NameRole).toString();
+    QCOMPARE(names, (QStringList{"A", "b", "x.json", "z.JSON"}));  // folders first, whatever their names
+    listing.setFolder(dir.filePath("missing"));
+    QCOMPARE(listing.folder(), QDir::cleanPath(dir.path()));  // a folder that is not there is not gone into
+    QCOMPARE(listing.resolve("b/inner"), dir.filePath("b/inner"));
+    listing.setFolder(dir.filePath("b/inner"));
+    QCOMPARE(listing.rowCount(), 0);
+    listing.up();
+    QCOMPARE(listing.folder(), dir.filePath("b"));
+  }
+
+  // An import reads off the window's thread, showing its progress; cancelled, it changes nothing;
+  // another asked for on the same core meanwhile is refused; run through, it says what it added
+  // and what it skipped.
+  void anImportCanBeCancelledAndRunsOneAtATime() {
+    MemoryArchive archive;
+    const QDateTime moment = testing::testMoment();
+    testing::ViewFixture f(&archive, moment);
+    const qint64 now = moment.toMSecsSinceEpoch();
+    ExportContents contents;
+    for (int i = 0; i < 300; ++i) {
+      TestResult r;
+      r.timestamp = now - i * 60'000LL;
+      r.mode = "words";
+      r.modeLabel = "words 10";
+      r.language = "english";
+      r.wpm = 50;
+      r.accuracy = 96;
+      r.durationMs = 30'000;
+      contents.tests.push_back({r, std::nullopt});
+    }
+    Json document = Json::parse(exportJson(contents, now));
+    document["results"][7]["accuracy"] = 900;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("x.json");
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray::fromStdString(document.dump()));
+    }
+    auto* transfer = f.create<DataTransfer>("DataTransfer");
+    QSignalSpy imported(transfer, &DataTransfer::imported);
+
+    transfer->importFromPath(path);
+    QVERIFY(transfer->busy());
+    QVERIFY(transfer->cancellable());
+    QCOMPARE(transfer->progress(), 0.0);
+    std::optional<TransferOutcome> second;
+    QCOMPARE(runImport(f.core(), path, nullptr, [&](const TransferOutcome& o) { second = o; }), nullptr);
+    QVERIFY(second && second->failed);
+    QCOMPARE(second->line, QString("another import is under way; try again once it has ended"));
+    transfer->cancelImport();
+    QTRY_VERIFY(!transfer->busy());
+    QCOMPARE(transfer->message(), QString("import cancelled: nothing was changed"));
+    QVERIFY(transfer->failed());
+    QVERIFY(!transfer->cancellable());
+    QCOMPARE(transfer->progress(), -1.0);
+    QVERIFY(archive.rows.empty());
+    QCOMPARE(imported.count(), 0);
+
+    transfer->importFromPath(path);
+    QTRY_VERIFY(!transfer->busy());
+    QCOMPARE(transfer->message(), QString("imported 299 tests from x.json, skipped 1 damaged one"));
+    QVERIFY(!transfer->failed());
+    QCOMPARE(archive.rows.size(), std::size_t(299));
+    QCOMPARE(imported.count(), 1);
+    QCOMPARE(transfer->progress(), -1.0);
   }
 };
 

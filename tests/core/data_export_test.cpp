@@ -33,6 +33,7 @@ ExportContents sampleContents() {
   TestRecording rec{U"a b\n𝄞", {{0, 0, U'a', U'a', true}, {180.125, 1, U' ', U'x', false},
                                 {250.5, 1, U' ', U' ', true}, {400, 3, U'\n', U'\n', true},
                                 {512.75, 4, U'𝄞', U'𝄞', true}, {600, 5, 0, U'z', false}}};
+  rec.corrections = std::vector<Correction>{{200.25, 1}, {590.5, 2}};
   c.tests.push_back({a, rec});
   TestResult b = a;
   b.timestamp -= 60'000;
@@ -43,6 +44,7 @@ ExportContents sampleContents() {
   c.keyStats.at(U'a') = KeyStats{U'a', 10, 2, 1500.5, 9};
   c.favorites.push_back({"Be brief.", "Anon", 2, "short"});
   c.settings = Json{{"theme", "aurora"}, {"timeSeconds", 30}};
+  c.personalBest = 88;
   return c;
 }
 
@@ -67,6 +69,13 @@ TEST(DataExport, TheJsonDocumentReadsBackExactly) {
   const TestRecording& kept = *taken.contents->tests[0].recording;
   EXPECT_EQ(unpackKeystrokes(packKeystrokes(kept), kept.text), kept.keystrokes);
   EXPECT_NEAR(kept.keystrokes[1].t, 180.1025, 0.001);
+  // The deletions' times likewise: exported again, the document is the one read.
+  fine["results"][0]["corrections"]["t"][0] = 200.2504999;
+  const ImportReading deletions = readExportJson(fine.dump());
+  ASSERT_TRUE(deletions.contents.has_value()) << deletions.error;
+  const std::string again = exportJson(*deletions.contents, 0);
+  EXPECT_EQ(*readExportJson(again).contents, *deletions.contents);
+  EXPECT_EQ(Json::parse(again)["results"][0]["corrections"]["t"][0], 200.25);
 }
 
 TEST(DataExport, DamagedAndForeignDocumentsAreRefusedWithTheirReason) {
@@ -77,6 +86,10 @@ TEST(DataExport, DamagedAndForeignDocumentsAreRefusedWithTheirReason) {
   noWpm["results"][1].erase("wpm");
   Json textAlone = Json::parse(good);
   textAlone["results"][0].erase("keystrokes");
+  Json correctionsAlone = Json::parse(good);
+  correctionsAlone["results"][1]["corrections"] = Json{{"t", {1.0}}, {"removed", {1}}};
+  Json negativeCorrection = Json::parse(good);
+  negativeCorrection["results"][0]["corrections"]["t"][0] = -4;
   Json newer = Json::parse(good);
   newer["formatVersion"] = kExportFormatVersion + 1;
   struct Case {
@@ -103,7 +116,9 @@ TEST(DataExport, DamagedAndForeignDocumentsAreRefusedWithTheirReason) {
   // A damaged test is skipped and counted; the rest of the file is taken.
   for (const auto& [name, document] : {std::pair{"a test without its speed", noWpm.dump()},
                                        {"keystroke columns of different lengths", badKeys.dump()},
-                                       {"a text without keystrokes", textAlone.dump()}}) {
+                                       {"a text without keystrokes", textAlone.dump()},
+                                       {"deletions without keystrokes", correctionsAlone.dump()},
+                                       {"a deletion before the test", negativeCorrection.dump()}}) {
     const ImportReading r = readExportJson(document);
     ASSERT_TRUE(r.contents.has_value()) << name << ": " << r.error;
     EXPECT_EQ(r.contents->tests.size(), 1u) << name;
@@ -138,6 +153,9 @@ TEST(DataExport, ImpossibleFiguresAreSkippedAndCounted) {
       {"/keystrokes/expected", "a b\n𝄞\u0000"},  // not one code point per key any more
       {"/keystrokes/correct", "110111"},  // a wrong key marked correct
       {"/text", "xyz"},               // keys meant for characters this text does not have
+      {"/corrections/t/1", 100},      // before the deletion made ahead of it
+      {"/corrections/t/0", 9e7},      // later than a day of typing
+      {"/corrections/removed/0", 0},  // a deletion of nothing
   };
   const std::int64_t clock = 1'766'000'000'000;
   for (const auto& [pointer, value] : damage) {
@@ -215,10 +233,10 @@ TEST(DataExport, CsvQuotesWhatNeedsIt) {
   const std::string results = resultsCsv(c.tests);
   EXPECT_EQ(results,
             "timestamp,date,mode,label,language,wpm,raw,accuracy,consistency,durationMs,correct,incorrect,extra,missed,"
-            "invalid,repeated,keystrokes\r\n"
+            "invalid,repeated,keystrokes,corrections\r\n"
             "1765800000123,2025-12-15T12:00:00Z,quotes,\"quote \"\"long\"\", favourite\",english,71,75,96,81,"
-            "41234.567,200,4,1,0,0,0,6\r\n"
-            "1765799940123,2025-12-15T11:59:00Z,time,time 30,english,71,75,96,81,41234.567,200,4,1,0,1,0,0\r\n");
+            "41234.567,200,4,1,0,0,0,6,2\r\n"
+            "1765799940123,2025-12-15T11:59:00Z,time,time 30,english,71,75,96,81,41234.567,200,4,1,0,1,0,0,\r\n");
   const std::string keys = keystrokesCsv(c.tests);
   EXPECT_EQ(keys,
             "timestamp,ms,index,expected,typed,correct\r\n"
@@ -228,6 +246,48 @@ TEST(DataExport, CsvQuotesWhatNeedsIt) {
             "1765800000123,400,3,\"\n\",\"\n\",1\r\n"
             "1765800000123,512.75,4,𝄞,𝄞,1\r\n"
             "1765800000123,600,5,,z,0\r\n");
+}
+
+// A field a spreadsheet would run as a formula is written as text: an imported mode or label, a
+// code-lab file's name, or a typed key.
+TEST(DataExport, CsvFieldsThatASpreadsheetWouldRunAreWrittenAsText) {
+  ExportContents c = sampleContents();
+  TestResult& r = c.tests[0].result;
+  r.mode = "=cmd|' /C calc'!A0";
+  r.modeLabel = "=x.py";
+  r.language = "@SUM(A1)";
+  c.tests[0].recording->keystrokes = {{0, 0, U'a', U'+', false}, {1, 0, U'a', U'-', false},
+                                      {2, 0, U'a', U'\t', false}, {3, 0, U'a', U'\r', false}};
+  const std::string results = resultsCsv(c.tests);
+  EXPECT_NE(results.find(",\"'=cmd|' /C calc'!A0\",\"'=x.py\",\"'@SUM(A1)\",71,"), std::string::npos) << results;
+  const std::string keys = keystrokesCsv(c.tests);
+  for (const char* row : {",a,\"'+\",0\r\n", ",a,\"'-\",0\r\n", ",a,\"'\t\",0\r\n", ",a,\"'\r\",0\r\n"})
+    EXPECT_NE(keys.find(row), std::string::npos) << row;
+  // Text that only contains such a character further on, and figures, are left as they are.
+  EXPECT_NE(results.find(",english,71,75,96,81,41234.567,"), std::string::npos);
+}
+
+TEST(DataExport, TheBestAndTheDeletionsTravelWithTheDocument) {
+  const ExportContents c = sampleContents();
+  const Json document = Json::parse(exportJson(c, 0));
+  EXPECT_EQ(document["personalBest"], 88);
+  EXPECT_EQ(document["results"][0]["corrections"]["removed"], Json::array({1, 2}));
+  EXPECT_FALSE(document["results"][1].contains("corrections")) << "a test without a recording has none";
+
+  // A document of an earlier version has neither: no best, deletions not kept.
+  Json older = document;
+  older.erase("personalBest");
+  older["results"][0].erase("corrections");
+  const ImportReading back = readExportJson(older.dump());
+  ASSERT_TRUE(back.contents.has_value()) << back.error;
+  EXPECT_EQ(back.contents->personalBest, 0);
+  EXPECT_FALSE(back.contents->tests[0].recording->corrections.has_value());
+  // A best no test could reach is not taken.
+  for (const Json& bad : {Json(-3), Json(limits::kMaxWpm + 1), Json("88"), Json(88.5)}) {
+    Json odd = document;
+    odd["personalBest"] = bad;
+    EXPECT_EQ(readExportJson(odd.dump()).contents->personalBest, 0) << bad.dump();
+  }
 }
 
 TEST(DataExport, SameTestsAndKeyStatisticsMergeWithoutCountingTwice) {

@@ -27,7 +27,7 @@ TEST(SessionEngine, WrongKeysWaitInTheErrorBufferUntilDeleted) {
   EXPECT_EQ(rig.errors(), "");
   rig.store.type(U'a');
   EXPECT_EQ(rig.typed(), "a");
-  EXPECT_EQ(rig.s().backspaces, 2);
+  EXPECT_EQ(rig.s().backspaces(), 2);
 }
 
 TEST(SessionEngine, BackspaceOnAnEmptySessionIsNotCounted) {
@@ -35,7 +35,7 @@ TEST(SessionEngine, BackspaceOnAnEmptySessionIsNotCounted) {
   rig.startCustom("abc");
   rig.store.backspace();
   rig.store.backspaceWord();
-  EXPECT_EQ(rig.s().backspaces, 0);
+  EXPECT_EQ(rig.s().backspaces(), 0);
   EXPECT_EQ(rig.s().status, Status::Idle);
   EXPECT_FALSE(rig.s().startTime.has_value()) << "a deletion never starts a session";
 }
@@ -59,7 +59,7 @@ TEST(SessionEngine, BackspaceWordRemovesTrailingBlanksThenOneWord) {
     ASSERT_EQ(rig.typed(), c.typed);
     rig.store.backspaceWord();
     EXPECT_EQ(rig.typed(), c.left) << "after " << c.typed;
-    EXPECT_EQ(rig.s().backspaces, 1);
+    EXPECT_EQ(rig.s().backspaces(), 1);
   }
 }
 

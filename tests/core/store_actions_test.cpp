@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/json_forms.hpp"
+#include "results/result_figures.hpp"
 #include "test_support.hpp"
 
 namespace quillow::testing {
@@ -260,6 +261,77 @@ TEST(StoreActions, APastTestShowsInPlaceOfTheSessionAndGivesItBack) {
   EXPECT_FALSE(rig.s().pastTest);
   EXPECT_EQ(rig.s().status, Status::Idle);
   EXPECT_EQ(rig.s().settings.mode, Mode::Custom);
+}
+
+
+// The recording stored with a test keeps its deletions, so that the test opened again from the
+// history gives the lost time it gave when it was typed; a recording from before deletions were
+// kept says the figure is not known rather than giving one without them.
+TEST(StoreActions, APastTestLosesTheTimeItLostWhenItWasTyped) {
+  StoreRig rig;
+  rig.startCustom("one two three");
+  rig.clock.now = 1'000;
+  rig.typeText(U"one tw", 150);
+  rig.clock.now += 150;
+  rig.store.type(U'x');
+  rig.clock.now += 150;
+  rig.store.type(U'y');
+  rig.clock.now += 150;
+  rig.store.backspace();
+  rig.clock.now += 150;
+  rig.store.backspaceWord();  // the last pending error
+  rig.clock.now += 150;
+  rig.store.backspaceWord();  // "tw"
+  rig.typeText(U"two three", 150);
+  ASSERT_EQ(rig.s().status, Status::Finished);
+  const TestResult live = *rig.s().result;
+  const LostTime liveLost = lostTimeOf(live, rig.s().keystrokes.size(), rig.s().backspaces());
+  ASSERT_TRUE(liveLost.shown);
+
+  ASSERT_EQ(rig.results.recordings.size(), 1u);
+  const TestRecording stored = rig.results.recordings[0];
+  ASSERT_TRUE(stored.corrections.has_value());
+  ASSERT_EQ(stored.corrections->size(), 3u);
+  EXPECT_EQ((*stored.corrections)[0].removed, 1u);
+  EXPECT_EQ((*stored.corrections)[1].removed, 1u);
+  EXPECT_EQ((*stored.corrections)[2].removed, 2u);
+  EXPECT_DOUBLE_EQ((*stored.corrections)[0].t, 6 * 150.0 + 3 * 150) << "active time, as the keystrokes'";
+  EXPECT_LT((*stored.corrections)[2].t, stored.keystrokes.back().t);
+
+  rig.store.newTest();
+  rig.store.openPastTest(live, stored, ScreenId::History);
+  const LostTime pastLost = lostTimeOf(live, rig.s().keystrokes.size(),
+                                       rig.s().corrections ? std::optional<int>(rig.s().backspaces()) : std::nullopt);
+  EXPECT_EQ(lostTimeValueText(pastLost), lostTimeValueText(liveLost));
+  EXPECT_EQ(lostTimeUnitText(pastLost), lostTimeUnitText(liveLost));
+
+  TestRecording older = stored;
+  older.corrections.reset();
+  rig.store.openPastTest(live, older, ScreenId::History);
+  EXPECT_FALSE(rig.s().corrections.has_value());
+  const LostTime unknown = lostTimeOf(live, rig.s().keystrokes.size(), std::nullopt);
+  EXPECT_EQ(lostTimeValueText(unknown), "\u2013");
+  EXPECT_EQ(lostTimeUnitText(unknown), "lost \u00b7 not kept for this test");
+  rig.store.closePastTest();
+  EXPECT_EQ(rig.s().backspaces(), 0) << "the fresh session has its own deletions";
+  EXPECT_TRUE(rig.s().corrections.has_value());
+}
+
+// An import keeps the higher of the two bests, and stores it only when it changed.
+TEST(StoreActions, AnImportKeepsTheHigherBest) {
+  StoreRig rig;
+  StoredPreferences stored;
+  stored.personalBest = 70;
+  rig.store.hydrate(stored);
+  rig.store.mergeImported({}, {}, 65);
+  EXPECT_EQ(rig.s().personalBest, 70);
+  EXPECT_EQ(rig.prefs.count("personalBest"), 0);
+  rig.store.mergeImported({}, {}, 92);
+  EXPECT_EQ(rig.s().personalBest, 92);
+  ASSERT_EQ(rig.prefs.count("personalBest"), 1);
+  EXPECT_EQ(rig.prefs.writes.back().second, 92);
+  rig.store.mergeImported({}, {}, 92);
+  EXPECT_EQ(rig.prefs.count("personalBest"), 1) << "the same file twice changes nothing";
 }
 
 }  // namespace

@@ -103,13 +103,7 @@ class HistoryTest : public testing::WindowFixture {
   // after the history was cleared brings back the same tests and replays, and only once; a file
   // from elsewhere is refused with its reason and changes nothing.
   void historyExportsAndImportsEverything() {
-    store().updateSettings({{"mode", "words"}, {"wordsOption", 10}});
-    store().newTest();
-    typeTarget(3);
-    typeChar(U'#');
-    key(Qt::Key_Backspace, "\b");
-    for (int i = 0; i < 400 && s().status != Status::Finished; ++i) typeChar(s().target[s().typedLength]);
-    QCOMPARE(QString(statusName(s().status)), QString("finished"));
+    typeTestWithACorrection();
     const std::u32string typedText = s().target;
     const std::vector<Keystroke> typedKeys = s().keystrokes;
     waitForResultsScreen();
@@ -123,7 +117,11 @@ class HistoryTest : public testing::WindowFixture {
     const QString tests = stored == 1 ? QString("1 test") : QString("%1 tests").arg(stored);
     QTemporaryDir out;
     auto run = [&](const char* method, const QString& file) {
-      QVERIFY(QMetaObject::invokeMethod(transfer, method, Q_ARG(QUrl, QUrl::fromLocalFile(file))));
+      const bool ok = QByteArray(method) == "exportTo"
+                          ? QMetaObject::invokeMethod(transfer, "exportToPath", Q_ARG(QString, file),
+                                                      Q_ARG(bool, file.endsWith(".csv")))
+                          : QMetaObject::invokeMethod(transfer, "importFromPath", Q_ARG(QString, file));
+      QVERIFY(ok);
       QTRY_VERIFY(!transfer->property("busy").toBool());
     };
     auto exported = [](const QString& file) {
@@ -133,19 +131,25 @@ class HistoryTest : public testing::WindowFixture {
       return readExportJson(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     };
 
-    // The button opens the save dialog with a dated name; Escape closes it without writing.
-    QVERIFY(QMetaObject::invokeMethod(item("exportHistory"), "clicked"));
-    QObject* dialog = nullptr;
-    QTRY_VERIFY((dialog = item("historyView")->findChild<QObject*>("exportDialog")) != nullptr);
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    QVERIFY(dialog->property("selectedFile").toUrl().fileName().startsWith("quillow-"));
+    // The button opens the save dialog with a dated name; Escape closes it without writing, and
+    // says so. The button shows once the rows are in; the header's row places it on the next frame.
+    QQuickItem* exportPill = item("exportHistory");
+    QTRY_VERIFY([&] {
+      QQuickItem* hit = pointerTargetAt(window_->contentItem(), exportPill->mapToScene(middleOf(exportPill)), false);
+      return hit && (hit == exportPill || exportPill->isAncestorOf(hit));
+    }());
+    click("exportHistory");
+    QQuickItem* dialog = item("fileChooser");
+    QTRY_VERIFY(dialog->property("open").toBool());
+    QVERIFY(item("chooserNameInput")->property("text").toString().startsWith("quillow-"));
     shot("history-export-dialog");
-    QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
-    QTRY_VERIFY(!dialog->property("visible").toBool());
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!dialog->isVisible());
     QVERIFY(!transfer->property("busy").toBool());
+    QCOMPARE(transfer->property("message").toString(), QString("export cancelled: nothing was written"));
 
     run("exportTo", out.filePath("all.json"));
-    QCOMPARE(transfer->property("message").toString(), QString("exported %1 to all.json").arg(tests));
+    QCOMPARE(transfer->property("message").toString(), QString("exported %1 to %2").arg(tests, out.filePath("all.json")));
     shot("history-exported");
     const ImportReading first = exported(out.filePath("all.json"));
     QVERIFY(first.contents.has_value());
@@ -162,7 +166,7 @@ class HistoryTest : public testing::WindowFixture {
 
     run("exportTo", out.filePath("all.csv"));
     QCOMPARE(transfer->property("message").toString(),
-             QString("exported %1 to all.csv and all-keystrokes.csv").arg(tests));
+             QString("exported %1 to %2 and its keystrokes to all-keystrokes.csv").arg(tests, out.filePath("all.csv")));
     QFile keysCsv(out.filePath("all-keystrokes.csv"));
     QVERIFY(keysCsv.open(QIODevice::ReadOnly));
     QCOMPARE(keysCsv.readAll().count("\r\n"), qsizetype(typedKeys.size() + 1));

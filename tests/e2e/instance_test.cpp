@@ -16,13 +16,17 @@ class InstanceTest : public testing::WindowFixture {
   void secondStartHandsOverAndExits() {
     // This process plays the running instance; the real program is the second start.
     const QString name = "quillow-handover-" + QString::number(QCoreApplication::applicationPid());
-    InstanceGuard first(name);
+    const QByteArray ours = qgetenv("QUILLOW_INSTANCE_NAME");
+    qputenv("QUILLOW_INSTANCE_NAME", name.toLocal8Bit());
+    InstanceGuard first(InstanceGuard::nameFor(dataDir_.path()));  // the key is the data folder
+    qputenv("QUILLOW_INSTANCE_NAME", ours);
     QVERIFY(first.claim());
     QSignalSpy activated(&first, &InstanceGuard::activationRequested);
     QProcess second;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QUILLOW_INSTANCE_NAME", name);
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_RUNTIME_DIR", dataDir_.path());  // else Qt warns on standard error
     second.setProcessEnvironment(env);
     second.start(QUILLOW_BINARY, {"--data-dir", dataDir_.path()});
     QVERIFY(second.waitForStarted());
@@ -30,6 +34,9 @@ class InstanceTest : public testing::WindowFixture {
     QVERIFY(second.waitForFinished(10'000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(QString::fromLocal8Bit(second.readAllStandardError()),
+             QString("quillow: already running on the data folder %1; its window was brought to the front\n")
+                 .arg(dataDir_.path()));
   }
 
   // What the window system knows the window by matches the launcher entry (X11 only: on Wayland

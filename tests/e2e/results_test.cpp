@@ -46,7 +46,7 @@ class ResultsTest : public testing::WindowFixture {
     QTRY_COMPARE(QString(statusName(s().status)), QString("finished"));
     const TestResult result = *s().result;
     QVERIFY(!result.invalid);
-    QVERIFY(s().backspaces > 0);
+    QVERIFY(s().backspaces() > 0);
     waitForResultsScreen();
     QTRY_COMPARE(figure("figure-wpm"), QString::number(result.wpm));  // once the count-up has ended
     QCOMPARE(figure("figure-acc"), QString::number(result.accuracy) + "%");

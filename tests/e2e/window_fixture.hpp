@@ -62,6 +62,17 @@ class WindowFixture : public QObject {
   void typeTarget(std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) typeChar(s().target[s().typedLength]);
   }
+  // Types a words test of ten to its end with a slip taken back, so that its recording keeps a
+  // deletion; the results screen is on its way.
+  void typeTestWithACorrection() {
+    store().updateSettings({{"mode", "words"}, {"wordsOption", 10}});
+    store().newTest();
+    typeTarget(3);
+    typeChar(U'#');
+    key(Qt::Key_Backspace, "\b");
+    for (int i = 0; i < 400 && s().status != Status::Finished; ++i) typeChar(s().target[s().typedLength]);
+    QCOMPARE(QString(statusName(s().status)), QString("finished"));
+  }
   // Waits `ms` on the program's clock, not the real one: the session's clock moves on and its tick
   // runs, as if that much time had passed.
   void pass(double ms) {

@@ -25,7 +25,7 @@ notes=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate re
 notes=$(appstreamcli validate --no-net --strict --pedantic "$metainfo" 2>&1) || fail "appstreamcli rejects $id.metainfo.xml"
 grep -E '^[EWIP]: ' <<<"$notes" && fail "appstreamcli validate --pedantic has the notes above"
 
-grep -qx "Exec=$exe" "$desktop" || fail "the entry does not start $exe"
+grep -qx "Exec=$exe --launched" "$desktop" || fail "the entry does not start $exe (--launched)"
 [ -x "$root/usr/bin/$exe" ] || fail "no executable bin/$exe"
 grep -qx "Icon=$id" "$desktop" || fail "the entry's icon is not $id"
 grep -qx "StartupWMClass=$exe" "$desktop" || fail "the entry's StartupWMClass is not the window's class $exe"

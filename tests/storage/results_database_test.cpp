@@ -233,6 +233,8 @@ TEST(ResultsDatabase, DamagedRowsAreLeftOutAndCounted) {
   ASSERT_EQ(sqlValue(tmp.path(), "UPDATE results SET wpm = -1294967296 WHERE id = 1"), "");
   ASSERT_EQ(sqlValue(tmp.path(), "UPDATE results SET accuracy = 1180 WHERE id = 2"), "");
   ASSERT_EQ(sqlValue(tmp.path(), "UPDATE recordings SET text = 'zzz' WHERE resultId = 4"), "");
+  // Deletions that cannot be unpacked: the keys stay, the deletions read as not kept.
+  ASSERT_EQ(sqlValue(tmp.path(), "UPDATE recordings SET corrections = x'0105' WHERE resultId = 3"), "");
   ResultsDatabase db(tmp.path());
   const auto rows = all(db);
   EXPECT_EQ(idsOf(rows), (std::vector<std::int64_t>{4, 3}));
@@ -240,7 +242,9 @@ TEST(ResultsDatabase, DamagedRowsAreLeftOutAndCounted) {
   const auto tests = everything(db);
   ASSERT_EQ(tests.size(), 2u);
   EXPECT_FALSE(tests[0].recording.has_value()) << "keys that do not fit the stored text";
-  EXPECT_TRUE(tests[1].recording.has_value());
+  ASSERT_TRUE(tests[1].recording.has_value());
+  EXPECT_FALSE(tests[1].recording->corrections.has_value()) << "damaged deletions";
+  EXPECT_EQ(tests[1].recording->keystrokes, makeRecording(30).keystrokes);
   EXPECT_FALSE(recordingOf(db, 4).has_value());
 }
 
@@ -270,7 +274,43 @@ TEST(ResultsDatabase, AFirstVersionFileIsUpgradedInPlace) {
   EXPECT_GT(*fresh.id, *old.front().id);
   EXPECT_EQ(recordingOf(db, *fresh.id), rec);
   db.flush();
-  EXPECT_EQ(sqlValue(tmp.path(), "PRAGMA user_version"), "2");
+  EXPECT_EQ(sqlValue(tmp.path(), "PRAGMA user_version"), "3");
+}
+
+// A file of the second version kept recordings without their deletions: they stay, saying their
+// deletions were not kept (not that there were none), and new recordings keep theirs.
+TEST(ResultsDatabase, ASecondVersionFileIsUpgradedInPlace) {
+  TempDir tmp;
+  std::int64_t oldId = 0;
+  TestRecording old = makeRecording(30);
+  old.corrections = std::vector<Correction>{{12.5, 1}};
+  {
+    ResultsDatabase db(tmp.path());
+    oldId = add(db, makeResult(1, kT0 + 100), old);
+  }
+  // Exactly what the second version left: recordings of text and keys alone, version 2.
+  ASSERT_EQ(sqlValue(tmp.path(), "ALTER TABLE recordings DROP COLUMN corrections"), "");
+  ASSERT_EQ(sqlValue(tmp.path(), "PRAGMA user_version = 2"), "");
+  ASSERT_EQ(sqlValue(tmp.path(), "SELECT count(*) FROM pragma_table_info('recordings') WHERE name = 'corrections'"), "0");
+
+  ResultsDatabase db(tmp.path());
+  TestRecording keysOnly = old;
+  keysOnly.corrections.reset();
+  EXPECT_EQ(recordingOf(db, oldId), keysOnly);
+  TestRecording fresh = makeRecording(20);
+  fresh.corrections = std::vector<Correction>{{3.25, 1}, {40, 5}};
+  TestRecording none = makeRecording(10);
+  none.corrections = std::vector<Correction>{};
+  const std::int64_t freshId = add(db, makeResult(2, kT0 + 200), fresh);
+  const std::int64_t noneId = add(db, makeResult(3, kT0 + 300), none);
+  EXPECT_EQ(recordingOf(db, freshId), fresh);
+  EXPECT_EQ(recordingOf(db, noneId), none) << "no deletions is kept as none, not as unknown";
+  const std::vector<StoredTest> tests = everything(db);
+  ASSERT_EQ(tests.size(), 3u);
+  EXPECT_EQ(tests[1].recording, fresh);
+  EXPECT_EQ(tests[2].recording, keysOnly);
+  db.flush();
+  EXPECT_EQ(sqlValue(tmp.path(), "PRAGMA user_version"), "3");
 }
 
 TEST(ResultsDatabase, NewestFirstAndHigherIdFirstOnEqualTimestamps) {
@@ -331,7 +371,7 @@ TEST(ResultsDatabase, FileCarriesSchemaVersionWalAndIndices) {
     sqlite3_finalize(stmt);
     return out;
   };
-  EXPECT_EQ(single("PRAGMA user_version"), "2");
+  EXPECT_EQ(single("PRAGMA user_version"), "3");
   EXPECT_EQ(single("PRAGMA journal_mode"), "wal");
   for (const char* column : {"timestamp", "mode", "wpm"}) {
     const std::string sql = std::string("SELECT count(*) FROM pragma_index_list('results') l, pragma_index_info(l.name) i "
@@ -398,7 +438,7 @@ TEST(ResultsDatabase, UnusableDatabasesGiveEmptyAnswersAndStayUntouched) {
   {
     sqlite3* raw = nullptr;
     sqlite3_open((tmp / "newer" / kResultsFile).c_str(), &raw);
-    sqlite3_exec(raw, "PRAGMA user_version = 3", nullptr, nullptr, nullptr);
+    sqlite3_exec(raw, "PRAGMA user_version = 4", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
   }
   cases.push_back({"a schema from a newer program", tmp / "newer"});

@@ -76,7 +76,11 @@ void CodeLab::setTab(qmlenums::LabTab::Value tab) {
 }
 
 void CodeLab::addProject(const QUrl& folder) {
-  if (store_ && folder.isLocalFile()) store_->core().addProject(folder.toLocalFile().toStdString());
+  if (folder.isLocalFile()) addProjectPath(folder.toLocalFile());
+}
+
+void CodeLab::addProjectPath(const QString& folder) {
+  if (store_ && !folder.isEmpty()) store_->core().addProject(folder.toStdString());
 }
 
 void CodeLab::removeProject(const QString& root) {

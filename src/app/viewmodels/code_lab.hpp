@@ -53,6 +53,8 @@ class CodeLab : public QObject, public QQmlParserStatus {
   Q_INVOKABLE void setTab(quillow::qmlenums::LabTab::Value tab);
   // A folder from the folder picker.
   Q_INVOKABLE void addProject(const QUrl& folder);
+  // The same for an absolute path, as the in-app folder dialog gives it.
+  Q_INVOKABLE void addProjectPath(const QString& folder);
   Q_INVOKABLE void removeProject(const QString& root);
   Q_INVOKABLE void toggle(const QString& treeKey);
   Q_INVOKABLE void openFile(const QString& root, const QString& rel);

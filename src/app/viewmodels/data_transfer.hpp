@@ -1,24 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Export of everything kept (JSON, or CSV of results and of keystrokes) and import of a JSON
-// export. The reading, writing and parsing run off the window's thread; `busy` while they do. An
-// import streams: the file is read in one pass and its tests stored in parts inside one
-// transaction that is kept only once the whole file has been read and checked.
+// The history screen's export and import: the dialogs' answers turned into paths, replacing a file
+// only once confirmed, an import's progress and its cancelling, and what came of each run as one
+// line. The work itself is transfer_job's.
 #include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
-#include <vector>
-
-#include "metrics/recording.hpp"
 
 namespace quillow {
 
 class CoreServices;
 struct ImportRun;
-struct ImportReading;
 
 class DataTransfer : public QObject, public QQmlParserStatus {
   Q_OBJECT
@@ -31,14 +26,16 @@ class DataTransfer : public QObject, public QQmlParserStatus {
   Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
   // How much of the file an import has read, 0..1; -1 when no import is reading.
   Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
-  // While an import runs: `cancel` ends it with nothing changed.
+  // While an import runs: `cancelImport` ends it with nothing changed.
   Q_PROPERTY(bool cancellable READ cancellable NOTIFY stateChanged)
-  // A file name to offer in the save dialog: quillow-YYYY-MM-DD.json
-  Q_PROPERTY(QString suggestedName READ suggestedName CONSTANT)
+  // Where the dialogs open: the folder last exported to or imported from, else the documents
+  // folder, else the home folder; always one that exists.
+  Q_PROPERTY(QUrl startFolder READ startFolder NOTIFY stateChanged)
+  // The export waiting for a confirmation to replace these files (their names), or none.
+  Q_PROPERTY(QStringList replacing READ replacing NOTIFY stateChanged)
 
  public:
   explicit DataTransfer(QObject* parent = nullptr);
-  ~DataTransfer() override;  // an import still running is dropped
   void classBegin() override;
   void componentComplete() override {}
 
@@ -47,14 +44,24 @@ class DataTransfer : public QObject, public QQmlParserStatus {
   bool failed() const { return failed_; }
   double progress() const { return progress_; }
   bool cancellable() const { return run_ != nullptr; }
-  QString suggestedName() const;
+  QUrl startFolder() const;
+  QStringList replacing() const { return replacing_; }
 
-  // A name ending in .csv writes that file (one row per test) and NAME-keystrokes.csv beside it;
-  // any other name gets the JSON document.
-  Q_INVOKABLE void exportTo(const QUrl& file);
-  // Adds the tests of a JSON export not stored yet, and merges its key statistics and favourites.
-  Q_INVOKABLE void importFrom(const QUrl& file);
-  Q_INVOKABLE void cancel();
+  // A file name to offer in the save dialog: quillow-YYYY-MM-DD.json, or .csv.
+  Q_INVOKABLE QString suggestedName(bool csv) const;
+  // The dialog's answer as a local path: a file URL, or a bare path or name (what a typed name
+  // comes back as), taken inside `folder` when relative. Empty when it names no local file.
+  Q_INVOKABLE static QString localPathOf(const QUrl& file, const QUrl& folder);
+  // Exports to `file` in the form the dialog's filter chose, its ending made to match; when that
+  // would replace a file, waits for confirmExport() or cancel() with `replacing` set.
+  Q_INVOKABLE void exportTo(const QUrl& file, const QUrl& folder, bool csv);
+  Q_INVOKABLE void exportToPath(const QString& path, bool csv);
+  Q_INVOKABLE void confirmExport();
+  // A dialog left without choosing: the line says nothing was written or changed.
+  Q_INVOKABLE void cancel(bool import);
+  Q_INVOKABLE void importFrom(const QUrl& file, const QUrl& folder);
+  Q_INVOKABLE void importFromPath(const QString& path);
+  Q_INVOKABLE void cancelImport();
 
  signals:
   void stateChanged();
@@ -65,23 +72,19 @@ class DataTransfer : public QObject, public QQmlParserStatus {
  private:
   void start(const QString& activity);
   void finish(const QString& message, bool failed);
-  // Ends the run on the window's thread, from any thread, unless the view is gone by then.
-  static void finishLater(const QPointer<QObject>& transfer, QString message, bool failed);
-
- public:
-  // The import's reading thread reaches these through the window's thread: a part of checked tests
-  // for the database; the end, which keeps or drops what was stored and says what came of it.
-  void importPartNow(std::vector<StoredTest> tests, const std::shared_ptr<ImportRun>& run);
-  void endImport(const std::shared_ptr<ImportRun>& run, const ImportReading& reading, const QString& name);
+  void remember(const QString& path);
+  void exportNow();
   void setProgress(double progress);
 
- private:
   CoreServices* core_ = nullptr;
   std::shared_ptr<ImportRun> run_;  // the import under way
   double progress_ = -1;
   bool busy_ = false;
   bool failed_ = false;
   QString message_;
+  QStringList replacing_;
+  QString pendingPath_;
+  bool pendingCsv_ = false;
 };
 
 }  // namespace quillow

@@ -39,10 +39,13 @@ int ResultSummary::seconds() const { return result() ? int(std::lround(result()-
 
 LostTime ResultSummary::lost() const {
   const TestResult* r = result();
-  return r ? lostTimeOf(*r, store_->state().keystrokes.size(), store_->state().backspaces) : LostTime{};
+  if (!r) return {};
+  const StoreState& s = store_->state();
+  return lostTimeOf(*r, s.keystrokes.size(), s.corrections ? std::optional<int>(s.backspaces()) : std::nullopt);
 }
 
-bool ResultSummary::lostShown() const { return !past() && lost().shown; }
+bool ResultSummary::lostShown() const { return lost().shown; }
+bool ResultSummary::lostKnown() const { return lost().known; }
 QString ResultSummary::lostValue() const { return result() ? QString::fromStdString(lostTimeValueText(lost())) : QString(); }
 QString ResultSummary::lostUnit() const { return result() ? QString::fromStdString(lostTimeUnitText(lost())) : QString(); }
 

@@ -28,6 +28,8 @@ class ResultSummary : public QObject, public QQmlParserStatus {
   Q_PROPERTY(int incorrect READ incorrect NOTIFY changed)
   Q_PROPERTY(bool invalid READ invalid NOTIFY changed)
   Q_PROPERTY(bool lostShown READ lostShown NOTIFY changed)
+  // False for a past test whose deletions were not kept: its lost time cannot be told.
+  Q_PROPERTY(bool lostKnown READ lostKnown NOTIFY changed)
   Q_PROPERTY(QString lostValue READ lostValue NOTIFY changed)
   Q_PROPERTY(QString lostUnit READ lostUnit NOTIFY changed)
   Q_PROPERTY(QString tagLine READ tagLine NOTIFY changed)
@@ -55,6 +57,7 @@ class ResultSummary : public QObject, public QQmlParserStatus {
   int incorrect() const { return result() ? result()->chars.incorrect : 0; }
   bool invalid() const { return result() && result()->invalid; }
   bool lostShown() const;
+  bool lostKnown() const;
   QString lostValue() const;
   QString lostUnit() const;
   QString tagLine() const;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <ctime>
 
+#include "formats/corrections.hpp"
 #include "formats/json_forms.hpp"
 #include "text/unicode.hpp"
 
@@ -20,13 +21,17 @@ std::string isoUtc(std::int64_t ms) {
   return out;
 }
 
-// A CSV field: quoted when it holds a separator, a quote or a line break.
+// A CSV field: quoted when it holds a separator, a quote or a line break. A field a spreadsheet
+// would take for a formula (one beginning with = + - @, a tab or a carriage return) is prefixed
+// with an apostrophe, so that it is read as the text it is.
 void putField(std::string& out, std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+  const bool formulaLike = !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
+  if (!formulaLike && field.find_first_of(",\"\r\n") == std::string_view::npos) {
     out += field;
     return;
   }
   out += '"';
+  if (formulaLike) out += '\'';
   for (char c : field) {
     if (c == '"') out += '"';
     out += c;
@@ -61,6 +66,7 @@ std::string exportJson(const ExportContents& contents, std::int64_t exportedAt) 
     if (test.recording) {
       row["text"] = toUtf8(test.recording->text);
       row["keystrokes"] = keystrokesToJson(test.recording->keystrokes);
+      if (test.recording->corrections) row["corrections"] = correctionsToJson(*test.recording->corrections);
     }
     results.push_back(std::move(row));
   }
@@ -70,14 +76,16 @@ std::string exportJson(const ExportContents& contents, std::int64_t exportedAt) 
                       {"results", std::move(results)},
                       {"keyStats", keyStatsToJson(contents.keyStats)},
                       {"favorites", favoritesToJson(contents.favorites)},
-                      {"settings", contents.settings}};
+                      {"settings", contents.settings},
+                      {"personalBest", contents.personalBest}};
   return document.dump(1, '\t', false, Json::error_handler_t::replace);
 }
 
 std::string resultsCsv(const std::vector<StoredTest>& tests) {
   std::string out;
   putRow(out, {"timestamp", "date", "mode", "label", "language", "wpm", "raw", "accuracy", "consistency",
-               "durationMs", "correct", "incorrect", "extra", "missed", "invalid", "repeated", "keystrokes"});
+               "durationMs", "correct", "incorrect", "extra", "missed", "invalid", "repeated", "keystrokes",
+               "corrections"});
   for (const StoredTest& t : tests) {
     const TestResult& r = t.result;
     putRow(out, {std::to_string(r.timestamp), isoUtc(r.timestamp), r.mode, r.modeLabel, r.language,
@@ -85,7 +93,8 @@ std::string resultsCsv(const std::vector<StoredTest>& tests) {
                  std::to_string(r.consistency), number(r.durationMs), std::to_string(r.chars.correct),
                  std::to_string(r.chars.incorrect), std::to_string(r.chars.extra), std::to_string(r.chars.missed),
                  r.invalid ? "1" : "0", r.repeated ? "1" : "0",
-                 std::to_string(t.recording ? t.recording->keystrokes.size() : 0)});
+                 std::to_string(t.recording ? t.recording->keystrokes.size() : 0),
+                 t.recording && t.recording->corrections ? std::to_string(t.recording->corrections->size()) : ""});
   }
   return out;
 }

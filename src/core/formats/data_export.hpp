@@ -21,6 +21,7 @@ struct ExportContents {
   KeyStatsMap keyStats;
   std::vector<FavoriteQuote> favorites;
   Json settings = Json::object();
+  int personalBest = 0;  // wpm; 0 for none
   bool operator==(const ExportContents&) const = default;
 };
 

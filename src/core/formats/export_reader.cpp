@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "formats/corrections.hpp"
 #include "formats/json_forms.hpp"
 #include "text/json_reading.hpp"
 #include "text/unicode.hpp"
@@ -53,8 +54,21 @@ std::optional<StoredTest> testFromJson(const Json& v, std::int64_t latestMs) {
     if (!keys) return std::nullopt;
     test.recording = TestRecording{fromUtf8(v["text"].get_ref<const std::string&>()), std::move(*keys)};
   }
+  if (v.contains("corrections")) {  // absent: the test was recorded before deletions were kept
+    auto corrections = hasKeys ? correctionsFromJson(v["corrections"]) : std::nullopt;
+    if (!corrections) return std::nullopt;
+    test.recording->corrections = std::move(*corrections);
+  }
   if (!isPlausibleTest(test, latestMs)) return std::nullopt;
   return test;
+}
+
+// The best speed the document carries; 0 when it has none a real test gives.
+int personalBestOf(const Json& v) {
+  auto it = v.find("personalBest");
+  if (it == v.end() || !it->is_number_integer()) return 0;
+  const std::int64_t best = it->get<std::int64_t>();
+  return best > 0 && best <= limits::kMaxWpm ? int(best) : 0;
 }
 
 // The document's events: its members other than the results are kept whole (those the reader
@@ -162,7 +176,7 @@ class ExportEvents : public JsonEvents<ExportEvents> {
   }
   bool isHeadMember() const {
     return member_ == "format" || member_ == "formatVersion" || member_ == "keyStats" || member_ == "favorites" ||
-           member_ == "settings";
+           member_ == "settings" || member_ == "personalBest";
   }
 
   std::int64_t latestMs_;
@@ -204,6 +218,7 @@ ImportReading readWith(Input&& input, std::int64_t latestMs, const ImportSink& s
   if (v.contains("keyStats")) contents.keyStats = keyStatsFromJson(v["keyStats"]);
   if (v.contains("favorites")) contents.favorites = favoritesFromJson(v["favorites"]);
   if (isOf(v, "settings", Json::value_t::object)) contents.settings = v["settings"];
+  contents.personalBest = personalBestOf(v);
   out.contents = std::move(contents);
   return out;
 }

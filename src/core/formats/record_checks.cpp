@@ -65,6 +65,13 @@ bool isPlausibleRecording(const TestRecording& rec) {
     const char32_t expected = k.index < rec.text.size() ? rec.text[k.index] : 0;
     if (k.expected != expected || (k.correct && (expected == 0 || k.typed != expected))) return false;
   }
+  if (!rec.corrections) return true;
+  if (rec.corrections->size() > kMaxKeystrokes) return false;
+  previous = 0;
+  for (const Correction& c : *rec.corrections) {
+    if (!within(c.t, previous, kMaxDurationMs) || !within(std::int64_t{c.removed}, 1, kMaxChars)) return false;
+    previous = c.t;
+  }
   return true;
 }
 

@@ -30,7 +30,8 @@ inline constexpr double kMaxKeyLatencyMs = 2'000;                // the longest 
 // and a moment between 2000 and `latestMs`.
 bool isPlausibleResult(const TestResult& result, std::int64_t latestMs = limits::kLatestStoredMs);
 // Keystrokes in time order, each meant for the text's character at its index (none past the end),
-// marked correct only when it typed that character.
+// marked correct only when it typed that character; deletions, when kept, in time order too, each
+// taking back at least one character.
 bool isPlausibleRecording(const TestRecording& recording);
 bool isPlausibleTest(const StoredTest& test, std::int64_t latestMs = limits::kLatestStoredMs);
 // Counts a lifetime of typing can reach, samples no more than hits, times no longer than they count.

@@ -10,9 +10,13 @@
 
 namespace quillow {
 
-LostTime lostTimeOf(const TestResult& result, std::size_t keystrokes, int backspaces) {
+LostTime lostTimeOf(const TestResult& result, std::size_t keystrokes, std::optional<int> backspaces) {
   LostTime lost;
-  lost.presses = int(keystrokes) + std::max(0, backspaces);
+  if (!backspaces) {
+    lost.known = false;
+    return lost;
+  }
+  lost.presses = int(keystrokes) + std::max(0, *backspaces);
   lost.waste = lost.presses > 0 ? std::max(0.0, 1.0 - double(result.chars.correct) / lost.presses) : 0.0;
   lost.lostMs = result.durationMs * lost.waste;
   // The clean time is the duration less the lost share, at least 1 ms; the speed is one division
@@ -26,6 +30,7 @@ LostTime lostTimeOf(const TestResult& result, std::size_t keystrokes, int backsp
 }
 
 std::string lostTimeValueText(const LostTime& lost) {
+  if (!lost.known) return "\u2013";
   if (!lost.shown) return "0s";
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.1f", lost.lostMs / 1000.0);
@@ -33,6 +38,7 @@ std::string lostTimeValueText(const LostTime& lost) {
 }
 
 std::string lostTimeUnitText(const LostTime& lost) {
+  if (!lost.known) return "lost \u00b7 not kept for this test";
   if (!lost.shown) return "lost \u00b7 clean";
   return "lost \u00b7 \u2248" + std::to_string(lost.cleanWpm) + " clean";
 }

@@ -2,6 +2,7 @@
 #pragma once
 // Figures of the results screen derived from a finished test.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,13 @@ struct LostTime {
   double lostMs = 0;
   int cleanWpm = 0;     // the speed had no press been wasted
   bool shown = false;   // a valid result with more than 0.5 % waste
+  bool known = true;    // false when the test's deletions were not kept: no figure can be given
 };
-LostTime lostTimeOf(const TestResult& result, std::size_t keystrokes, int backspaces);
+// `backspaces` none: the deletions of the test are not known (a test recorded before they were kept).
+LostTime lostTimeOf(const TestResult& result, std::size_t keystrokes, std::optional<int> backspaces);
 
-// The lost-time figure ("≈2.5s" or "0s") and its unit text ("lost · ≈61 clean" or "lost · clean").
+// The lost-time figure ("≈2.5s", "0s", or "–" when not known) and its unit text ("lost · ≈61
+// clean", "lost · clean", or "lost · not kept for this test").
 std::string lostTimeValueText(const LostTime& lost);
 std::string lostTimeUnitText(const LostTime& lost);
 

@@ -157,8 +157,13 @@ void AppStore::toggleFavorite(const FavoriteQuote& quote) {
   persist("favorites", favoritesToJson(s_.favorites));
 }
 
-void AppStore::mergeImported(const KeyStatsMap& keyStats, const std::vector<FavoriteQuote>& favorites) {
+void AppStore::mergeImported(const KeyStatsMap& keyStats, const std::vector<FavoriteQuote>& favorites,
+                             int personalBest) {
   Batch batch(*this);
+  if (personalBest > s_.personalBest) {  // the higher best of the two records
+    set(Field::PersonalBest, s_.personalBest, personalBest);
+    persist("personalBest", s_.personalBest);
+  }
   KeyStatsMap stats = mergedKeyStats(s_.keyStats, keyStats);
   if (stats != s_.keyStats) {
     set(Field::TrainingChars, s_.trainingChars, pickTrainingChars(stats));
@@ -195,7 +200,7 @@ void AppStore::resetSession(bool keepResults) {
   set(Field::PausedMs, s_.pausedMs, 0.0);
   set(Field::PauseStart, s_.pauseStart, std::optional<double>{});
   set(Field::LastInputMs, s_.lastInputMs, 0.0);
-  set(Field::Backspaces, s_.backspaces, 0);
+  set(Field::Backspaces, s_.corrections, std::optional<std::vector<Correction>>(std::vector<Correction>{}));
   set(Field::LastWasRepeat, s_.lastWasRepeat, false);
   if (!keepResults && !s_.sessionResults.empty()) {
     s_.sessionResults.clear();

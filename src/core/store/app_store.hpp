@@ -50,7 +50,8 @@ struct StoreState : Session {
   Settings settings;
   ScreenId screen = ScreenId::Typing;
   double paceRewindMs = 0;
-  int backspaces = 0;
+  // The session's deletions; none for a past test whose recording did not keep them.
+  std::optional<std::vector<Correction>> corrections = std::vector<Correction>{};
   std::vector<TestResult> sessionResults;
   std::string codeLabTab = "type";
   std::string bibleTab = "type";
@@ -74,6 +75,8 @@ struct StoreState : Session {
   // The layout typed on (never null; US QWERTY until another is known) and the course on it.
   std::shared_ptr<const KeyboardLayout> keyboard{std::shared_ptr<void>{}, &usLayout()};
   std::shared_ptr<const std::vector<Lesson>> course{std::shared_ptr<void>{}, &lessons()};
+
+  int backspaces() const { return corrections ? int(corrections->size()) : 0; }
 };
 
 // The stored preferences that start-up reads, each already defaulted when absent.
@@ -120,9 +123,9 @@ class AppStore {
   void setBibleTab(const std::string& tab);
   void startAdaptive(const std::vector<char32_t>& chars);
   void toggleFavorite(const FavoriteQuote& quote);
-  // Key statistics and favourites from an imported export: per key the fuller record, favourites
-  // not kept yet appended; taking the same in twice changes nothing.
-  void mergeImported(const KeyStatsMap& keyStats, const std::vector<FavoriteQuote>& favorites);
+  // Key statistics, favourites and best from an imported export: per key the fuller record,
+  // favourites not kept yet appended, the higher best; taking the same in twice changes nothing.
+  void mergeImported(const KeyStatsMap& keyStats, const std::vector<FavoriteQuote>& favorites, int personalBest = 0);
 
   // The section entries: each parks the session being left in its section's slot and restores
   // the entered section's parked session, or starts a fresh one there.
@@ -201,14 +204,14 @@ class AppStore {
   // A paused session runs again; its pause counts as paused time.
   enum class PaceRewind { No, Yes };
   void leavePause(double now, PaceRewind rewind);
-  // A deletion counts, is input, and ends a pause.
-  void noteDeletion();
+  // A deletion of `removed` characters counts, is kept, is input, and ends a pause.
+  void noteDeletion(std::size_t removed);
   bool deleteGuard() const;
   ScreenId sectionScreen() const;
 
   // What a slot keeps beside its snapshot while the program runs.
   struct ParkedExtras {
-    int backspaces = 0;
+    std::optional<std::vector<Correction>> corrections = std::vector<Correction>{};
     double paceRewindMs = 0;
     std::vector<TestResult> sessionResults;
   };

@@ -11,7 +11,7 @@ void AppStore::openPastTest(const TestResult& result, const std::optional<TestRe
   Batch batch(*this);
   if (!s_.pastTest) {
     pauseTest();
-    beforePast_.emplace(snapshotOf(s_), ParkedExtras{s_.backspaces, s_.paceRewindMs, s_.sessionResults});
+    beforePast_.emplace(snapshotOf(s_), ParkedExtras{s_.corrections, s_.paceRewindMs, s_.sessionResults});
   }
   // Installed as a finished session of the current mode, with nothing left of the one parked.
   SessionSnapshot past;
@@ -30,7 +30,9 @@ void AppStore::openPastTest(const TestResult& result, const std::optional<TestRe
   past.status = Status::Finished;
   past.result = result;
   past.lastWasRepeat = result.repeated;
-  restore(past, {});
+  ParkedExtras extras;
+  extras.corrections = recording ? recording->corrections : std::nullopt;
+  restore(past, extras);
   set(Field::PastTest, s_.pastTest, true);
   s_.pastReturnScreen = returnScreen;
   set(Field::Screen, s_.screen, ScreenId::Typing);  // a finished session shows the results

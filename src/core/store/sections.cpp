@@ -72,7 +72,7 @@ void AppStore::switchSection(Mode mode, ScreenId screen, void (AppStore::*freshS
   }
   slot(from) = snapshotOf(s_);
   mark(slotField(static_cast<int>(from)));
-  parkedExtras_[static_cast<std::size_t>(from)] = {s_.backspaces, s_.paceRewindMs, s_.sessionResults};
+  parkedExtras_[static_cast<std::size_t>(from)] = {s_.corrections, s_.paceRewindMs, s_.sessionResults};
 
   if (const std::optional<SessionSnapshot>& parked = slot(to)) {
     restore(*parked, parkedExtras_[static_cast<std::size_t>(to)]);
@@ -93,7 +93,7 @@ void AppStore::restore(const SessionSnapshot& snap, const ParkedExtras& extras) 
   next.mode = snap.mode;
   set(Field::Settings, s_.settings, std::move(next));
   assignSession(snap);
-  set(Field::Backspaces, s_.backspaces, extras.backspaces);
+  set(Field::Backspaces, s_.corrections, extras.corrections);
   set(Field::PaceRewindMs, s_.paceRewindMs, extras.paceRewindMs);
   set(Field::SessionResults, s_.sessionResults, extras.sessionResults);
   // A lab session that went idle while parked pauses as of the moment its idle limit was

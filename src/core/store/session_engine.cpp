@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session engine: keystrokes, deletions, the clock, pauses and the end of a test.
 #include <algorithm>
+#include <cstdint>
 
 #include "metrics/metrics.hpp"
 #include "settings/modes.hpp"
@@ -64,10 +65,13 @@ void AppStore::leavePause(double now, PaceRewind rewind) {
   if (rewind == PaceRewind::Yes) set(Field::PaceRewindMs, s_.paceRewindMs, s_.paceRewindMs + kPaceRewindMs);
 }
 
-void AppStore::noteDeletion() {
-  set(Field::Backspaces, s_.backspaces, s_.backspaces + 1);
+void AppStore::noteDeletion(std::size_t removed) {
   const double now = services_.clock.monotonicMs();
   leavePause(now, PaceRewind::No);
+  if (!s_.corrections) s_.corrections.emplace();
+  const double at = s_.startTime ? now - *s_.startTime - s_.pausedMs : 0;
+  s_.corrections->push_back({at, std::uint32_t(std::min<std::size_t>(removed, UINT32_MAX))});
+  mark(Field::Backspaces);
   set(Field::LastInputMs, s_.lastInputMs, now);
 }
 
@@ -81,12 +85,13 @@ void AppStore::backspace() {
     --s_.typedLength;
     mark(Field::Typed);
   }
-  noteDeletion();
+  noteDeletion(1);
 }
 
 void AppStore::backspaceWord() {
   if (deleteGuard()) return;
   Batch batch(*this);
+  std::size_t removed = s_.errors.size();
   if (!s_.errors.empty()) {
     s_.errors.clear();
     mark(Field::Errors);
@@ -94,10 +99,11 @@ void AppStore::backspaceWord() {
     std::size_t n = s_.typedLength;
     while (n > 0 && isWhiteSpace(s_.target[n - 1])) --n;
     while (n > 0 && !isWhiteSpace(s_.target[n - 1])) --n;
+    removed = s_.typedLength - n;
     s_.typedLength = n;
     mark(Field::Typed);
   }
-  noteDeletion();
+  noteDeletion(removed);
 }
 
 void AppStore::typeIndent() {
@@ -180,7 +186,8 @@ void AppStore::finish(double durationMs) {
 
   persist("keyStats", keyStatsToJson(s_.keyStats));
   if (bestChanged) persist("personalBest", s_.personalBest);
-  if (!s_.keystrokes.empty() && services_.results) services_.results->addResult(r, {s_.target, s_.keystrokes});
+  if (!s_.keystrokes.empty() && services_.results)
+    services_.results->addResult(r, {s_.target, s_.keystrokes, s_.corrections});
   if (s_.settings.mode == Mode::CodeLab) persist("resume:source", nullptr);
   if (s_.settings.mode == Mode::Bible) persist("resume:bible", nullptr);
 }

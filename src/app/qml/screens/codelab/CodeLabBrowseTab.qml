@@ -29,7 +29,10 @@ Column {
             text: "add folder"
             icon: "plus"
             accent: true
-            onClicked: picker.open()
+            onClicked: {
+                if (folderChooser.desktopDialogs) picker.open()
+                else folderChooser.openIn(browser.lastFolder, "")
+            }
         }
         // Wraps between words where the window is too narrow for one line.
         Text {
@@ -44,12 +47,27 @@ Column {
         }
     }
 
+    // The folder last added from, where the next choice starts.
+    property string lastFolder: ""
+    // The desktop's own folder dialog where it draws one: what it answers is the folder chosen.
     FolderDialog {
         id: picker
         objectName: "projectPicker"
         title: "Add a project folder"
         currentFolder: StandardPaths.standardLocations(StandardPaths.HomeLocation)[0]
         onAccepted: browser.lab.addProject(selectedFolder)
+    }
+    // Otherwise the in-app one: the folder the person is in, or typed, is the one added.
+    FileChooser {
+        id: folderChooser
+        parent: browser.Window.contentItem
+        anchors.fill: parent
+        mode: "folder"
+        heading: "Add a project folder"
+        onChosen: (path) => {
+            browser.lastFolder = path.replace(/\/[^\/]*$/, "") || "/"
+            browser.lab.addProjectPath(path)
+        }
     }
 
     Text {

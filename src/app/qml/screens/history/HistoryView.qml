@@ -10,6 +10,12 @@ ScreenView {
     objectName: "historyView"
     spacing: 20
     fromTop: true
+    // The desktop's own dialogs where it draws them, else the in-app chooser.
+    readonly property bool desktopDialogs: chooser.desktopDialogs
+    readonly property var exportTypes: [{ label: "JSON: everything", ending: ".json" },
+                                        { label: "CSV: for spreadsheets", ending: ".csv" }]
+    readonly property var importTypes: [{ label: "Quillow export (.json)", ending: ".json" },
+                                        { label: "all files", ending: "*" }]
 
     HistoryOverview { id: overview; objectName: "historyOverview" }
     DataTransfer {
@@ -29,9 +35,17 @@ ScreenView {
             text: "export\u2026"
             fontSize: Style.fontSmall
             onClicked: {
+                if (!view.desktopDialogs) {
+                    chooser.mode = "save"
+                    chooser.filters = view.exportTypes
+                    chooser.openIn(transfer.localPathOf(transfer.startFolder, ""), transfer.suggestedName(chooser.filterIndex === 1))
+                    return
+                }
                 exportDialog.active = true
-                exportDialog.item.selectedFile = exportDialog.item.currentFolder + "/" + transfer.suggestedName
-                exportDialog.item.open()
+                const d = exportDialog.item
+                d.currentFolder = transfer.startFolder
+                d.selectedFile = transfer.startFolder + "/" + transfer.suggestedName(d.csv)
+                d.open()
             }
         }
         Pill {
@@ -41,7 +55,15 @@ ScreenView {
             text: "import\u2026"
             fontSize: Style.fontSmall
             onClicked: {
+                if (!view.desktopDialogs) {
+                    chooser.mode = "open"
+                    chooser.filters = view.importTypes
+                    chooser.filterIndex = 0
+                    chooser.openIn(transfer.localPathOf(transfer.startFolder, ""), "")
+                    return
+                }
                 importDialog.active = true
+                importDialog.item.currentFolder = transfer.startFolder
                 importDialog.item.open()
             }
         }
@@ -115,8 +137,8 @@ ScreenView {
                 objectName: "cancelImport"
                 visible: transfer.cancellable
                 text: "cancel"
-                fontSize: 12
-                onClicked: transfer.cancel()
+                fontSize: Style.fontSmall
+                onClicked: transfer.cancelImport()
             }
         }
     }
@@ -178,12 +200,41 @@ ScreenView {
     Loader {
         id: exportDialog
         active: false
-        sourceComponent: ExportDialog { onAccepted: transfer.exportTo(selectedFile) }
+        sourceComponent: ExportDialog {
+            onAccepted: transfer.exportTo(selectedFile, currentFolder, csv)
+            onRejected: transfer.cancel(false)
+        }
     }
     Loader {
         id: importDialog
         active: false
-        sourceComponent: ImportDialog { onAccepted: transfer.importFrom(selectedFile) }
+        sourceComponent: ImportDialog {
+            onAccepted: transfer.importFrom(selectedFile, currentFolder)
+            onRejected: transfer.cancel(true)
+        }
+    }
+    FileChooser {
+        id: chooser
+        parent: view.Window.contentItem
+        anchors.fill: parent
+        heading: mode === "save" ? "Export test history" : "Import test history"
+        acceptLabel: mode === "save" ? "save" : "import"
+        onChosen: (path, type) => {
+            if (mode === "save") transfer.exportToPath(path, type === 1)
+            else transfer.importFromPath(path)
+        }
+        onCancelled: transfer.cancel(mode !== "save")
+    }
+    // Asked when an export would write over files there already.
+    Loader {
+        id: confirmReplace
+        active: transfer.replacing.length > 0
+        onLoaded: item.open()
+        sourceComponent: ReplaceExportDialog {
+            names: transfer.replacing
+            onAccepted: transfer.confirmExport()
+            onRejected: transfer.cancel(false)
+        }
     }
 
     Loader {

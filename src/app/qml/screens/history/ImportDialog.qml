@@ -7,7 +7,7 @@ import QtQuick.Dialogs
 FileDialog {
     objectName: "importDialog"
     title: "Import test history"
-    currentFolder: StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
     fileMode: FileDialog.OpenFile
+    acceptLabel: "import"
     nameFilters: ["Quillow export (*.json)", "All files (*)"]
 }

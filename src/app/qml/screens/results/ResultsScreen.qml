@@ -80,7 +80,7 @@ ScreenView {
             text: summary.lostValue
             unit: summary.lostUnit
             Icon {
-                visible: !summary.lostShown
+                visible: summary.lostKnown && !summary.lostShown
                 x: 4
                 name: "target"
                 size: 11
