@@ -93,6 +93,8 @@ class HistoryTest : public testing::WindowFixture {
     QVERIFY(item("historyEmpty")->isVisible());
     QVERIFY(!item("clearHistory")->isVisible());
     QCOMPARE(s().personalBest, best);
+    settle();
+    QVERIFY(offCentreUnder(item("historyEmpty"), item("screenHeader")) <= 12);
     shot("history-empty");
 
     key(Qt::Key_Return, "\r", Qt::AltModifier);

@@ -12,6 +12,18 @@ class ProgressTest : public testing::WindowFixture {
  private slots:
   void initTestCase() { startProgram(); }
 
+  // With no stored tests the screen says so in the middle of the room under its header.
+  void anEmptyProgressSaysSoCentred() {
+    click("nav-progress");
+    QTRY_VERIFY(findItem(window_->contentItem(), "progressEmpty") != nullptr);
+    settle();
+    QVERIFY(item("progressEmpty")->isVisible());
+    QVERIFY(offCentreUnder(item("progressEmpty"), item("screenHeader")) <= 12);
+    shot("progress-empty");
+    click("nav-typing");
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
+  }
+
   // The progress over more than a year of stored tests with gaps and streaks: tiles, the year
   // grid with its tooltips and choice of a day, the month calendar paged to a day without tests,
   // the cards side by side in a wide window and stacked in a narrow one.

@@ -160,20 +160,20 @@ void TypingSurface::relayout(std::size_t fromLine) {
   if (!store_) return;
   const StoreState& s = state();
   const qreal maxWidth = std::max<qreal>(width(), advance(U'M') * 4);
-  const qreal verseGap = sizes_.fontSize * 0.12;
   layout_.relayout(
       fromLine, cellCount(), maxWidth, advance(U' '), [this](std::size_t i) { return cellChar(i); },
-      [&](std::size_t i) {
-        qreal w = advance(cellChar(i));
-        if (!verseAt_.empty() && cellState(i) != CellState::Error) {
-          const std::size_t position = i < s.typedLength ? i : i - s.errors.size();
-          if (auto v = verseAt_.find(position); v != verseAt_.end())
-            w += verseDigitWidth() * std::to_string(v->second).size() + verseGap;
-        }
-        return w;
-      });
+      [&](std::size_t i) { return advance(cellChar(i)) + verseLead(i); });
   laidOutErrors_ = s.errors.size();
   emit layoutChanged();
+}
+
+qreal TypingSurface::verseLead(std::size_t cell) {
+  if (verseAt_.empty() || cellState(cell) == CellState::Error) return 0;
+  const StoreState& s = state();
+  const std::size_t position = cell < s.typedLength ? cell : cell - s.errors.size();
+  const auto v = verseAt_.find(position);
+  if (v == verseAt_.end()) return 0;
+  return verseDigitWidth() * qreal(std::to_string(v->second).size()) + sizes_.fontSize * 0.12;
 }
 
 QRectF TypingSurface::cellRect(int cell) const {
@@ -193,7 +193,8 @@ void TypingSurface::refreshCaret() {
     const std::size_t index = s.typedLength + s.errors.size();
     const std::size_t cell = std::min(index, n - 1);
     const QRectF r = cellRect(int(cell));
-    next = QRectF(index >= n ? r.right() : r.left(), r.top(), 2, r.height());
+    // At a verse's first character the caret stands after its raised number.
+    next = QRectF(index >= n ? r.right() : r.left() + verseLead(cell), r.top(), 2, r.height());
   }
   // The caret's line keeps its lines above it, fewer where fewer lines are shown.
   const int above = std::min(sizes_.linesAbove, visibleLines() - 1);
@@ -284,7 +285,7 @@ void TypingSurface::updatePace() {
   const std::size_t n = cellCount();
   const std::size_t cell = std::min(cellOfPosition(position, s.typedLength, s.errors.size()), n - 1);
   const QRectF r = cellRect(int(cell));
-  const QRectF next(position >= s.target.size() ? r.right() : r.left(), r.top(), 3,
+  const QRectF next(position >= s.target.size() ? r.right() : r.left() + verseLead(cell), r.top(), 3,
                     r.height() > 0 ? r.height() : sizes_.fontSize);
   if (next != pace_ || !paceVisible_) {
     pace_ = next;
@@ -365,7 +366,7 @@ void TypingSurface::paint(QPainter* p) {
           p->setFont(verseFont_);
           p->setPen(primary);
           p->drawText(QPointF(x, top + baselineOffset - sizes_.fontSize * 0.35), label);
-          x += verseDigitWidth() * label.size() + sizes_.fontSize * 0.12;
+          x += verseLead(i);
           p->setFont(font_);
         }
       }

@@ -38,15 +38,22 @@ int PracticeOverview::lesson() const { return store_ ? lessonAt(state().settings
 PracticeOverview::Kind PracticeOverview::kind() const {
   return store_ && state().settings.practiceKind == "words" ? Words : Keys;
 }
-QString PracticeOverview::lessonTitle() const { return qstr(lessonAt(lesson()).title); }
+PracticeHead PracticeOverview::head() const {
+  return store_ ? practiceHead(state().modeLabel, state().settings.practiceLesson) : practiceHead({}, 0);
+}
+
+QString PracticeOverview::lessonTitle() const { return qstr(head().title); }
 
 QString PracticeOverview::lessonKeys() const {
   QStringList keys;
-  for (char32_t c : lessonAt(lesson()).newKeys) keys.append(QString::fromUcs4(&c, 1));
+  for (char32_t c : head().keys) keys.append(QString::fromUcs4(&c, 1));
   return keys.join(QLatin1Char(' '));
 }
 
-LessonBest PracticeOverview::currentBest() const { return stats_.lessons[std::size_t(lesson())]; }
+LessonBest PracticeOverview::currentBest() const {
+  const std::optional<int> id = head().lesson;
+  return id ? stats_.lessons[std::size_t(*id)] : LessonBest{};
+}
 
 // Before the first key of a run its figures are neither met nor missed.
 bool PracticeOverview::started() const {
@@ -89,8 +96,11 @@ void PracticeOverview::onSession(const FieldSet& f) {
     // and put their work next to the keystroke that starts a run.
     if (state().status == Status::Finished) reload();
   }
-  if (has(f, Field::Settings)) {
+  if (has(f, Field::Settings) || has(f, Field::ModeLabel)) {
     emit lessonChanged();
+    emit bestChanged();
+  }
+  if (has(f, Field::Settings)) {
     emit goalsChanged();
     refreshLessons();
   }
@@ -123,6 +133,7 @@ void PracticeOverview::showRows(std::vector<TestResult> rows) {
   refreshLessons();
   refreshVerdict();
   emit statsChanged();
+  emit bestChanged();
 }
 
 void PracticeOverview::refreshLessons() {

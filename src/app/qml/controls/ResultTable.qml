@@ -20,6 +20,11 @@ Column {
     readonly property alias list: list
     spacing: 0
 
+    // A narrow table takes the model's narrow shares of its width.
+    readonly property bool narrow: width < Style.narrowTable
+    function widthOf(column: int): real {
+        return table.width * (table.narrow ? table.model.narrowWidths[column] : table.model.widths[column])
+    }
     function alignmentOf(column: int): int {
         return column < table.model.leftColumns ? Text.AlignLeft : Text.AlignRight
     }
@@ -30,15 +35,19 @@ Column {
         Repeater {
             model: table.columns
             Text {
+                id: heading
                 required property int index
-                width: table.width * table.model.widths[index]
+                width: table.widthOf(index)
                 leftPadding: 12
                 rightPadding: 12
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: table.alignmentOf(index)
                 elide: Text.ElideRight
-                text: table.model.titles[index]
+                // The title where it fits whole, else its short form.
+                TextMetrics { id: wholeTitle; font: heading.font; text: table.model.titles[heading.index] }
+                text: wholeTitle.advanceWidth + leftPadding + rightPadding <= width ? table.model.titles[index]
+                                                                                   : table.model.shortTitles[index]
                 font.family: Style.uiFont
                 font.pixelSize: Style.fontSmall
                 color: Style.dim
@@ -104,7 +113,7 @@ Column {
                         Text {
                             required property int index
                             readonly property int look: table.model.looks[index]
-                            width: table.width * table.model.widths[index]
+                            width: table.widthOf(index)
                             height: rowItem.height
                             leftPadding: 12
                             rightPadding: 12

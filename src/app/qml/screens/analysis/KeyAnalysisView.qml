@@ -14,7 +14,7 @@ ScreenView {
 
     KeyAnalysis { id: analysis; objectName: "keyAnalysis" }
 
-    ScreenHeader { width: view.width; title: "key analysis" }
+    ScreenHeader { width: view.width; title: "key analysis"; italicInEditorial: true }
 
     Column {
         width: view.width
@@ -57,6 +57,7 @@ ScreenView {
 
         Column {
             width: sections.weakWidth
+            spacing: Style.weakKeyRowEdgeWidth > 0 ? 6 : 0
             SectionLabel { text: "weakest keys" }
             Text {
                 objectName: "weakKeysEmpty"

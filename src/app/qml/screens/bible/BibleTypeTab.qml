@@ -16,7 +16,7 @@ LabSessionArea {
         objectName: "bibleNoChapter"
         visible: !tab.lab.hasChapter
         width: tab.width
-        topPadding: 40
+        room: tab.paneHeight
         title: "No chapter open"
         line: "Choose a book and chapter to start typing the scriptures."
         action: "browse books"
@@ -83,9 +83,14 @@ LabSessionArea {
                     enabled: tab.lab.canPrevious
                     onClicked: tab.lab.previousChapter()
                 }
+                // The number and the progress keep the width of their widest values, so the
+                // chapter buttons stay where they are as the figures change.
                 Text {
                     objectName: "bibleChapterNumber"
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(implicitWidth, widestChapter.advanceWidth)
+                    horizontalAlignment: Text.AlignHCenter
+                    TextMetrics { id: widestChapter; font: parent.font; text: "ch 150" }
                     text: "ch " + tab.lab.chapter
                     font.family: Style.monoFont
                     font.pixelSize: Style.fontBody
@@ -103,6 +108,9 @@ LabSessionArea {
                     objectName: "bibleProgress"
                     anchors.verticalCenter: parent.verticalCenter
                     leftPadding: 4
+                    width: Math.max(implicitWidth, leftPadding + widestProgress.advanceWidth)
+                    horizontalAlignment: Text.AlignRight
+                    TextMetrics { id: widestProgress; font: parent.font; text: "100%" }
                     text: tab.figures.progress + "%"
                     font.family: Style.monoFont
                     font.pixelSize: Style.fontBody
@@ -133,7 +141,7 @@ LabSessionArea {
 
         LabPausedBanner {
             width: parent.width
-            visible: Store.status === SessionStatus.Paused
+            paused: Store.status === SessionStatus.Paused
         }
 
         TypingView {
