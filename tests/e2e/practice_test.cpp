@@ -173,10 +173,10 @@ class PracticeTest : public testing::WindowFixture {
   // The head and "your best" follow the lesson being typed: another lesson without runs shows no
   // best, and a drill names itself, with no lesson's keys or best.
   void theHeadFollowsTheLessonOrDrillBeingTyped() {
+    QTRY_VERIFY(!findItem(window_->contentItem(), "practiceView"));  // the view that left is gone
     click("nav-practice");
     QTRY_VERIFY(findItem(window_->contentItem(), "practiceView") != nullptr);
     QTRY_VERIFY(findItem(window_->contentItem(), "lesson-5") && fullyShown(item("lesson-5")));
-    settle();  // the view that left is gone
     click("lesson-4");
     QTRY_VERIFY(item("figureBest")->isVisible());
     click("lesson-5");

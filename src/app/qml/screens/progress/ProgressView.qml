@@ -52,6 +52,7 @@ ScreenView {
                 DayDetail {
                     overview: progressOverview
                     width: cards.stacked ? cards.width : cards.width - cards.spacing - monthCard.width
+                    minHeight: cards.stacked ? 0 : monthCard.height
                 }
             }
         }
