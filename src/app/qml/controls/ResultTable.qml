@@ -25,6 +25,10 @@ Column {
     function widthOf(column: int): real {
         return table.width * (table.narrow ? table.model.narrowWidths[column] : table.model.widths[column])
     }
+    // The last column keeps its figures clear of the scroll bar.
+    function paddingRight(column: int): real {
+        return column === table.columns - 1 ? 18 : 12
+    }
     function alignmentOf(column: int): int {
         return column < table.model.leftColumns ? Text.AlignLeft : Text.AlignRight
     }
@@ -36,10 +40,11 @@ Column {
             model: table.columns
             Text {
                 id: heading
+                objectName: "tableHeading"
                 required property int index
                 width: table.widthOf(index)
                 leftPadding: 12
-                rightPadding: 12
+                rightPadding: table.paddingRight(index)
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: table.alignmentOf(index)
@@ -112,11 +117,12 @@ Column {
                         model: table.columns
                         Text {
                             required property int index
+                            objectName: "tableCell-" + index
                             readonly property int look: table.model.looks[index]
                             width: table.widthOf(index)
                             height: rowItem.height
                             leftPadding: 12
-                            rightPadding: 12
+                            rightPadding: table.paddingRight(index)
                             verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: table.alignmentOf(index)
                             elide: Text.ElideRight
@@ -131,6 +137,7 @@ Column {
                 }
             }
         }
-        ScrollThumb { flickable: list }
+        // Clear of the screen's own scroll bar just beyond the table's edge.
+        ScrollThumb { objectName: "tableScrollThumb"; flickable: list; edgeGap: 6 }
     }
 }

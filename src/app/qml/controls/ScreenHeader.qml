@@ -17,6 +17,7 @@ Item {
 
     Text {
         id: heading
+        objectName: "screenTitle"
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         text: header.title
