@@ -135,6 +135,12 @@ class BibleTest : public testing::WindowFixture {
       shot(QString("bible-%1-terminal").arg(tab));
     }
     resizeWindow(720, 540);
+    store().setBibleTab("type");
+    QTRY_VERIFY(shown("bibleRolling"));
+    settle();
+    // the five figures share one row in the smallest window
+    for (QQuickItem* tile : item("bibleRolling")->childItems()) QCOMPARE(tile->y(), 0.0);
+    shot("bible-type-narrow");
     store().setBibleTab("metrics");
     QTRY_VERIFY(shown("bibleMetricGrid"));
     QTRY_COMPARE(item("bibleMetricGrid")->property("columns").toInt(), 2);

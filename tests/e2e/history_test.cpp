@@ -72,6 +72,8 @@ class HistoryTest : public testing::WindowFixture {
     shot("history-scrolled");
     for (const char* layout : {"terminal", "editorial"}) {
       store().updateSettings({{"layout", layout}});
+      // the figures of the tiles glow in the terminal layout only
+      QCOMPARE(findItem(item("historyTiles"), "statGlow") != nullptr, layout == std::string("terminal"));
       shot(QString("history-") + layout);
     }
     // the editorial layout leaves this title upright

@@ -86,11 +86,12 @@ LabSessionArea {
                 // The number and the progress keep the width of their widest values, so the
                 // chapter buttons stay where they are as the figures change.
                 Text {
+                    id: chapterNumber
                     objectName: "bibleChapterNumber"
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.max(implicitWidth, widestChapter.advanceWidth)
                     horizontalAlignment: Text.AlignHCenter
-                    TextMetrics { id: widestChapter; font: parent.font; text: "ch 150" }
+                    TextMetrics { id: widestChapter; font: chapterNumber.font; text: "ch 150" }
                     text: "ch " + tab.lab.chapter
                     font.family: Style.monoFont
                     font.pixelSize: Style.fontBody
@@ -105,12 +106,13 @@ LabSessionArea {
                     onClicked: tab.lab.nextChapter()
                 }
                 Text {
+                    id: progressFigure
                     objectName: "bibleProgress"
                     anchors.verticalCenter: parent.verticalCenter
                     leftPadding: 4
                     width: Math.max(implicitWidth, leftPadding + widestProgress.advanceWidth)
                     horizontalAlignment: Text.AlignRight
-                    TextMetrics { id: widestProgress; font: parent.font; text: "100%" }
+                    TextMetrics { id: widestProgress; font: progressFigure.font; text: "100%" }
                     text: tab.figures.progress + "%"
                     font.family: Style.monoFont
                     font.pixelSize: Style.fontBody
@@ -125,15 +127,18 @@ LabSessionArea {
         }
 
         // The five figures.
-        Flow {
+        TileRow {
+            id: rolling
             objectName: "bibleRolling"
             width: parent.width
             spacing: 10
-            BibleRollFigure { value: tab.lab.rollingWpm; label: "wpm \u00b7 last " + tab.lab.windowWords + "w" }
-            BibleRollFigure { value: tab.lab.rollingAccuracy + "%"; label: "accuracy" }
-            BibleRollFigure { value: tab.lab.wordsTyped; label: "words typed" }
-            BibleRollFigure { value: tab.figures.progress + "%"; label: "of chapter" }
+            squeeze: true
+            BibleRollFigure { width: rolling.widthFor(implicitWidth); height: rolling.tallest; value: tab.lab.rollingWpm; label: "wpm \u00b7 last " + tab.lab.windowWords + "w" }
+            BibleRollFigure { width: rolling.widthFor(implicitWidth); height: rolling.tallest; value: tab.lab.rollingAccuracy + "%"; label: "accuracy" }
+            BibleRollFigure { width: rolling.widthFor(implicitWidth); height: rolling.tallest; value: tab.lab.wordsTyped; label: "words typed" }
+            BibleRollFigure { width: rolling.widthFor(implicitWidth); height: rolling.tallest; value: tab.figures.progress + "%"; label: "of chapter" }
             BibleRollFigure {
+                width: rolling.widthFor(implicitWidth); height: rolling.tallest
                 value: tab.history.avgWpm
                 label: "avg wpm \u00b7 all bible (" + tab.history.totalRuns + ")"
             }
