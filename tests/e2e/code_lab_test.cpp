@@ -173,9 +173,9 @@ class CodeLabTest : public testing::WindowFixture {
   void backToTypingFromTheCodeLabsHistoryShowsTheTypingSession() {
     store().updateSettings({{"mode", "words"}});
     const std::u32string words = s().target;
-    click("nav-source");
-    QTRY_COMPARE(s().screen, ScreenId::Source);
-    QCOMPARE(s().settings.mode, Mode::Source);
+    click("nav-codelab");
+    QTRY_COMPARE(s().screen, ScreenId::CodeLab);
+    QCOMPARE(s().settings.mode, Mode::CodeLab);
     click("nav-history");
     QTRY_COMPARE(s().screen, ScreenId::History);
     settle();
