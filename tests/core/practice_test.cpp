@@ -278,6 +278,29 @@ TEST(LessonStats, LabelsAreParsedAsWritten) {
   for (const auto& [label, id] : cases) EXPECT_EQ(lessonOfLabel(label), id) << label;
 }
 
+// The head names the lesson being typed, or the drill: a drill is never shown as the stored lesson.
+TEST(LessonStats, TheHeadNamesTheLessonOrTheDrillOfTheLabel) {
+  struct Case {
+    const char* label;
+    int stored;
+    std::optional<int> lesson;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"practice L4 keys", 20, 3, "Home keys \u00b7 A ;"},
+      {"practice weak keys", 20, {}, "Drill \u00b7 weak keys"},
+      {"practice letter pairs", 0, {}, "Drill \u00b7 letter pairs"},
+      {"", 20, 20, "Punctuation \u00b7 . , ? !"},  // before any practice text
+      {"time 30", 2, 2, "Home keys \u00b7 S L"},
+  };
+  for (const Case& c : cases) {
+    const PracticeHead head = practiceHead(c.label, c.stored);
+    EXPECT_EQ(head.lesson, c.lesson) << c.label;
+    EXPECT_EQ(head.title, c.title) << c.label;
+    EXPECT_EQ(head.keys, c.lesson ? lessonAt(*c.lesson).newKeys : U"") << c.label;
+  }
+}
+
 TEST(LessonStats, BestsRunsAndRowsFromValidPracticeResults) {
   const std::vector<TestResult> rows{
       run("practice L2 keys", 30, 99),

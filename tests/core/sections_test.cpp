@@ -132,6 +132,28 @@ TEST(SectionSwitch, NavigationEntriesOfSectionsSwitchAndTheOthersOnlyShow) {
   EXPECT_EQ(rig.s().keystrokes.size(), 1u);
 }
 
+// "back to typing" from a screen reached out of a lab (its history, say) shows the typing
+// section's own session, parking the lab's; from the typing section it only changes the screen.
+TEST(SectionSwitch, TheTypingScreenFromALabShowsTheTypingSession) {
+  StoreRig rig;
+  rig.store.hydrate({});
+  rig.store.updateSettings(Json{{"mode", "words"}});
+  const std::u32string words = rig.s().target;
+  rig.store.enterPractice();
+  const SessionSnapshot practice = snapshotOf(rig.s());
+  rig.store.setScreen(ScreenId::History);
+  rig.store.setScreen(ScreenId::Typing);
+  EXPECT_EQ(rig.s().screen, ScreenId::Typing);
+  EXPECT_EQ(rig.s().settings.mode, Mode::Words);
+  EXPECT_EQ(rig.s().target, words);
+  EXPECT_EQ(rig.s().savedPractice, practice);
+
+  rig.store.setScreen(ScreenId::History);
+  rig.store.setScreen(ScreenId::Typing);
+  EXPECT_EQ(rig.s().settings.mode, Mode::Words);
+  EXPECT_EQ(rig.s().target, words) << "no new test within the typing section";
+}
+
 TEST(SectionSwitch, ALabSessionIdleWhileParkedPausesWhenItsIdleLimitRanOut) {
   StoreRig rig;
   rig.store.hydrate({});

@@ -55,6 +55,23 @@ class BibleTest : public testing::WindowFixture {
     QTRY_VERIFY(shown("previousChapter") && item("previousChapter")->isEnabled());
     click("previousChapter");
     QTRY_COMPARE(s().modeLabel, std::string("bible Genesis 1"));
+    settle();
+    // The chapter buttons and the text keep their places while the session starts, runs and
+    // pauses (a pause button and the paused line appear, the percentage grows).
+    const auto placeOf = [&](const char* name) { return item(name)->mapToItem(item("bibleTypeTab"), QPointF()); };
+    const QPointF previousAt = placeOf("previousChapter"), nextAt = placeOf("nextChapter"), textAt = placeOf("bibleTyping");
+    const auto keptPlaces = [&] {
+      QCOMPARE(placeOf("previousChapter"), previousAt);
+      QCOMPARE(placeOf("nextChapter"), nextAt);
+      QCOMPARE(placeOf("bibleTyping"), textAt);
+    };
+    // The caret at verse 1 stands after the raised "1", inside the first letter's cell.
+    QQuickItem* surface = findItem(item("bibleTyping"), "typingSurface");
+    QRectF cell;
+    QVERIFY(QMetaObject::invokeMethod(surface, "cellRect", Q_RETURN_ARG(QRectF, cell), Q_ARG(int, 0)));
+    const qreal caretX = surface->property("caretX").toReal();
+    QVERIFY2(caretX > cell.left() + 2 && caretX < cell.right(), qPrintable(QString("caret at %1, cell %2 to %3")
+                                                                            .arg(caretX).arg(cell.left()).arg(cell.right())));
 
     // Typing, with a mistake put right; verse numbers are not typed.
     QTRY_VERIFY(shown("bibleTyping"));
@@ -66,6 +83,7 @@ class BibleTest : public testing::WindowFixture {
     QCOMPARE(s().typedLength, std::size_t(66));
     QCOMPARE(s().status, Status::Running);
     QTRY_COMPARE(item("bibleProgress")->property("text").toString(), QString("2%"));
+    keptPlaces();
     shot("bible-type");
 
     click("labTab-metrics");
@@ -102,6 +120,7 @@ class BibleTest : public testing::WindowFixture {
     QTRY_COMPARE(s().bibleTab, std::string("type"));
     QTRY_VERIFY(shown("labPaused"));
     QCOMPARE(item("biblePauseResume")->property("text").toString(), QString("resume"));
+    keptPlaces();
     shot("bible-type-paused");
     typeTimed(1);
     QCOMPARE(s().status, Status::Running);
@@ -116,6 +135,12 @@ class BibleTest : public testing::WindowFixture {
       shot(QString("bible-%1-terminal").arg(tab));
     }
     resizeWindow(720, 540);
+    store().setBibleTab("type");
+    QTRY_VERIFY(shown("bibleRolling"));
+    settle();
+    // the five figures share one row in the smallest window
+    for (QQuickItem* tile : item("bibleRolling")->childItems()) QCOMPARE(tile->y(), 0.0);
+    shot("bible-type-narrow");
     store().setBibleTab("metrics");
     QTRY_VERIFY(shown("bibleMetricGrid"));
     QTRY_COMPARE(item("bibleMetricGrid")->property("columns").toInt(), 2);

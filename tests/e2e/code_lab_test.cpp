@@ -35,6 +35,8 @@ class CodeLabTest : public testing::WindowFixture {
     store().openScreen(ScreenId::CodeLab);
     QTRY_VERIFY(findItem(window_->contentItem(), "codeNoFile") != nullptr);
     QTRY_VERIFY(item("codeNoFile")->isVisible());
+    settle();
+    QVERIFY(offCentreUnder(findItem(item("codeNoFile"), "openBrowseTab")->parentItem(), item("codeLabTabs")) <= 12);
     shot("code-lab-type-empty");
 
     store().addProject(root);
@@ -75,10 +77,16 @@ class CodeLabTest : public testing::WindowFixture {
     QVERIFY(s().errors.empty());
     QTRY_COMPARE(item("codeProgress")->property("text").toString(), QString("61%"));
     shot("code-lab-type");
+    // The paused line's room is kept: the text neither drops nor loses lines at the pause.
+    QQuickItem* typing = item("codeTyping");
+    const QPointF textAt = typing->mapToItem(item("codeTypeTab"), QPointF());
+    const int lines = typing->property("maxLines").toInt();
 
     click("codePause");
     QCOMPARE(QString(statusName(s().status)), QString("paused"));
     QTRY_VERIFY(item("labPaused")->isVisible());
+    QCOMPARE(typing->mapToItem(item("codeTypeTab"), QPointF()), textAt);
+    QCOMPARE(typing->property("maxLines").toInt(), lines);
     shot("code-lab-paused");
 
     click("labTab-metrics");
@@ -167,6 +175,27 @@ class CodeLabTest : public testing::WindowFixture {
     store().openScreen(ScreenId::Typing);
     resizeWindow(1180, 760);  // the restart kept the narrow size
     settle();
+  }
+
+  // "back to typing" on a screen reached from the code lab shows the typing section's session:
+  // its mode stays the typing one and the code lab's session waits in its section.
+  void backToTypingFromTheCodeLabsHistoryShowsTheTypingSession() {
+    store().updateSettings({{"mode", "words"}});
+    const std::u32string words = s().target;
+    click("nav-codelab");
+    QTRY_COMPARE(s().screen, ScreenId::CodeLab);
+    QCOMPARE(s().settings.mode, Mode::CodeLab);
+    click("nav-history");
+    QTRY_COMPARE(s().screen, ScreenId::History);
+    settle();
+    click("backToTyping");
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
+    QCOMPARE(s().settings.mode, Mode::Words);
+    QCOMPARE(s().target, words);
+    QVERIFY(s().savedSource.has_value());
+    settle();
+    QVERIFY(item("mode-words")->property("active").toBool());
+    shot("code-lab-back-to-typing");
   }
 
   void cleanupTestCase() { stopProgram(); }

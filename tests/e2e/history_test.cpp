@@ -72,9 +72,33 @@ class HistoryTest : public testing::WindowFixture {
     shot("history-scrolled");
     for (const char* layout : {"terminal", "editorial"}) {
       store().updateSettings({{"layout", layout}});
+      // the figures of the tiles glow in the terminal layout only
+      QCOMPARE(findItem(item("historyTiles"), "statGlow") != nullptr, layout == std::string("terminal"));
       shot(QString("history-") + layout);
     }
+    // the editorial layout leaves this title upright
+    QVERIFY(!item("screenTitle")->property("font").value<QFont>().italic());
     store().updateSettings({{"layout", "soft"}});
+
+    // At the smallest window the headings and the times stay whole, and the table's scroll bar
+    // keeps clear of the screen's.
+    resizeWindow(720, 540);
+    scrollIntoView(item("historyTable"));
+    settle();
+    std::function<void(QQuickItem*)> whole = [&](QQuickItem* root) {
+      if (root->objectName() == "tableHeading" || root->objectName() == "tableCell-0")
+        QVERIFY2(!root->property("truncated").toBool(), qPrintable(root->property("text").toString()));
+      for (QQuickItem* child : root->childItems()) whole(child);
+    };
+    whole(item("historyTable"));
+    QQuickItem* tableThumb = findItem(item("historyTable"), "tableScrollThumb");
+    QQuickItem* screenThumb = item("screenScrollThumb");
+    QVERIFY(tableThumb->isVisible() && screenThumb->isVisible());
+    const QRectF tableBar = tableThumb->mapRectToScene(QRectF(0, 0, tableThumb->width(), tableThumb->height()));
+    const QRectF screenBar = screenThumb->mapRectToScene(QRectF(0, 0, screenThumb->width(), screenThumb->height()));
+    QVERIFY2(screenBar.left() - tableBar.right() >= 6, qPrintable(QString("%1 %2").arg(tableBar.right()).arg(screenBar.left())));
+    shot("history-minimum-size");
+    resizeWindow(1180, 760);
 
     // "clear history" asks; no keeps everything, yes empties the screen but keeps the best.
     click("clearHistory");
@@ -93,6 +117,8 @@ class HistoryTest : public testing::WindowFixture {
     QVERIFY(item("historyEmpty")->isVisible());
     QVERIFY(!item("clearHistory")->isVisible());
     QCOMPARE(s().personalBest, best);
+    settle();
+    QVERIFY(offCentreUnder(item("historyEmpty"), item("screenHeader")) <= 12);
     shot("history-empty");
 
     key(Qt::Key_Return, "\r", Qt::AltModifier);

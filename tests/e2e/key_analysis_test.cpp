@@ -48,10 +48,32 @@ class KeyAnalysisTest : public testing::WindowFixture {
     scrollIntoView(item("slowPairs"));
     shot("analysis-typed-instead-and-pairs");
 
+    // Weak-key rows are boxed as the layout says: soft on the raised colour at 90 % with a tinted
+    // edge, terminal as its panels (primary edge and glow), editorial plain; only this screen's
+    // title is italic in the editorial layout.
+    QQuickItem* box = findItem(item("analysisView"), "weakKeyBox");
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->property("color").value<QColor>().alphaF(), 0.9f);
+    QCOMPARE(box->property("border").value<QObject*>()->property("width").toInt(), 1);
+    store().updateSettings({{"layout", "terminal"}});
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->property("border").value<QObject*>()->property("color").value<QColor>(), app_->style()->primary());
+    QTRY_VERIFY(findItem(box, "surfaceShadow")->property("active").toBool());
+    shot("analysis-weak-keys-terminal");
+    store().updateSettings({{"layout", "editorial"}});
+    QVERIFY(!box->isVisible());
+    QVERIFY(item("screenTitle")->property("font").value<QFont>().italic());
+    shot("analysis-editorial");
+    store().updateSettings({{"layout", "soft"}});
+
     const QString first = analysis->property("slowPairs").toList().front().value<SlowPairRow>().pair;
     click("startPairDrill");
     QTRY_COMPARE(QString::fromStdString(s().modeLabel), QString("practice letter pairs"));
     QVERIFY(QString::fromStdU32String(s().target).split(' ').front().contains(first));
+    // the practice head names the drill, not the stored lesson
+    QTRY_VERIFY(findItem(window_->contentItem(), "lessonTitle"));
+    QCOMPARE(item("lessonTitle")->property("text").toString(), QString("Drill \u00b7 letter pairs"));
+    QVERIFY(!item("figureBest")->isVisible());
     click("nav-typing");
     QTRY_COMPARE(s().screen, ScreenId::Typing);
   }

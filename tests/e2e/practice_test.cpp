@@ -42,6 +42,9 @@ class PracticeTest : public testing::WindowFixture {
              QString("type the text \u2014 the next key is highlighted on the keyboard below"));
     QCOMPARE(item("practiceKeyboard")->property("active").toString(), QString(QChar(char16_t(s().target[0]))));
     shot("practice");
+    // Where the text and keyboard stand under the hint line; the paused line takes no more room.
+    const auto placeOf = [&](const char* name) { return item(name)->mapToItem(item("practiceView"), QPointF()); };
+    const QPointF textAt = placeOf("practiceTyping"), keyboardAt = placeOf("practiceKeyboard");
 
     typeTarget(12);
     typeChar(U'#');
@@ -69,6 +72,8 @@ class PracticeTest : public testing::WindowFixture {
     QCOMPARE(s().status, Status::Paused);
     QCOMPARE(item("practiceLineText")->property("text").toString(),
              QString("paused after 3s idle \u00b7 press any key to resume \u2014 the clock is stopped"));
+    QCOMPARE(placeOf("practiceTyping"), textAt);
+    QCOMPARE(placeOf("practiceKeyboard"), keyboardAt);
     shot("practice-paused");
 
     // Goals: 3 becomes 5; 120 becomes 100 and a cleared field 50.
@@ -96,6 +101,9 @@ class PracticeTest : public testing::WindowFixture {
     QVERIFY(overview->property("passed").toBool());
     QVERIFY(item("practiceLineText")->property("text").toString().startsWith("Lesson passed \u2014 "));
     QVERIFY(item("practiceNextLesson")->isVisible());
+    // with the page at its top, the way on is in view at the window's first size
+    item("screenScroller")->setProperty("contentY", 0);
+    QVERIFY(inView(item("practiceNextLesson")));
     QVERIFY(overview->property("autoNextPending").toBool());
     QTRY_VERIFY(item("lesson-4")->property("done").toBool());
     shot("practice-passed");
@@ -158,6 +166,9 @@ class PracticeTest : public testing::WindowFixture {
     settle();
     QCOMPARE(item("practiceGrid")->property("columns").toInt(), 1);
     item("screenScroller")->setProperty("contentY", 0);
+    // the text being typed is in view; the lessons follow it and leave the wheel to the page
+    QVERIFY(inView(item("practiceTyping")));
+    QVERIFY(!item("lessonRail")->property("interactive").toBool());
     shot("practice-minimum-size");
     scrollIntoView(item("practiceButtons"));
     shot("practice-minimum-size-scrolled");
@@ -166,6 +177,32 @@ class PracticeTest : public testing::WindowFixture {
     QTRY_COMPARE(s().screen, ScreenId::Typing);
     QCOMPARE(s().status, Status::Finished);  // the timed test finished before
     store().newTest();
+  }
+
+  // The head and "your best" follow the lesson being typed: another lesson without runs shows no
+  // best, and a drill names itself, with no lesson's keys or best.
+  void theHeadFollowsTheLessonOrDrillBeingTyped() {
+    QTRY_VERIFY(!findItem(window_->contentItem(), "practiceView"));  // the view that left is gone
+    click("nav-practice");
+    QTRY_VERIFY(findItem(window_->contentItem(), "practiceView") != nullptr);
+    QTRY_VERIFY(findItem(window_->contentItem(), "lesson-5") && fullyShown(item("lesson-5")));
+    click("lesson-4");
+    QTRY_VERIFY(item("figureBest")->isVisible());
+    click("lesson-5");
+    QCOMPARE(item("lessonTitle")->property("text").toString(), QString("Index reaches \u00b7 G H"));
+    QVERIFY(!item("figureBest")->isVisible());
+    click("lesson-4");
+    QVERIFY(item("figureBest")->isVisible());
+
+    click("drillProblemKeys");
+    QCOMPARE(s().modeLabel, std::string("practice weak keys"));
+    QCOMPARE(item("lessonTitle")->property("text").toString(), QString("Drill \u00b7 weak keys"));
+    QCOMPARE(item("lessonKeys")->property("text").toString(), QString());
+    QVERIFY(!item("figureBest")->isVisible());
+    shot("practice-drill");
+    click("practiceNewText");
+    QCOMPARE(s().modeLabel, std::string("practice L4 words"));
+    QCOMPARE(item("lessonTitle")->property("text").toString(), QString("Home keys \u00b7 A ;"));
   }
 
   void cleanupTestCase() { stopProgram(); }

@@ -12,6 +12,19 @@ class ProgressTest : public testing::WindowFixture {
  private slots:
   void initTestCase() { startProgram(); }
 
+  // With no stored tests the screen says so in the middle of the room under its header.
+  void anEmptyProgressSaysSoCentred() {
+    click("nav-progress");
+    QTRY_VERIFY(findItem(window_->contentItem(), "progressEmpty") != nullptr);
+    settle();
+    QVERIFY(item("progressEmpty")->isVisible());
+    QVERIFY(offCentreUnder(item("progressEmpty"), item("screenHeader")) <= 12);
+    shot("progress-empty");
+    click("nav-typing");
+    QTRY_COMPARE(s().screen, ScreenId::Typing);
+    QTRY_VERIFY(!findItem(window_->contentItem(), "progressView"));  // the view that left is gone
+  }
+
   // The progress over more than a year of stored tests with gaps and streaks: tiles, the year
   // grid with its tooltips and choice of a day, the month calendar paged to a day without tests,
   // the cards side by side in a wide window and stacked in a narrow one.
@@ -128,6 +141,18 @@ class ProgressTest : public testing::WindowFixture {
     QCOMPARE(item("monthCard")->y(), item("dayDetail")->y());
     store().updateSettings({{"layout", "terminal"}});
     shot("progress-terminal");
+    // Terminal at 1280: the eight tiles in one row, the year in the middle of its card, and the
+    // day's card ending with the month's.
+    resizeWindow(1280, 800);
+    for (QQuickItem* tile : item("progressTiles")->childItems())
+      QCOMPARE(tile->y(), item("progressTiles")->childItems().constFirst()->y());
+    QQuickItem* year = item("activityBlock");
+    const QRectF yearBox = year->mapRectToItem(item("activityCard"), QRectF(0, 0, year->width(), year->height()));
+    QVERIFY(std::abs(yearBox.left() - (item("activityCard")->width() - yearBox.right())) <= 1);
+    const auto bottomOf = [](QQuickItem* i) { return i->y() + i->height(); };
+    QCOMPARE(bottomOf(item("dayDetail")), bottomOf(item("monthCard")));
+    shot("progress-terminal-1280");
+    resizeWindow(1180, 760);
     store().updateSettings({{"layout", "soft"}});
     QTest::mouseMove(window_, QPoint(4, 4));  // away from the cells
     resizeWindow(720, 540);

@@ -130,6 +130,20 @@ class WindowFixture : public QObject {
     settle();
   }
   QString counter() { return item("counter")->property("text").toString(); }
+  // Whether the whole of `target` lies inside the screen area as it is scrolled now.
+  bool inView(QQuickItem* target) {
+    QQuickItem* scroller = item("screenScroller");
+    const QRectF box = target->mapRectToItem(scroller, QRectF(0, 0, target->width(), target->height()));
+    return target->isVisible() && box.top() >= 0 && box.bottom() <= scroller->height();
+  }
+  // How far `target`'s middle lies from the middle of the screen area's room under `above` (the
+  // gap under `above` counted in the room's top, so up to half that gap reads as centred).
+  qreal offCentreUnder(QQuickItem* target, QQuickItem* above) {
+    QQuickItem* scroller = item("screenScroller");
+    const qreal top = above->mapToItem(scroller, QPointF(0, above->height())).y();
+    const qreal middle = target->mapToItem(scroller, QPointF(0, target->height() / 2)).y();
+    return std::abs(middle - (top + scroller->height()) / 2);
+  }
 
   // The results screen enters after the typing screen has left and builds its replay block off
   // the first frames; wait until both are there and the entrances are over.

@@ -102,7 +102,12 @@ class StyleFacade : public QObject, public Appearance {
   Q_PROPERTY(QColor actionColor READ actionColor NOTIFY lookChanged)
   Q_PROPERTY(QColor actionEdge READ actionEdge NOTIFY lookChanged)
   Q_PROPERTY(int actionEdgeWidth READ actionEdgeWidth NOTIFY lookChanged)
+  Q_PROPERTY(QColor weakKeyRowColor READ weakKeyRowColor NOTIFY lookChanged)
+  Q_PROPERTY(QColor weakKeyRowEdge READ weakKeyRowEdge NOTIFY lookChanged)
+  Q_PROPERTY(int weakKeyRowEdgeWidth READ weakKeyRowEdgeWidth NOTIFY lookChanged)
+  Q_PROPERTY(quillow::SurfaceShade weakKeyRowShade READ weakKeyRowShade NOTIFY lookChanged)
   Q_PROPERTY(bool italicHeadings READ italicHeadings NOTIFY lookChanged)
+  Q_PROPERTY(int figureGlow READ figureGlow NOTIFY lookChanged)
   Q_PROPERTY(int caretWidth READ caretWidth NOTIFY lookChanged)
   Q_PROPERTY(int caretGlow READ caretGlow NOTIFY lookChanged)
   Q_PROPERTY(bool brandShimmer READ brandShimmer NOTIFY lookChanged)
@@ -137,6 +142,7 @@ class StyleFacade : public QObject, public Appearance {
   Q_PROPERTY(int narrowWindow READ narrowWindow CONSTANT)
   // At most this wide, practice and key analysis stack their side-by-side sections.
   Q_PROPERTY(int singleColumnWindow READ singleColumnWindow CONSTANT)
+  Q_PROPERTY(int narrowTable READ narrowTable CONSTANT)
   // Narrower than this, the progress screen stacks the month under the day's details.
   Q_PROPERTY(int stackedCardsWindow READ stackedCardsWindow CONSTANT)
 
@@ -202,7 +208,12 @@ class StyleFacade : public QObject, public Appearance {
   QColor actionColor() const { return fillOf(look().action); }
   QColor actionEdge() const { return edgeOf(look().action); }
   int actionEdgeWidth() const { return look().action.edge == EdgeTone::None ? 0 : 1; }
+  QColor weakKeyRowColor() const { return fillOf(look().weakKeyRow); }
+  QColor weakKeyRowEdge() const { return edgeOf(look().weakKeyRow); }
+  int weakKeyRowEdgeWidth() const { return look().weakKeyRow.edge == EdgeTone::None ? 0 : 1; }
+  SurfaceShade weakKeyRowShade() const { return look().weakKeyRowShade ? panelShade() : SurfaceShade{}; }
   bool italicHeadings() const { return look().italicHeadings; }
+  int figureGlow() const { return look().figureGlow; }
   int caretWidth() const { return look().caretWidth; }
   int caretGlow() const { return look().caretGlow; }
   bool brandShimmer() const { return look().brandShimmer; }
@@ -231,6 +242,8 @@ class StyleFacade : public QObject, public Appearance {
   static int fontResultSpeed() { return 48; }
   static int narrowWindow() { return 720; }
   static int singleColumnWindow() { return 820; }
+  // Tables narrower than this give their columns the narrow shares.
+  static int narrowTable() { return 760; }
   static int stackedCardsWindow() { return 860; }
 
   static Qt::CursorShape pointingCursor() { return Qt::PointingHandCursor; }

@@ -40,6 +40,7 @@ void GradientText::setColorB(const QColor& v) { if (v != colorB_) { colorB_ = v;
 void GradientText::setPhase(qreal v) { if (v != phase_) { phase_ = v; update(); emit changed(); } }
 void GradientText::setPlain(bool v) { if (v != plain_) { plain_ = v; update(); emit changed(); } }
 void GradientText::setGlowRadius(qreal v) { if (v != glowRadius_) { glowRadius_ = v; relayout(); } }
+void GradientText::setGlowStrength(qreal v) { if (v != glowStrength_) { glowStrength_ = v; update(); emit changed(); } }
 
 void GradientText::paint(QPainter* p) {
   const qreal pad = std::ceil(glowRadius_);
@@ -49,7 +50,7 @@ void GradientText::paint(QPainter* p) {
     // A soft halo: the outline stroked in widening, fading rings.
     QColor halo = colorA_;
     for (int ring = int(glowRadius_); ring > 0; ring -= 2) {
-      halo.setAlphaF(float(0.7 * 0.12 * (1.0 - qreal(ring) / (glowRadius_ + 1))));
+      halo.setAlphaF(float(glowStrength_ * 0.12 * (1.0 - qreal(ring) / (glowRadius_ + 1))));
       p->strokePath(path_, QPen(halo, ring * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
   }

@@ -20,6 +20,8 @@ class GradientText : public QQuickPaintedItem {
   // When set, the text is one plain colour (colorA) with an optional glow.
   Q_PROPERTY(bool plain MEMBER plain_ WRITE setPlain NOTIFY changed)
   Q_PROPERTY(qreal glowRadius MEMBER glowRadius_ WRITE setGlowRadius NOTIFY changed)
+  // 0…1: the glow's opacity at its strongest.
+  Q_PROPERTY(qreal glowStrength MEMBER glowStrength_ WRITE setGlowStrength NOTIFY changed)
 
  public:
   explicit GradientText(QQuickItem* parent = nullptr);
@@ -32,6 +34,7 @@ class GradientText : public QQuickPaintedItem {
   void setPhase(qreal v);
   void setPlain(bool v);
   void setGlowRadius(qreal v);
+  void setGlowStrength(qreal v);
 
  signals:
   void changed();
@@ -48,6 +51,7 @@ class GradientText : public QQuickPaintedItem {
   qreal phase_ = 0;
   bool plain_ = false;
   qreal glowRadius_ = 0;
+  qreal glowStrength_ = 0.7;
   QPainterPath path_;  // the text's outline, placed inside the glow margin
   qreal textWidth_ = 0;
 };

@@ -165,30 +165,10 @@ void TypingSurface::rebuildPacePositions() {
 void TypingSurface::layOut(std::optional<std::size_t> fromLine, std::size_t stopAt) {
   const StoreState& s = state();
   const qreal maxWidth = std::max<qreal>(width(), advance(U'M') * 4);
-  const qreal verseGap = sizes_.fontSize * 0.12;
   const auto charAt = [&s](std::size_t i) { return cellCharOf(s, i); };
-  const auto widthAt = [&](std::size_t i) {
-    qreal w = advance(cellCharOf(s, i));
-    if (!verseAt_.empty() && !(i >= s.typedLength && i < s.typedLength + s.errors.size())) {
-      const std::size_t position = i < s.typedLength ? i : i - s.errors.size();
-      if (auto v = verseAt_.find(position); v != verseAt_.end())
-        w += verseDigitWidth() * std::to_string(v->second).size() + verseGap;
-    }
-    return w;
-  };
+  const auto widthAt = [&](std::size_t i) { return advance(cellCharOf(s, i)) + verseLead(i); };
   if (fromLine) layout_.relayout(*fromLine, cellCount(), maxWidth, advance(U' '), charAt, widthAt, stopAt);
   else layout_.layOutMore(cellCount(), maxWidth, advance(U' '), charAt, widthAt, stopAt);
-}
-
-// Lays out from line `fromLine` (earlier lines are unchanged) through the caret's line and the
-// lines shown below it at once, and the rest of a long text in slices between frames.
-void TypingSurface::relayout(std::size_t fromLine) {
-  if (!store_) return;
-  const StoreState& s = state();
-  const std::size_t caret = s.typedLength + s.errors.size();
-  layOut(fromLine, caret);
-  const std::size_t lines = layout_.lineOf(caret) + 2 + std::size_t(std::max(sizes_.visibleLines, visibleLines()));
-  while (!layout_.complete() && layout_.lineCount() < lines) layOut(std::nullopt, layout_.cellCount());
   emit layoutChanged();
   if (layout_.complete()) sliceTimer_.stop();
   else sliceTimer_.start();
@@ -203,6 +183,15 @@ void TypingSurface::layOutSlice() {
 
 void TypingSurface::ensureLaidOut(std::size_t cell) {
   if (store_ && !layout_.complete() && cell >= layout_.cellCount()) layOut(std::nullopt, cell);
+}
+
+qreal TypingSurface::verseLead(std::size_t cell) {
+  if (verseAt_.empty() || cellState(cell) == CellState::Error) return 0;
+  const StoreState& s = state();
+  const std::size_t position = cell < s.typedLength ? cell : cell - s.errors.size();
+  const auto v = verseAt_.find(position);
+  if (v == verseAt_.end()) return 0;
+  return verseDigitWidth() * qreal(std::to_string(v->second).size()) + sizes_.fontSize * 0.12;
 }
 
 QRectF TypingSurface::cellRect(int cell) const {
@@ -223,7 +212,8 @@ void TypingSurface::refreshCaret() {
     const std::size_t cell = std::min(index, n - 1);
     ensureLaidOut(cell);
     const QRectF r = cellRect(int(cell));
-    next = QRectF(index >= n ? r.right() : r.left(), r.top(), 2, r.height());
+    // At a verse's first character the caret stands after its raised number.
+    next = QRectF(index >= n ? r.right() : r.left() + verseLead(cell), r.top(), 2, r.height());
   }
   // The caret's line keeps its lines above it, fewer where fewer lines are shown.
   const int above = std::min(sizes_.linesAbove, visibleLines() - 1);
@@ -310,7 +300,7 @@ void TypingSurface::updatePace() {
   const std::size_t cell = std::min(cellOfPosition(position, s.typedLength, s.errors.size()), n - 1);
   ensureLaidOut(cell);
   const QRectF r = cellRect(int(cell));
-  const QRectF next(position >= s.target.size() ? r.right() : r.left(), r.top(), 3,
+  const QRectF next(position >= s.target.size() ? r.right() : r.left() + verseLead(cell), r.top(), 3,
                     r.height() > 0 ? r.height() : sizes_.fontSize);
   if (next != pace_ || !paceVisible_) {
     pace_ = next;
@@ -391,7 +381,7 @@ void TypingSurface::paint(QPainter* p) {
           p->setFont(verseFont_);
           p->setPen(primary);
           p->drawText(QPointF(x, top + baselineOffset - sizes_.fontSize * 0.35), label);
-          x += verseDigitWidth() * label.size() + sizes_.fontSize * 0.12;
+          x += verseLead(i);
           p->setFont(font_);
         }
       }

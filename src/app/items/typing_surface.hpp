@@ -124,6 +124,8 @@ class TypingSurface : public QQuickPaintedItem {
   qreal advance(char32_t ch);
   // Width of one digit of a verse number, in the verse font (measured on first use).
   qreal verseDigitWidth();
+  // The width of the verse number drawn before a cell's character; 0 where there is none.
+  qreal verseLead(std::size_t cell);
   enum class FlashKind { Accept, Error, Unaccept };
   void noteFlash(std::size_t cell, FlashKind kind);
 

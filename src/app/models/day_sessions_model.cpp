@@ -9,9 +9,9 @@ namespace quillow {
 DaySessionsModel::DaySessionsModel(QObject* parent)
     : ResultTableModel({{"Time", 0.16, ColumnLook::Dim},
                         {"Source", 0.36, ColumnLook::Label},
-                        {"Speed (wpm)", 0.18, ColumnLook::Speed},
-                        {"Accuracy", 0.15, ColumnLook::Figure},
-                        {"Duration", 0.15, ColumnLook::Figure}},
+                        {"Speed (wpm)", 0.18, ColumnLook::Speed, "wpm"},
+                        {"Accuracy", 0.15, ColumnLook::Figure, "acc"},
+                        {"Duration", 0.15, ColumnLook::Figure, "dur"}},
                        2, parent) {}
 
 void DaySessionsModel::reset(const std::vector<TestResult>& results, const std::vector<std::size_t>& positions,

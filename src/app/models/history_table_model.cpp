@@ -7,12 +7,12 @@
 namespace quillow {
 
 HistoryTableModel::HistoryTableModel(QObject* parent)
-    : ResultTableModel({{"When", 0.2, ColumnLook::Dim},
-                        {"Source", 0.32, ColumnLook::Label},
-                        {"Speed (wpm)", 0.14, ColumnLook::Speed},
-                        {"Accuracy", 0.12, ColumnLook::Figure},
-                        {"Errors", 0.1, ColumnLook::Figure},
-                        {"Time", 0.12, ColumnLook::Figure}},
+    : ResultTableModel({{"When", 0.2, ColumnLook::Dim, {}, 0.26},
+                        {"Source", 0.32, ColumnLook::Label, {}, 0.29},
+                        {"Speed (wpm)", 0.14, ColumnLook::Speed, "wpm", 0.12},
+                        {"Accuracy", 0.12, ColumnLook::Figure, "acc", 0.11},
+                        {"Errors", 0.1, ColumnLook::Figure, "err", 0.09},
+                        {"Time", 0.12, ColumnLook::Figure, {}, 0.13}},
                        2, parent) {}
 
 void HistoryTableModel::reset(const std::vector<TestResult>& results, qint64 nowMs, const QLocale& locale) {

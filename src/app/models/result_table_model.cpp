@@ -51,6 +51,18 @@ QStringList ResultTableModel::titles() const {
   return out;
 }
 
+QStringList ResultTableModel::shortTitles() const {
+  QStringList out;
+  for (const TableColumn& c : columns_) out << (c.shortTitle.isEmpty() ? c.title : c.shortTitle);
+  return out;
+}
+
+QList<qreal> ResultTableModel::narrowWidths() const {
+  QList<qreal> out;
+  for (const TableColumn& c : columns_) out << (c.narrowWidth > 0 ? c.narrowWidth : c.width);
+  return out;
+}
+
 QList<qreal> ResultTableModel::widths() const {
   QList<qreal> out;
   for (const TableColumn& c : columns_) out << c.width;

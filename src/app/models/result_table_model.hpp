@@ -27,6 +27,8 @@ struct TableColumn {
   QString title;
   qreal width = 0;     // share of the table's width
   ColumnLook::Value look = ColumnLook::Figure;
+  QString shortTitle;  // the header where the title does not fit whole (empty: the title)
+  qreal narrowWidth = 0;  // share of a narrow table's width (0: `width`)
 };
 
 struct TableRow {
@@ -41,7 +43,9 @@ class ResultTableModel : public QAbstractListModel {
   QML_UNCREATABLE("tables come from view-models")
   Q_PROPERTY(int count READ count NOTIFY countChanged)
   Q_PROPERTY(QStringList titles READ titles CONSTANT)
+  Q_PROPERTY(QStringList shortTitles READ shortTitles CONSTANT)
   Q_PROPERTY(QList<qreal> widths READ widths CONSTANT)
+  Q_PROPERTY(QList<qreal> narrowWidths READ narrowWidths CONSTANT)
   Q_PROPERTY(QList<int> looks READ looks CONSTANT)
   // The leading columns aligned left; the rest are figures, aligned right.
   Q_PROPERTY(int leftColumns READ leftColumns CONSTANT)
@@ -57,7 +61,9 @@ class ResultTableModel : public QAbstractListModel {
 
   int count() const { return int(rows_.size()); }
   QStringList titles() const;
+  QStringList shortTitles() const;
   QList<qreal> widths() const;
+  QList<qreal> narrowWidths() const;
   QList<int> looks() const;
   int leftColumns() const { return leftColumns_; }
   const TableRow& row(int index) const { return rows_[std::size_t(index)]; }

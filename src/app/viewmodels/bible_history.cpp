@@ -15,8 +15,8 @@ BibleHistory::BibleHistory(QObject* parent)
                   {"Words", 0.09, ColumnLook::Figure},
                   {"Lines", 0.08, ColumnLook::Figure},
                   {"Chars", 0.1, ColumnLook::Figure},
-                  {"Speed (wpm)", 0.13, ColumnLook::Speed},
-                  {"Accuracy", 0.11, ColumnLook::Figure},
+                  {"Speed (wpm)", 0.13, ColumnLook::Speed, "wpm"},
+                  {"Accuracy", 0.11, ColumnLook::Figure, "acc"},
                   {"Time", 0.09, ColumnLook::Figure}},
                  2, parent) {}
 

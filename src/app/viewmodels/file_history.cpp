@@ -11,9 +11,9 @@ FileHistory::FileHistory(QObject* parent)
     : LabHistory(Mode::CodeLab,
                  {{"When", 0.18, ColumnLook::Dim},
                   {"Source", 0.34, ColumnLook::Label},
-                  {"Speed (wpm)", 0.14, ColumnLook::Speed},
-                  {"Accuracy", 0.12, ColumnLook::Figure},
-                  {"Errors", 0.1, ColumnLook::Figure},
+                  {"Speed (wpm)", 0.14, ColumnLook::Speed, "wpm"},
+                  {"Accuracy", 0.12, ColumnLook::Figure, "acc"},
+                  {"Errors", 0.1, ColumnLook::Figure, "err"},
                   {"Time", 0.12, ColumnLook::Figure}},
                  2, parent, kAllRuns) {
   connect(this, &LabHistory::rowsChanged, this, &FileHistory::titleChanged);

@@ -8,6 +8,7 @@
 #include "facades/facade_set.hpp"
 #include "facades/store_facade.hpp"
 #include "navigation/screens.hpp"
+#include "practice/lessons.hpp"
 #include "qt_strings.hpp"
 #include "sources/word_list.hpp"
 
@@ -61,7 +62,7 @@ void KeyAnalysis::startPairDrill() {
   if (!store_ || slowPairs_.empty()) return;
   SystemRandom random;
   const std::u32string text = pairDrillText(slowPairs_, WordList::builtIn().words(), random);
-  if (!text.empty()) store_->core().startPracticeText(text, "letter pairs");
+  if (!text.empty()) store_->core().startPracticeText(text, kLetterPairsLabel);
 }
 
 QString KeyAnalysis::drillText() const {

@@ -39,15 +39,29 @@ const Lesson& PracticeOverview::currentLesson() const { return store_ ? store_->
 PracticeOverview::Kind PracticeOverview::kind() const {
   return store_ && state().settings.practiceKind == "words" ? Words : Keys;
 }
-QString PracticeOverview::lessonTitle() const { return qstr(currentLesson().title); }
+PracticeHead PracticeOverview::head() const {
+  if (!store_) return practiceHead({}, 0);
+  PracticeHead head = practiceHead(state().modeLabel, state().settings.practiceLesson);
+  if (head.lesson) {  // a lesson names the keys of the layout typed on
+    const Lesson& lesson = store_->core().lesson(*head.lesson);
+    head.title = lesson.title;
+    head.keys = lesson.newKeys;
+  }
+  return head;
+}
+
+QString PracticeOverview::lessonTitle() const { return qstr(head().title); }
 
 QString PracticeOverview::lessonKeys() const {
   QStringList keys;
-  for (char32_t c : currentLesson().newKeys) keys.append(QString::fromUcs4(&c, 1));
+  for (char32_t c : head().keys) keys.append(QString::fromUcs4(&c, 1));
   return keys.join(QLatin1Char(' '));
 }
 
-LessonBest PracticeOverview::currentBest() const { return stats_.lessons[std::size_t(lesson())]; }
+LessonBest PracticeOverview::currentBest() const {
+  const std::optional<int> id = head().lesson;
+  return id ? stats_.lessons[std::size_t(*id)] : LessonBest{};
+}
 
 // Before the first key of a run its figures are neither met nor missed.
 bool PracticeOverview::started() const {
@@ -90,8 +104,11 @@ void PracticeOverview::onSession(const FieldSet& f) {
     // and put their work next to the keystroke that starts a run.
     if (state().status == Status::Finished) reload();
   }
-  if (has(f, Field::Settings) || has(f, Field::Keyboard)) {
+  if (has(f, Field::Settings) || has(f, Field::Keyboard) || has(f, Field::ModeLabel)) {
     emit lessonChanged();
+    emit bestChanged();
+  }
+  if (has(f, Field::Settings)) {
     emit goalsChanged();
     refreshLessons();
   }
@@ -124,6 +141,7 @@ void PracticeOverview::showRows(std::vector<TestResult> rows) {
   refreshLessons();
   refreshVerdict();
   emit statsChanged();
+  emit bestChanged();
 }
 
 void PracticeOverview::refreshLessons() {

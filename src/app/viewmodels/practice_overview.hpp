@@ -47,8 +47,9 @@ class PracticeOverview : public QObject, public QQmlParserStatus {
   Q_PROPERTY(int progress READ progress NOTIFY figuresChanged)
   Q_PROPERTY(Look wpmLook READ wpmLook NOTIFY figuresChanged)
   Q_PROPERTY(Look accLook READ accLook NOTIFY figuresChanged)
-  Q_PROPERTY(bool hasBest READ hasBest NOTIFY statsChanged)
-  Q_PROPERTY(int bestWpm READ bestWpm NOTIFY statsChanged)
+  // The best of the lesson being typed; a drill has none.
+  Q_PROPERTY(bool hasBest READ hasBest NOTIFY bestChanged)
+  Q_PROPERTY(int bestWpm READ bestWpm NOTIFY bestChanged)
   Q_PROPERTY(LineKind line READ line NOTIFY lineChanged)
   Q_PROPERTY(QString lineText READ lineText NOTIFY lineChanged)
   Q_PROPERTY(QString lineBest READ lineBest NOTIFY lineChanged)
@@ -82,6 +83,8 @@ class PracticeOverview : public QObject, public QQmlParserStatus {
   Look wpmLook() const;
   Look accLook() const;
   bool hasBest() const { return currentBest().runs > 0; }
+  // The head: the lesson of the session's label or the drill it is (lesson() stays the stored one).
+  PracticeHead head() const;
   int bestWpm() const { return currentBest().wpm; }
   LineKind line() const;
   QString lineText() const;
@@ -109,6 +112,7 @@ class PracticeOverview : public QObject, public QQmlParserStatus {
   void goalsChanged();
   void figuresChanged();
   void statsChanged();
+  void bestChanged();
   void lineChanged();
   void nextKeyChanged();
   void problemKeysChanged();

@@ -36,6 +36,7 @@ const Lesson& lessonAt(int id);
 // "practice L4 words" for lesson id 3; a drill's label is "practice " followed by its own label.
 std::string lessonLabel(int lessonId, std::string_view kind);
 inline constexpr const char* kWeakKeysLabel = "weak keys";
+inline constexpr const char* kLetterPairsLabel = "letter pairs";
 
 // `count` groups of 2 to 5 characters joined by single blanks; each character comes from `focus`
 // with probability 0.55 (unless it is empty), else from `pool`.

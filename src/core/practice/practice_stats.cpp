@@ -45,6 +45,15 @@ std::optional<int> lessonOfLabel(std::string_view label) {
   return number - 1;
 }
 
+PracticeHead practiceHead(std::string_view modeLabel, int storedLesson) {
+  constexpr std::string_view kDrillPrefix = "practice ";
+  const std::optional<int> id = lessonOfLabel(modeLabel);
+  if (!id && modeLabel.starts_with(kDrillPrefix) && modeLabel.size() > kDrillPrefix.size())
+    return {std::nullopt, "Drill \u00b7 " + std::string(modeLabel.substr(kDrillPrefix.size())), {}};
+  const Lesson& lesson = lessonAt(id.value_or(storedLesson));
+  return {lesson.id, lesson.title, lesson.newKeys};
+}
+
 LessonStats lessonStats(const std::vector<TestResult>& newestFirst) {
   LessonStats stats;
   const std::size_t n = std::min<std::size_t>(newestFirst.size(), kLessonStatsRows);

@@ -31,6 +31,16 @@ struct LessonStats {
 
 // The lesson id a label names ("practice L4 keys" is 3), or nothing for a drill or another label.
 std::optional<int> lessonOfLabel(std::string_view label);
+// What the practice view's head names for a session's label: its lesson's title and new keys, a
+// drill's own title ("Drill · weak keys") and no lesson, or, for any other label, the stored
+// lesson.
+struct PracticeHead {
+  std::optional<int> lesson;
+  std::string title;
+  std::u32string keys;
+  bool operator==(const PracticeHead&) const = default;
+};
+PracticeHead practiceHead(std::string_view modeLabel, int storedLesson);
 // From stored results, newest first; only the newest 2,000 are looked at.
 LessonStats lessonStats(const std::vector<TestResult>& newestFirst);
 // The lesson's figures without `run` (the run just finished, if it is already counted).

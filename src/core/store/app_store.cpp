@@ -107,6 +107,8 @@ void AppStore::updateSettings(const Json& patch) {
 void AppStore::setScreen(ScreenId screen) {
   Batch batch(*this);
   leavePastTest();
+  // The typing screen shows the typing section's session, never a lab's.
+  if (screen == ScreenId::Typing && slotOf(s_.settings.mode) != Slot::Typing) return exitToTyping();
   set(Field::Screen, s_.screen, screen);
 }
 

@@ -36,6 +36,8 @@ struct Look {
   Surface topBar{1, EdgeTone::None, 0};
   Surface dialog;
   Surface action;                 // the results screen's action buttons
+  Surface weakKeyRow{0, EdgeTone::None, 0};  // the key analysis's weakest keys
+  bool weakKeyRowShade = false;   // the weakest keys take the panels' shade
   Shade panelShade;               // replay, tips and chart boxes
   Shade topBarShade{1, 3, 0, 0.12, false};
   Shade dialogShade;
@@ -43,6 +45,7 @@ struct Look {
   bool topBarUnderline = false;   // a rule under the top bar instead of a box
   Face face = Face::Sans;         // the interface face
   bool italicHeadings = false;    // headings, section labels and the brand in italics
+  int figureGlow = 0;             // glow radius around the figures of stat tiles in px
   int caretWidth = 2;
   int caretGlow = 0;              // spread of the caret's glow in px (0: none)
   bool brandShimmer = true;       // the brand's gradient slides

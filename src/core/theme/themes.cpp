@@ -46,6 +46,7 @@ Look softLook() {
   l.topBar = {0.88, EdgeTone::Tinted, 0.14};
   l.dialog = {0.88, EdgeTone::Tinted, 0.14};
   l.action = {0.9, EdgeTone::Tinted, 0.10};
+  l.weakKeyRow = l.action;
   l.panelShade = l.topBarShade = l.dialogShade = {10, 34, 0, 0.28, false};
   l.caretGlow = 6;
   l.accentGradient = true;
@@ -84,7 +85,10 @@ Look terminalLook() {
   l.topBar = {1, EdgeTone::Primary, 0};
   l.dialog = {1, EdgeTone::Primary, 0};
   l.action = {1, EdgeTone::Primary, 0};
+  l.weakKeyRow = l.panel;
+  l.weakKeyRowShade = true;
   l.panelShade = l.topBarShade = l.dialogShade = {0, 14, -3, 0.55, true};
+  l.figureGlow = 11;
   l.face = Face::Mono;
   l.caretGlow = 4;
   l.brandShimmer = false;

@@ -2,13 +2,16 @@
 import QtQuick
 import Quillow
 
-// The line shown while a lab session is paused.
+// The line shown while a lab session is paused. Its height is kept while it is hidden, so the
+// text under it stays where it is when the session pauses and resumes.
 Item {
     id: banner
-    objectName: "labPaused"
+    property bool paused: false
     implicitHeight: box.height
     Rectangle {
         id: box
+        objectName: "labPaused"
+        visible: banner.paused
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(parent.width, label.implicitWidth + 28)
         height: label.implicitHeight + 16

@@ -9,6 +9,8 @@ Item {
     id: area
     default property alias content: typing.data
     readonly property bool finished: Store.status === SessionStatus.Finished
+    // The height under the lab's tab bar.
+    property real paneHeight: 0
     implicitHeight: finished ? (results.item ? results.item.implicitHeight : 0) : typing.implicitHeight
 
     Column {

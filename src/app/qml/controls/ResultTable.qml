@@ -22,6 +22,15 @@ Column {
     readonly property alias list: list
     spacing: 0
 
+    // A narrow table takes the model's narrow shares of its width.
+    readonly property bool narrow: width < Style.narrowTable
+    function widthOf(column: int): real {
+        return table.width * (table.narrow ? table.model.narrowWidths[column] : table.model.widths[column])
+    }
+    // The last column keeps its figures clear of the scroll bar.
+    function paddingRight(column: int): real {
+        return column === table.columns - 1 ? 18 : 12
+    }
     function alignmentOf(column: int): int {
         return column < table.model.leftColumns ? Text.AlignLeft : Text.AlignRight
     }
@@ -32,15 +41,20 @@ Column {
         Repeater {
             model: table.columns
             Text {
+                id: heading
+                objectName: "tableHeading"
                 required property int index
-                width: table.width * table.model.widths[index]
+                width: table.widthOf(index)
                 leftPadding: 12
-                rightPadding: 12
+                rightPadding: table.paddingRight(index)
                 height: parent.height
                 verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: table.alignmentOf(index)
                 elide: Text.ElideRight
-                text: table.model.titles[index]
+                // The title where it fits whole, else its short form.
+                TextMetrics { id: wholeTitle; font: heading.font; text: table.model.titles[heading.index] }
+                text: wholeTitle.advanceWidth + leftPadding + rightPadding <= width ? table.model.titles[index]
+                                                                                   : table.model.shortTitles[index]
                 font.family: Style.uiFont
                 font.pixelSize: Style.fontSmall
                 color: Style.dim
@@ -130,11 +144,12 @@ Column {
                         model: table.columns
                         Text {
                             required property int index
+                            objectName: "tableCell-" + index
                             readonly property int look: table.model.looks[index]
-                            width: table.width * table.model.widths[index]
+                            width: table.widthOf(index)
                             height: rowItem.height
                             leftPadding: 12
-                            rightPadding: 12
+                            rightPadding: table.paddingRight(index)
                             verticalAlignment: Text.AlignVCenter
                             horizontalAlignment: table.alignmentOf(index)
                             elide: Text.ElideRight
@@ -151,6 +166,7 @@ Column {
                 }
             }
         }
-        ScrollThumb { flickable: list }
+        // Clear of the screen's own scroll bar just beyond the table's edge.
+        ScrollThumb { objectName: "tableScrollThumb"; flickable: list; edgeGap: 6 }
     }
 }

@@ -6,21 +6,25 @@ import Quillow
 // screen's own buttons (the children given) and "back to typing" unless `backToTyping` is off.
 Item {
     id: header
+    objectName: "screenHeader"
     property string title: ""
     property bool backToTyping: true
+    // Only some titles take the editorial layout's italics.
+    property bool italicInEditorial: false
     default property alias actions: extra.data
 
     implicitHeight: Math.max(heading.implicitHeight, buttons.implicitHeight)
 
     Text {
         id: heading
+        objectName: "screenTitle"
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         text: header.title
         font.family: Style.uiFont
         font.pixelSize: Style.fontHeadline
         font.weight: Font.DemiBold
-        font.italic: Style.italicHeadings
+        font.italic: header.italicInEditorial && Style.italicHeadings
         color: Style.text
         Accessible.role: Accessible.Heading
         Accessible.name: text

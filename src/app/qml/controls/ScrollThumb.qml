@@ -8,6 +8,8 @@ Rectangle {
     id: thumb
     property Flickable flickable: null
     property bool horizontal: false
+    // The room between the thumb and its parent's edge.
+    property real edgeGap: 1
     readonly property real track: parent ? (horizontal ? parent.width : parent.height) : 0
     readonly property real extent: flickable ? (horizontal ? flickable.width : flickable.height) : 0
     readonly property real contentExtent: flickable ? (horizontal ? flickable.contentWidth : flickable.contentHeight) : 0
@@ -19,8 +21,8 @@ Rectangle {
                                    : 0
 
     visible: flickable !== null && contentExtent > extent + 0.5
-    x: horizontal ? offset : (parent ? parent.width : 0) - width - 1
-    y: horizontal ? (parent ? parent.height : 0) - height - 1 : offset
+    x: horizontal ? offset : (parent ? parent.width : 0) - width - edgeGap
+    y: horizontal ? (parent ? parent.height : 0) - height - edgeGap : offset
     width: horizontal ? length : 8
     height: horizontal ? 8 : length
     radius: 6

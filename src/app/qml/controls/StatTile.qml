@@ -16,6 +16,8 @@ Rectangle {
     property bool muted: false
     property int enterDelay: 0
     property int minWidth: 132
+    // Whether the figure takes the layout's glow.
+    property bool glows: true
 
     implicitWidth: Math.max(minWidth, column.implicitWidth + 32)
     implicitHeight: column.implicitHeight + 24
@@ -46,6 +48,22 @@ Rectangle {
         Row {
             Text {
                 id: valueText
+                // The layout's glow (terminal) lies under the figure, drawn from the same text.
+                Loader {
+                    z: -1
+                    active: tile.glows && Style.figureGlow > 0 && !tile.muted
+                    x: -Style.figureGlow
+                    y: -Style.figureGlow
+                    sourceComponent: GradientText {
+                        objectName: "statGlow"
+                        text: valueText.text
+                        font: valueText.font
+                        plain: true
+                        colorA: Style.primary
+                        glowRadius: Style.figureGlow
+                        glowStrength: 0.55
+                    }
+                }
                 objectName: "statValue"
                 text: tile.value
                 font.family: Style.monoFont

@@ -137,5 +137,5 @@ Item {
     }
 
     // The scroll bar: a faint thumb in the 10 px kept free at the right.
-    ScrollThumb { flickable: scroller }
+    ScrollThumb { objectName: "screenScrollThumb"; flickable: scroller }
 }

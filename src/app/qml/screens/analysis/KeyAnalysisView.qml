@@ -14,7 +14,7 @@ ScreenView {
 
     KeyAnalysis { id: analysis; objectName: "keyAnalysis" }
 
-    ScreenHeader { width: view.width; title: "key analysis" }
+    ScreenHeader { width: view.width; title: "key analysis"; italicInEditorial: true }
 
     Column {
         width: view.width
@@ -63,6 +63,7 @@ ScreenView {
             width: sections.weakWidth
             Accessible.role: Accessible.List
             Accessible.name: "weakest keys"
+            spacing: Style.weakKeyRowEdgeWidth > 0 ? 6 : 0
             SectionLabel { text: "weakest keys" }
             Text {
                 objectName: "weakKeysEmpty"

@@ -7,7 +7,10 @@ Rectangle {
     id: tile
     property string value: ""
     property string label: ""
-    implicitWidth: Math.max(110, column.implicitWidth + 28)
+    // Measured from the texts, so a tile narrower than its label can wrap it.
+    implicitWidth: Math.max(valueMetrics.advanceWidth, labelMetrics.advanceWidth) + 28
+    TextMetrics { id: valueMetrics; font: valueText.font; text: tile.value }
+    TextMetrics { id: labelMetrics; font: labelText.font; text: tile.label }
     implicitHeight: column.implicitHeight + 20
     radius: Style.radius
     color: Style.bgElev
@@ -21,6 +24,7 @@ Rectangle {
         y: 10
         spacing: 3
         Text {
+            id: valueText
             objectName: "rollValue"
             text: tile.value
             font.family: Style.monoFont
@@ -28,7 +32,10 @@ Rectangle {
             color: Style.primary
         }
         Text {
+            id: labelText
             objectName: "rollLabel"
+            width: Math.min(labelMetrics.advanceWidth + 1, tile.width - 28)
+            wrapMode: Text.Wrap
             text: tile.label
             font.family: Style.uiFont
             font.pixelSize: Style.fontSmall

@@ -16,7 +16,7 @@ LabSessionArea {
         objectName: "bibleNoChapter"
         visible: !tab.lab.hasChapter
         width: tab.width
-        topPadding: 40
+        room: tab.paneHeight
         title: "No chapter open"
         line: "Choose a book and chapter to start typing the scriptures."
         action: "browse books"
@@ -85,9 +85,15 @@ LabSessionArea {
                     enabled: tab.lab.canPrevious
                     onClicked: tab.lab.previousChapter()
                 }
+                // The number and the progress keep the width of their widest values, so the
+                // chapter buttons stay where they are as the figures change.
                 Text {
+                    id: chapterNumber
                     objectName: "bibleChapterNumber"
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(implicitWidth, widestChapter.advanceWidth)
+                    horizontalAlignment: Text.AlignHCenter
+                    TextMetrics { id: widestChapter; font: chapterNumber.font; text: "ch 150" }
                     text: "ch " + tab.lab.chapter
                     font.family: Style.monoFont
                     font.pixelSize: Style.fontBody
@@ -102,11 +108,15 @@ LabSessionArea {
                     onClicked: tab.lab.nextChapter()
                 }
                 Text {
+                    id: progressFigure
                     objectName: "bibleProgress"
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.role: Accessible.StaticText
                     Accessible.name: "chapter progress " + text
                     leftPadding: 4
+                    width: Math.max(implicitWidth, leftPadding + widestProgress.advanceWidth)
+                    horizontalAlignment: Text.AlignRight
+                    TextMetrics { id: widestProgress; font: progressFigure.font; text: "100%" }
                     text: tab.figures.progress + "%"
                     font.family: Style.monoFont
                     font.pixelSize: Style.fontBody
@@ -121,15 +131,18 @@ LabSessionArea {
         }
 
         // The five figures.
-        Flow {
+        TileRow {
+            id: rolling
             objectName: "bibleRolling"
             width: parent.width
             spacing: 10
-            BibleRollFigure { value: tab.lab.rollingWpm; label: "wpm \u00b7 last " + tab.lab.windowWords + "w" }
-            BibleRollFigure { value: tab.lab.rollingAccuracy + "%"; label: "accuracy" }
-            BibleRollFigure { value: tab.lab.wordsTyped; label: "words typed" }
-            BibleRollFigure { value: tab.figures.progress + "%"; label: "of chapter" }
+            squeeze: true
+            BibleRollFigure { width: rolling.widthFor(implicitWidth); height: rolling.tallest; value: tab.lab.rollingWpm; label: "wpm \u00b7 last " + tab.lab.windowWords + "w" }
+            BibleRollFigure { width: rolling.widthFor(implicitWidth); height: rolling.tallest; value: tab.lab.rollingAccuracy + "%"; label: "accuracy" }
+            BibleRollFigure { width: rolling.widthFor(implicitWidth); height: rolling.tallest; value: tab.lab.wordsTyped; label: "words typed" }
+            BibleRollFigure { width: rolling.widthFor(implicitWidth); height: rolling.tallest; value: tab.figures.progress + "%"; label: "of chapter" }
             BibleRollFigure {
+                width: rolling.widthFor(implicitWidth); height: rolling.tallest
                 value: tab.history.avgWpm
                 label: "avg wpm \u00b7 all bible (" + tab.history.totalRuns + ")"
             }
@@ -137,7 +150,7 @@ LabSessionArea {
 
         LabPausedBanner {
             width: parent.width
-            visible: Store.status === SessionStatus.Paused
+            paused: Store.status === SessionStatus.Paused
         }
 
         TypingView {

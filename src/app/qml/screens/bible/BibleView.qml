@@ -15,7 +15,7 @@ LabView {
     LabRun { id: theFigures; objectName: "bibleFigures" }
     BibleHistory { id: theHistory; objectName: "bibleHistory" }
 
-    typeTab: Component { BibleTypeTab { lab: theLab; figures: theFigures; history: theHistory } }
+    typeTab: Component { BibleTypeTab { lab: theLab; figures: theFigures; history: theHistory; paneHeight: view.areaHeight - view.tabsHeight } }
     metricsTab: Component { BibleMetricsTab { lab: theLab; figures: theFigures; history: theHistory; narrow: view.narrow } }
     browseTab: Component { BibleBrowseTab { lab: theLab } }
 }

@@ -10,15 +10,12 @@ LabSessionArea {
     objectName: "codeTypeTab"
     property CodeLab lab
     property LabRun figures
-    // The height under the tab bar; the file's lines are as many as fit in it with the file bar,
-    // the paused line and the hint, so nothing runs below the pane.
-    property real paneHeight: 0
 
     LabEmptyState {
         objectName: "codeNoFile"
         visible: !tab.lab.hasFile
         width: tab.width
-        topPadding: 60
+        room: tab.paneHeight
         title: "No file open"
         line: "Pick a file from one of your project folders to start typing it."
         action: "open the Browse tab"
@@ -121,17 +118,18 @@ LabSessionArea {
         LabPausedBanner {
             id: banner
             width: parent.width
-            visible: Store.status === SessionStatus.Paused
+            paused: Store.status === SessionStatus.Paused
         }
 
         TypingView {
             id: typingView
+            objectName: "codeTyping"
             width: parent.width
             // The rows beside the lines in this column.
             readonly property real besides: aboveLines + fileBar.height + hint.height + 2 * fileColumn.spacing
-                                            + (banner.visible ? banner.height + fileColumn.spacing : 0)
+                                            + banner.height + fileColumn.spacing
             maxLines: tab.paneHeight > 0 && lineHeight > 0
-                      ? Math.max(3, Math.floor((tab.paneHeight - besides) / lineHeight)) : 0
+                      ? Math.max(3, Math.floor((tab.paneHeight - besides) / lineHeight)) : 0  // nothing runs below the pane
         }
 
         KeyHintRow {

@@ -25,6 +25,7 @@ ScreenView {
     }
 
     ScreenHeader {
+        id: historyHeader
         width: view.width
         title: "history"
         Pill {
@@ -82,6 +83,7 @@ ScreenView {
 
     // What an export or import is doing, then what came of it.
     Column {
+        id: transferStatus
         objectName: "transferStatus"
         visible: transfer.message !== ""
         width: view.width
@@ -143,18 +145,13 @@ ScreenView {
         }
     }
 
-    Text {
+    EmptyScreenText {
         objectName: "historyEmpty"
         visible: overview.count === 0
         width: view.width
-        topPadding: 40
-        bottomPadding: 40
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
+        room: view.areaHeight - historyHeader.height - view.spacing
+              - (transferStatus.visible ? transferStatus.height + view.spacing : 0)
         text: "No tests recorded yet \u2014 complete a test and it'll be saved here, persisted across restarts."
-        font.family: Style.uiFont
-        font.pixelSize: Style.fontMedium
-        color: Style.dim
     }
 
     Flow {

@@ -8,13 +8,15 @@ Item {
     id: rail
     property var model
     property int current: 0
+    // Every lesson at once, without a scroll of its own (the page scrolls instead).
+    property bool full: false
     signal chosen(int index)
 
     // The current lesson is scrolled into view.
     onCurrentChanged: { list.currentIndex = current; list.positionViewAtIndex(current, ListView.Contain) }
     onHeightChanged: list.positionViewAtIndex(current, ListView.Contain)
 
-    implicitHeight: Math.min(460, list.contentHeight)
+    implicitHeight: full ? list.contentHeight : Math.min(460, list.contentHeight)
 
     ListView {
         id: list
@@ -23,6 +25,7 @@ Item {
         anchors.rightMargin: 10
         clip: true
         spacing: 4
+        interactive: !rail.full
         boundsBehavior: Flickable.StopAtBounds
         model: rail.model
         Component.onCompleted: { currentIndex = rail.current; positionViewAtIndex(rail.current, ListView.Contain) }

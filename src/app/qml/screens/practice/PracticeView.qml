@@ -43,18 +43,25 @@ ScreenView {
         }
     }
 
-    Grid {
+    // Two columns, the lesson list beside the lesson; in one column the lesson being typed comes
+    // first and every lesson follows it, so the text stays in view at the top.
+    Item {
         id: grid
         objectName: "practiceGrid"
         width: view.width
-        columns: view.wide ? 2 : 1
-        columnSpacing: 18
-        rowSpacing: 18
-        readonly property real mainWidth: view.wide ? width - 250 - columnSpacing : width
+        readonly property int columns: view.wide ? 2 : 1
+        readonly property real spacing: 18
+        readonly property real mainWidth: view.wide ? width - 250 - spacing : width
+        height: view.wide ? Math.max(rail.height, main.height) : main.height + spacing + rail.height
 
         LessonRail {
+            id: rail
+            objectName: "practiceRail"
+            x: 0
+            y: view.wide ? 0 : main.height + grid.spacing
             width: view.wide ? 250 : grid.width
-            height: view.wide ? Math.min(460, Math.max(implicitHeight, main.height)) : Math.min(implicitHeight, 220)
+            height: view.wide ? Math.min(460, Math.max(implicitHeight, main.height)) : implicitHeight
+            full: !view.wide
             model: overview.lessons
             current: overview.lesson
             onChosen: index => overview.startLesson(index)
@@ -62,6 +69,7 @@ ScreenView {
 
         Column {
             id: main
+            x: view.wide ? 250 + grid.spacing : 0
             width: grid.mainWidth
             spacing: 16
 
@@ -139,6 +147,7 @@ ScreenView {
                 StatTile {
                     objectName: "figureWpm"
                     minWidth: 90
+                    glows: false
                     valueSize: Style.fontDisplay
                     labelSize: Style.fontCaption
                     label: "wpm"
@@ -149,6 +158,7 @@ ScreenView {
                 StatTile {
                     objectName: "figureAccuracy"
                     minWidth: 90
+                    glows: false
                     valueSize: Style.fontDisplay
                     labelSize: Style.fontCaption
                     enterDelay: 40
@@ -160,6 +170,7 @@ ScreenView {
                 StatTile {
                     objectName: "figureProgress"
                     minWidth: 90
+                    glows: false
                     valueSize: Style.fontDisplay
                     labelSize: Style.fontCaption
                     enterDelay: 80
@@ -170,6 +181,7 @@ ScreenView {
                     objectName: "figureBest"
                     visible: overview.hasBest
                     minWidth: 90
+                    glows: false
                     valueSize: Style.fontDisplay
                     labelSize: Style.fontCaption
                     enterDelay: 120
@@ -178,6 +190,7 @@ ScreenView {
                 }
             }
 
+            // After a pass the way on stands in the verdict's line, in view for its 2.2 s.
             PracticeLine {
                 objectName: "practiceLine"
                 width: main.width
@@ -185,11 +198,25 @@ ScreenView {
                 text: overview.lineText
                 best: overview.lineBest
                 passed: overview.passed
+                Pill {
+                    objectName: "practiceNextLesson"
+                    visible: overview.canGoNext
+                    filled: true
+                    icon: "arrow-right"
+                    iconAfter: true
+                    text: "next lesson "
+                    onClicked: overview.nextLesson()
+                }
             }
 
             TypingView {
+                id: typing
                 objectName: "practiceTyping"
                 width: main.width
+                // As many lines as fit above the bottom of a short window (two at the least), so
+                // the text being typed is in view with the page at its top.
+                readonly property real topInView: grid.y + main.y + y
+                maxLines: lineHeight > 0 ? Math.max(2, Math.floor((view.areaHeight - topInView - aboveLines) / lineHeight)) : 0
             }
 
             KeyboardBoard {
@@ -203,15 +230,6 @@ ScreenView {
                 spacing: 8
                 Pill { objectName: "practiceRestart"; icon: "rotate-ccw"; text: " restart"; onClicked: overview.restart() }
                 Pill { objectName: "practiceNewText"; icon: "play"; text: " new text"; onClicked: overview.newText() }
-                Pill {
-                    objectName: "practiceNextLesson"
-                    visible: overview.canGoNext
-                    filled: true
-                    icon: "arrow-right"
-                    iconAfter: true
-                    text: "next lesson "
-                    onClicked: overview.nextLesson()
-                }
             }
 
             ProblemKeys {

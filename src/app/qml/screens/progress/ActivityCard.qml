@@ -68,9 +68,12 @@ Item {
             }
         }
 
-        // The weekday labels stay put while the month labels and the grid scroll.
+        // The weekday labels stay put while the month labels and the grid scroll; in a card
+        // wider than the grid both stand in its middle.
         Item {
-            width: content.width
+            objectName: "activityBlock"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(content.width, card.labelsWidth + block.width)
             height: scroller.height
 
             Repeater {

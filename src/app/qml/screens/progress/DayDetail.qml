@@ -9,15 +9,18 @@ Item {
     objectName: "dayDetail"
     required property ProgressOverview overview
     readonly property int pad: 18
+    // At least as high as the card beside it, so both end on one line.
+    property real minHeight: 0
 
-    implicitHeight: content.implicitHeight + pad * 2
+    implicitHeight: Math.max(content.implicitHeight + pad * 2, minHeight)
 
     Panel { anchors.fill: parent }
 
     Column {
         id: content
         x: card.pad
-        y: card.pad
+        // A day without sessions says so in the middle of the card.
+        y: card.overview.selectedHasRows ? card.pad : Math.max(card.pad, (card.height - implicitHeight) / 2)
         width: card.width - card.pad * 2
         spacing: 14
 
@@ -99,11 +102,9 @@ Item {
             visible: card.overview.selectedHasRows
             width: content.width
             SectionLabel { text: "sessions" }
-            // As high as the table grows before it scrolls, whatever the day: the card keeps its
-            // height while one day after another is chosen.
             Item {
                 width: content.width
-                height: sessions.height - sessions.list.height + sessions.maxHeight
+                height: sessions.height
                 ResultTable {
                     id: sessions
                     objectName: "daySessions"

@@ -9,19 +9,18 @@ Column {
     required property ProgressOverview overview
     spacing: 14
 
-    Flow {
+    TileRow {
         id: tiles
         objectName: "progressTiles"
-        // One row of equal tiles where they fit.
-        readonly property real share: Math.floor((width - 7 * spacing) / 8)
         width: summary.width
         spacing: 8
+        fallbackPerRow: 4
         Repeater {
             model: 8
             StatTile {
                 required property int index
                 minWidth: 0
-                width: Math.max(implicitWidth, tiles.share)
+                width: tiles.widthFor(implicitWidth)
                 valueSize: Style.fontDisplay
                 enterDelay: 50 * index
                 label: ["days active", "current streak", "longest streak", "exercises", "time typing", "best wpm",

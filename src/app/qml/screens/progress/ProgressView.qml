@@ -13,22 +13,17 @@ ScreenView {
     ProgressOverview { id: progressOverview; objectName: "progressOverview" }
 
     ScreenHeader {
+        id: progressHeader
         width: view.width
         title: "progress"
     }
 
-    Text {
+    EmptyScreenText {
         objectName: "progressEmpty"
         visible: progressOverview.count === 0
         width: view.width
-        topPadding: 40
-        bottomPadding: 40
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
+        room: view.areaHeight - progressHeader.height - view.spacing
         text: "No sessions yet \u2014 finish a typing test and your daily progress will start filling in here."
-        font.family: Style.uiFont
-        font.pixelSize: Style.fontMedium
-        color: Style.dim
     }
 
     // Built when the rows arrive, so everything comes in then.
@@ -57,6 +52,7 @@ ScreenView {
                 DayDetail {
                     overview: progressOverview
                     width: cards.stacked ? cards.width : cards.width - cards.spacing - monthCard.width
+                    minHeight: cards.stacked ? 0 : monthCard.height
                 }
             }
         }
