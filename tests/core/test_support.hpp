@@ -169,11 +169,12 @@ inline const WordList& smallWords() {
   return list;
 }
 
-// A store wired to fakes, with helpers to install a text and type strings.
+// A store wired to fakes, with helpers to install a text and type strings; its word texts come
+// from the small list, or with `everyLanguage` from each language's own list.
 struct StoreRig {
   FakeClock clock;
   SeededRandom random;
-  TextBuilder texts{smallWords(), random};
+  TextBuilder texts;
   RecordingPrefs prefs;
   RecordingResults results;
   RecordingSections sections;
@@ -182,7 +183,8 @@ struct StoreRig {
   ResumeSaver saver{clock, timer, &prefs};
   AppStore store{StoreServices{clock, texts, &prefs, &results, nullptr, &sections, &folders}};
 
-  StoreRig() {
+  explicit StoreRig(bool everyLanguage = false)
+      : texts(everyLanguage ? TextBuilder(random) : TextBuilder(smallWords(), random)) {
     sections.saver = &saver;
     saver.attach(&store);
   }

@@ -119,7 +119,8 @@ std::string sourceLabel(const TestResult& r) {
   if (isModeId(r.mode, Mode::Bible)) return "bible";
   if (isModeId(r.mode, Mode::Source)) return "code lab";
   std::string label = r.modeLabel.empty() ? r.mode : r.modeLabel;
-  if (!r.language.empty() && r.language != "english") label += " \u00b7 " + r.language;
+  const std::string tag = " \u00b7 " + r.language;
+  if (!r.language.empty() && r.language != "english" && !label.ends_with(tag)) label += tag;
   return label;
 }
 

@@ -79,6 +79,9 @@ struct StoredPreferences {
   std::map<std::string, bool> treeExpanded;
   std::optional<ResumeRecord> resumeSource, resumeBible;  // half-typed lab tests of the last run
   std::size_t damaged = 0;  // key statistics and parked sessions left out as damaged
+  // The word texts' language of one who has stored no settings yet: the system locale's, when a
+  // list is written in it. Settings stored before languages existed keep English.
+  Language firstLanguage = Language::English;
 };
 
 struct StoreServices {
@@ -163,7 +166,10 @@ class AppStore {
 
   void newTest();
   void restartTest();
+  // One typed character, in NFC; after a dead key, composed with its accent (´ then e types é).
   void type(char32_t ch);
+  // A dead key's combining mark, held for the next character (pressed twice: the accent alone).
+  void pressDeadKey(char32_t mark);
   void backspace();
   void backspaceWord();
   void typeIndent();
@@ -194,6 +200,7 @@ class AppStore {
   // A deletion counts, is input, and ends a pause.
   void noteDeletion();
   bool deleteGuard() const;
+  void typeOne(char32_t ch);
   ScreenId sectionScreen() const;
 
   // What a slot keeps beside its snapshot while the program runs.
@@ -218,6 +225,7 @@ class AppStore {
 
   StoreServices services_;
   StoreState s_;
+  char32_t deadMark_ = 0;  // a dead key waiting for its letter
   Listener listener_;
   FieldSet changed_;
   int batchDepth_ = 0;
