@@ -157,7 +157,7 @@ int main(int argc, char* argv[]) {
       writeFile(projects.filePath(QString("many/d%1/f%2.txt").arg(d).arg(f)), "some words here\n");
 
   // The screen itself, from the typing screen, before any project exists.
-  if (!bench::openTwice(*quillow, ScreenId::Source, "codeLabView", "the type tab", 50,
+  if (!bench::openTwice(*quillow, ScreenId::CodeLab, "codeLabView", "the type tab", 50,
                         [](QQuickItem* root) { return bench::findItem(root, "codeNoFile"); }))
     return 1;
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "codelab/languages.hpp"
+#include "codelab/file_language.hpp"
 #include "codelab/source_cleaning.hpp"
 #include "project_files.hpp"
 #include "text/lines.hpp"

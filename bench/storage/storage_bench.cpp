@@ -78,7 +78,7 @@ BENCHMARK(BM_AllResults5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 ResumeRecord longSession(std::size_t keys) {
   SessionSnapshot snap;
-  snap.mode = Mode::Source;
+  snap.mode = Mode::CodeLab;
   const std::u32string line = U"    let total = items.iter().map(|x| x.weight * 2).sum::<u64>();\n";
   while (snap.target.size() < keys + 200) snap.target += line;
   for (std::size_t i = 0; i < keys; ++i) {

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "beneath.hpp"
-#include "codelab/languages.hpp"
+#include "codelab/file_language.hpp"
 #include "text/file_text.hpp"
 #include "text/unicode.hpp"
 

@@ -292,7 +292,7 @@ class AdapterTest : public QObject {
     } prefs;
     CoreServices core(&prefs, nullptr, style_.get());
     SessionSnapshot snap;
-    snap.mode = Mode::Source;
+    snap.mode = Mode::CodeLab;
     snap.target = U"fn main() {}";
     StoredPreferences stored;
     stored.resumeSource = ResumeRecord{snap, SourceRef{"/p", "main.rs", "main.rs"}};

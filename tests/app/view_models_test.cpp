@@ -91,7 +91,7 @@ class ViewModelTest : public QObject {
       MemoryArchive archive;
       for (std::size_t i = 0; i < c.modes.size(); ++i)
         archive.addResult(run(c.modes[i], c.modes[i] + " " + std::to_string(i), now - 60'000 * qint64(c.modes.size() - i)));
-      ViewFixture f(&archive, now_, ScreenIds::Source);
+      ViewFixture f(&archive, now_, ScreenIds::CodeLab);
       auto* history = f.create<FileHistory>("FileHistory");
       QVERIFY(history);
       QAbstractItemModelTester tester(history->table(), QAbstractItemModelTester::FailureReportingMode::QtTest);

@@ -116,7 +116,7 @@ TEST(Projects, TreeNodesToggleAndOpeningAFileExpandsItsFolders) {
 TEST(Projects, AnOpenedFileIsCleanedAndBecomesTheCodeLabTest) {
   StoreRig rig;
   rig.store.enterCodeLab();
-  rig.store.setSourceTab("browse");
+  rig.store.setCodeLabTab("browse");
   rig.typeText(U"zz");
   rig.folders.texts["/a|src/main.py"] = U"#!/usr/bin/env python3\n# tool\nimport os\r\n\n\n\nprint(os.sep)\t\n";
   rig.store.openSourceFile("/a", "src/main.py");
@@ -127,9 +127,9 @@ TEST(Projects, AnOpenedFileIsCleanedAndBecomesTheCodeLabTest) {
   EXPECT_EQ(rig.s().filePath, "src/main.py");
   EXPECT_EQ(rig.s().language, "python");
   EXPECT_EQ(rig.s().modeLabel, "source main.py");
-  EXPECT_EQ(rig.s().settings.mode, Mode::Source);
-  EXPECT_EQ(rig.s().screen, ScreenId::Source);
-  EXPECT_EQ(rig.s().sourceTab, "type");
+  EXPECT_EQ(rig.s().settings.mode, Mode::CodeLab);
+  EXPECT_EQ(rig.s().screen, ScreenId::CodeLab);
+  EXPECT_EQ(rig.s().codeLabTab, "type");
   EXPECT_EQ(*rig.s().currentSource, (SourceRef{"/a", "src/main.py", "main.py"}));
   EXPECT_EQ(lastWrite(rig.prefs, "lastSource"), (Json{{"rootPath", "/a"}, {"rel", "src/main.py"}}));
   EXPECT_TRUE(rig.s().treeExpanded.at(std::string("dir:/a\0src", 10)));

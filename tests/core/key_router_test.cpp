@@ -19,8 +19,8 @@ TEST(KeyRouter, RoutesEachKeyByContext) {
   const KeyContext quotes{ScreenId::Typing, "", Mode::Quotes, Status::Idle};
   const KeyContext finished{ScreenId::Typing, "", Mode::Code, Status::Finished};
   const KeyContext history{ScreenId::History, "", Mode::Words, Status::Running};
-  const KeyContext labBrowse{ScreenId::Source, "browse", Mode::Source, Status::Idle};
-  const KeyContext labType{ScreenId::Source, "type", Mode::Source, Status::Idle};
+  const KeyContext labBrowse{ScreenId::CodeLab, "browse", Mode::CodeLab, Status::Idle};
+  const KeyContext labType{ScreenId::CodeLab, "type", Mode::CodeLab, Status::Idle};
   const KeyContext bibleType{ScreenId::Bible, "type", Mode::Bible, Status::Idle};
 
   struct Case {

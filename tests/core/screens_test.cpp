@@ -21,7 +21,7 @@ TEST(Screens, TheAreaShowsTheScreenOrTheResultsOfAFinishedTest) {
       {ScreenId::Typing, Status::Running, ScreenId::Typing, "typing"},
       {ScreenId::Typing, Status::Idle, ScreenId::Typing, "typing"},
       {ScreenId::Typing, Status::Finished, ScreenId::Results, "results"},
-      {ScreenId::Source, Status::Finished, ScreenId::Source, "source"},  // the lab shows its results itself
+      {ScreenId::CodeLab, Status::Finished, ScreenId::CodeLab, "codelab"},  // the lab shows its results itself
       {ScreenId::Bible, Status::Paused, ScreenId::Bible, "bible"},
       {ScreenId::History, Status::Finished, ScreenId::History, "history"},
       {ScreenId::Progress, Status::Idle, ScreenId::Progress, "progress"},

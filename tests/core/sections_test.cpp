@@ -13,7 +13,7 @@ const SourceRef kFile{"/p", "src/main.rs", "main.rs"};
 
 StoredPreferences withCodeLabRecord() {
   SessionSnapshot snap;
-  snap.mode = Mode::Source;
+  snap.mode = Mode::CodeLab;
   snap.target = U"fn main() {}";
   snap.language = "rust";
   snap.modeLabel = "source main.rs";
@@ -205,7 +205,7 @@ TEST(ResumeSaver, WritesAfterABurstAtTheAutomaticPauseAndNeverAfterAFinish) {
   rig.store.hydrate(withCodeLabRecord());
   rig.store.enterCodeLab();
   ASSERT_EQ(rig.s().target, U"fn main() {}");
-  ASSERT_EQ(rig.s().settings.mode, Mode::Source);
+  ASSERT_EQ(rig.s().settings.mode, Mode::CodeLab);
   rig.prefs.writes.clear();
   for (double t : {1000.0, 1500.0, 2000.0}) {
     rig.timer.advanceTo(t);

@@ -237,7 +237,7 @@ TEST(SessionEngine, NewTestInLabModesAsksTheirSection) {
   rig.store.updateSettings(Json{{"mode", "source"}});
   const std::vector<std::string> expected{"bible Ps 23"};
   EXPECT_EQ(rig.sections.calls, expected) << "without a project file the code lab shows its placeholder";
-  EXPECT_EQ(rig.s().screen, ScreenId::Source);
+  EXPECT_EQ(rig.s().screen, ScreenId::CodeLab);
   EXPECT_EQ(rig.s().modeLabel, "source");
 }
 

@@ -81,11 +81,11 @@ TEST(Modes, IdsReadBackAndLabelsGiveTheirDetail) {
     std::optional<std::string_view> detail;
   };
   const Case cases[] = {
-      {"source main.rs", Mode::Source, "main.rs"},
-      {"source", Mode::Source, ""},
-      {"sources/x.c", Mode::Source, std::nullopt},
+      {"source main.rs", Mode::CodeLab, "main.rs"},
+      {"source", Mode::CodeLab, ""},
+      {"sources/x.c", Mode::CodeLab, std::nullopt},
       {"bible Genesis 1", Mode::Bible, "Genesis 1"},
-      {"bible Genesis 1", Mode::Source, std::nullopt},
+      {"bible Genesis 1", Mode::CodeLab, std::nullopt},
       {"practice L3 keys", Mode::Practice, "L3 keys"},
   };
   for (const Case& c : cases) EXPECT_EQ(modeLabelDetail(c.label, c.mode), c.detail) << c.label;

@@ -180,7 +180,7 @@ TEST(StoreActions, HydrateStartsOutsideTheLabsAndPicksWeakKeys) {
 
 TEST(StoreActions, HydrateParksResumeRecordsInTheirSlots) {
   SessionSnapshot snap;
-  snap.mode = Mode::Source;
+  snap.mode = Mode::CodeLab;
   snap.target = U"fn main() {}";
   snap.typedLength = 3;
   snap.status = Status::Paused;
@@ -191,7 +191,7 @@ TEST(StoreActions, HydrateParksResumeRecordsInTheirSlots) {
   StoreRig rig;
   rig.store.hydrate(stored);
   ASSERT_TRUE(rig.s().savedSource.has_value());
-  EXPECT_EQ(rig.s().savedSource->mode, Mode::Source);
+  EXPECT_EQ(rig.s().savedSource->mode, Mode::CodeLab);
   EXPECT_EQ(rig.s().currentSource, (SourceRef{"/p", "src/main.rs", "main.rs"}));
   ASSERT_TRUE(rig.s().savedBible.has_value());
   EXPECT_EQ(rig.s().savedBible->typedLength, 3u);

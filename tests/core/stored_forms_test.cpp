@@ -49,7 +49,7 @@ TEST(StoredForms, ResumeRecordIsWrittenBackAsStored) {
     "ref":{"rootPath":"/home/p/proj","rel":"src/main.rs","name":"main.rs"}})";
   const std::optional<ResumeRecord> read = sourceResumeFromJson(Json::parse(stored));
   ASSERT_TRUE(read.has_value());
-  EXPECT_EQ(read->snap.mode, Mode::Source);
+  EXPECT_EQ(read->snap.mode, Mode::CodeLab);
   EXPECT_EQ(read->snap.typed(), U"fn");
   EXPECT_EQ(resumeRecordToJson(*read).dump(), normalised(stored));
 }

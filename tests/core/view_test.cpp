@@ -25,8 +25,8 @@ TEST(TypingView, SizesByModeClass) {
       {Mode::Code, 30, 14, {TextKind::Code, 22, 33, 10, 5}},
       {Mode::Custom, 40, 14, {TextKind::Code, 22, 33, 10, 5}},
       {Mode::Code, 18, 14, {TextKind::Code, 18, 27, 10, 5}},
-      {Mode::Source, 40, 14, {TextKind::Source, 14, 21, 22, 11}},
-      {Mode::Source, 30, 11, {TextKind::Source, 11, 17, 22, 11}},  // 16.5 rounds up
+      {Mode::CodeLab, 40, 14, {TextKind::Source, 14, 21, 22, 11}},
+      {Mode::CodeLab, 30, 11, {TextKind::Source, 11, 17, 22, 11}},  // 16.5 rounds up
   };
   for (const auto& c : cases) {
     const TextSizes s = textSizesFor(c.mode, c.fontSize, c.codeFontSize);
@@ -155,7 +155,7 @@ TEST(TypingView, CounterTextByMode) {
       {Mode::Time, Status::Running, 0.01, 0, 4, "1"},
       {Mode::Time, Status::Finished, 0, 0, 4, "0"},
       {Mode::Code, Status::Running, 30, 61'999, 7, "61s \u00b7 7/14 chars"},
-      {Mode::Source, Status::Paused, 30, 2'000, 3, "2s \u00b7 3/14 chars"},
+      {Mode::CodeLab, Status::Paused, 30, 2'000, 3, "2s \u00b7 3/14 chars"},
       {Mode::Words, Status::Running, 30, 0, 4, "1/3"},  // "two" not yet begun
       {Mode::Adaptive, Status::Running, 30, 0, 5, "2/3"},
       {Mode::Words, Status::Running, 30, 0, 10, "3/3"},

@@ -32,7 +32,7 @@ class CodeLabTest : public testing::WindowFixture {
     write("node_modules/x.js", "ignored\n");
     const std::string root = project.path().toStdString();
 
-    store().openScreen(ScreenId::Source);
+    store().openScreen(ScreenId::CodeLab);
     QTRY_VERIFY(findItem(window_->contentItem(), "codeNoFile") != nullptr);
     QTRY_VERIFY(item("codeNoFile")->isVisible());
     shot("code-lab-type-empty");
@@ -45,7 +45,7 @@ class CodeLabTest : public testing::WindowFixture {
 
     // Browse: the project opens, then its folder, then the file.
     click("labTab-browse");
-    QTRY_COMPARE(s().sourceTab, std::string("browse"));
+    QTRY_COMPARE(s().codeLabTab, std::string("browse"));
     const QString projectRow = "project-" + QFileInfo(project.path()).fileName();
     QTRY_VERIFY(findItem(window_->contentItem(), projectRow) != nullptr);
     shot("code-lab-browse-empty-tree");
@@ -62,7 +62,7 @@ class CodeLabTest : public testing::WindowFixture {
     click("file-src/main.cpp");
     QTRY_VERIFY(s().currentSource.has_value());
     QCOMPARE(s().currentSource->rel, std::string("src/main.cpp"));
-    QCOMPARE(s().sourceTab, std::string("type"));
+    QCOMPARE(s().codeLabTab, std::string("type"));
     QCOMPARE(toUtf8(s().target), std::string("int main() {\n    return 0;\n}"));  // banner gone, tab expanded
     QCOMPARE(s().language, std::string("cpp"));
 
@@ -98,34 +98,34 @@ class CodeLabTest : public testing::WindowFixture {
 
     // Leaving and coming back finds the file where it was.
     store().openScreen(ScreenId::Typing);
-    QVERIFY(s().settings.mode != Mode::Source);
-    store().openScreen(ScreenId::Source);
+    QVERIFY(s().settings.mode != Mode::CodeLab);
+    store().openScreen(ScreenId::CodeLab);
     QCOMPARE(s().typedLength, std::size_t(17));
     QCOMPARE(s().currentSource->rel, std::string("src/main.cpp"));
 
     // The narrow layout of the window's smallest size.
     resizeWindow(720, 540);
-    store().setSourceTab("metrics");
+    store().setCodeLabTab("metrics");
     shot("code-lab-metrics-narrow");
-    store().setSourceTab("browse");
+    store().setCodeLabTab("browse");
     shot("code-lab-browse-narrow");
-    store().setSourceTab("type");
+    store().setCodeLabTab("type");
     shot("code-lab-type-narrow");
     resizeWindow(1180, 760);
     // And in the terminal layout.
     const std::string layout = s().settings.layout;
     store().updateSettings({{"layout", "terminal"}});
     for (const char* tab : {"type", "metrics", "browse"}) {
-      store().setSourceTab(tab);
+      store().setCodeLabTab(tab);
       shot(QString("code-lab-%1-terminal").arg(tab));
     }
     store().updateSettings({{"layout", layout}});
-    store().setSourceTab("type");
+    store().setCodeLabTab("type");
 
     // After a restart the project is listed again and the half-typed file waits in the code lab.
     restart();
     QTRY_COMPARE(s().projects.size(), std::size_t(1));
-    store().openScreen(ScreenId::Source);
+    store().openScreen(ScreenId::CodeLab);
     QCOMPARE(s().currentSource->rel, std::string("src/main.cpp"));
     QCOMPARE(s().typedLength, std::size_t(17));
     QCOMPARE(QString(statusName(s().status)), QString("paused"));
@@ -138,7 +138,7 @@ class CodeLabTest : public testing::WindowFixture {
     QCOMPARE(QString(statusName(s().status)), QString("finished"));
     waitForResultsScreen();
     shot("code-lab-results");
-    store().setSourceTab("metrics");
+    store().setCodeLabTab("metrics");
     QTRY_VERIFY(findItem(window_->contentItem(), "fileHistoryTitle") != nullptr);
     QTRY_VERIFY(QRegularExpression("^file history \u00b7 [1-9]\\d* runs? \u00b7 main.cpp highlighted$")
                     .match(item("fileHistoryTitle")->property("text").toString())

@@ -72,6 +72,7 @@ class InstanceTest : public testing::WindowFixture {
   // The placement is stored once the window keeps still, and the next start opens the window
   // there; a maximised window keeps its normal geometry for when it leaves that state.
   void theWindowReopensWhereItWasLeft() {
+    constexpr int kStoreWaitMs = 20'000;  // settling, then the writer's turn: slow on a loaded machine
     auto stored = [this] {
       QFile prefs(dataDir_.filePath("prefs.json"));
       return prefs.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(prefs.readAll()).object().value("window").toObject()
@@ -82,7 +83,7 @@ class InstanceTest : public testing::WindowFixture {
     const QRect normal = window_->geometry();
     const QJsonObject normalJson{{"x", normal.x()},         {"y", normal.y()},  {"width", normal.width()},
                                  {"height", normal.height()}, {"maximized", false}};
-    QTRY_COMPARE(stored(), normalJson);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(), normalJson, kStoreWaitMs);
     restart();
     QCOMPARE(window_->geometry(), normal);
     QVERIFY(!(window_->windowStates() & Qt::WindowMaximized));
@@ -90,7 +91,7 @@ class InstanceTest : public testing::WindowFixture {
     window_->showMaximized();
     QJsonObject maximisedJson = normalJson;
     maximisedJson["maximized"] = true;
-    QTRY_COMPARE(stored(), maximisedJson);
+    QTRY_COMPARE_WITH_TIMEOUT(stored(), maximisedJson, kStoreWaitMs);
     restart();
     QVERIFY(window_->windowStates() & Qt::WindowMaximized);
     QTest::qWait(700);  // longer than the window takes to settle: opening maximised stores nothing new

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "codelab/languages.hpp"
+#include "codelab/file_language.hpp"
 #include "codelab/source_cleaning.hpp"
 #include "project_files.hpp"
 #include "text/file_text.hpp"

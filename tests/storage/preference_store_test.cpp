@@ -29,7 +29,7 @@ PreferenceStore::Values readNow(PreferenceStore& store, std::vector<std::string>
 
 Json resumeRecord(bool source) {
   SessionSnapshot snap;
-  snap.mode = source ? Mode::Source : Mode::Bible;
+  snap.mode = source ? Mode::CodeLab : Mode::Bible;
   snap.target = U"fn main() {\n    println!(\"héllo 🌍\");\n}";
   snap.typedLength = 14;
   for (std::size_t i = 0; i < 15; ++i) snap.keystrokes.push_back({i * 101.5, i, snap.target[i], snap.target[i], true});

@@ -35,7 +35,7 @@ TEST(StoredPreferences, PersonalBestIsAWholeNumber) {
 
 TEST(StoredPreferences, EachKeyLandsInItsField) {
   SessionSnapshot snap;
-  snap.mode = Mode::Source;
+  snap.mode = Mode::CodeLab;
   snap.target = U"ab";
   const Json source = resumeRecordToJson({snap, SourceRef{"/p", "a/b.c", "b.c"}});
   const Json bible = resumeRecordToJson({snap, BibleRef{"GEN", 2}});

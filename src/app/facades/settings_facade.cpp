@@ -28,7 +28,7 @@ void SettingsFacade::update(const Json& patch) { core_.store().updateSettings(pa
 static_assert(int(TestModes::Time) == int(Mode::Time) && int(TestModes::Words) == int(Mode::Words) &&
               int(TestModes::Quotes) == int(Mode::Quotes) && int(TestModes::Code) == int(Mode::Code) &&
               int(TestModes::Custom) == int(Mode::Custom) && int(TestModes::Adaptive) == int(Mode::Adaptive) &&
-              int(TestModes::Source) == int(Mode::Source) && int(TestModes::Bible) == int(Mode::Bible) &&
+              int(TestModes::CodeLab) == int(Mode::CodeLab) && int(TestModes::Bible) == int(Mode::Bible) &&
               int(TestModes::Practice) == int(Mode::Practice));
 
 TestModes::Value SettingsFacade::mode() const { return TestModes::Value(int(s().mode)); }

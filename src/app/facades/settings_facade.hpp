@@ -20,7 +20,7 @@ namespace qmlenums {
 namespace TestMode {
 Q_NAMESPACE
 QML_ELEMENT
-enum Value { Unknown = -1, Time, Words, Quotes, Code, Custom, Adaptive, Source, Bible, Practice };
+enum Value { Unknown = -1, Time, Words, Quotes, Code, Custom, Adaptive, CodeLab, Bible, Practice };
 Q_ENUM_NS(Value)
 }  // namespace TestMode
 }  // namespace qmlenums

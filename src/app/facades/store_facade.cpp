@@ -12,7 +12,7 @@ static_assert(int(SessionStatus::Idle) == int(Status::Idle) && int(SessionStatus
               int(SessionStatus::Paused) == int(Status::Paused) &&
               int(SessionStatus::Finished) == int(Status::Finished));
 static_assert(int(ScreenIds::Practice) == int(ScreenId::Practice) && int(ScreenIds::Typing) == int(ScreenId::Typing) &&
-              int(ScreenIds::Source) == int(ScreenId::Source) && int(ScreenIds::Analysis) == int(ScreenId::Analysis) &&
+              int(ScreenIds::CodeLab) == int(ScreenId::CodeLab) && int(ScreenIds::Analysis) == int(ScreenId::Analysis) &&
               int(ScreenIds::History) == int(ScreenId::History) &&
               int(ScreenIds::Progress) == int(ScreenId::Progress) && int(ScreenIds::Bible) == int(ScreenId::Bible) &&
               int(ScreenIds::Results) == int(ScreenId::Results));

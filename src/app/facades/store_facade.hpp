@@ -32,7 +32,7 @@ Q_ENUM_NS(Value)
 namespace ScreenId {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(ScreenId)
-enum Value { Practice, Typing, Source, Analysis, History, Progress, Bible, Results };
+enum Value { Practice, Typing, CodeLab, Analysis, History, Progress, Bible, Results };
 Q_ENUM_NS(Value)
 }  // namespace ScreenId
 

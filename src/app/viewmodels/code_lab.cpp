@@ -27,7 +27,7 @@ void CodeLab::componentComplete() {
 const StoreState& CodeLab::state() const { return store_->state(); }
 
 void CodeLab::onSession(const FieldSet& f) {
-  if (has(f, Field::SourceTab)) emit tabChanged();
+  if (has(f, Field::CodeLabTab)) emit tabChanged();
   if (has(f, Field::Projects)) emit projectsChanged();
   if (has(f, Field::Projects) || has(f, Field::TreeExpanded) || has(f, Field::CurrentSource)) tree_.update(state());
   if (has(f, Field::CurrentSource) || has(f, Field::Target) || has(f, Field::TextOrigin) || has(f, Field::Language)) {
@@ -45,7 +45,7 @@ void CodeLab::refreshFigures() {
 }
 
 qmlenums::LabTab::Value CodeLab::tab() const {
-  return store_ ? qmlenums::labTabOf(state().sourceTab) : qmlenums::LabTab::Type;
+  return store_ ? qmlenums::labTabOf(state().codeLabTab) : qmlenums::LabTab::Type;
 }
 
 QString CodeLab::corpus() const {
@@ -72,7 +72,7 @@ QString CodeLab::filePath() const { return store_ ? qstr(state().filePath) : QSt
 QString CodeLab::language() const { return store_ ? qstr(state().language) : QString(); }
 
 void CodeLab::setTab(qmlenums::LabTab::Value tab) {
-  if (store_) store_->core().setSourceTab(qmlenums::labTabName(tab));
+  if (store_) store_->core().setCodeLabTab(qmlenums::labTabName(tab));
 }
 
 void CodeLab::addProject(const QUrl& folder) {

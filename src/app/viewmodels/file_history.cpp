@@ -8,7 +8,7 @@
 namespace quillow {
 
 FileHistory::FileHistory(QObject* parent)
-    : LabHistory(Mode::Source,
+    : LabHistory(Mode::CodeLab,
                  {{"When", 0.18, ColumnLook::Dim},
                   {"Source", 0.34, ColumnLook::Label},
                   {"Speed (wpm)", 0.14, ColumnLook::Speed},
@@ -30,7 +30,7 @@ QString FileHistory::title() const {
 TableRow FileHistory::fileRow(const TestResult& run, const std::string& openLabel, const TimeFormats& times,
                               qint64 nowMs) {
   // "source main.cpp" → "main.cpp · cpp"
-  const std::string_view label = modeLabelDetail(run.modeLabel, Mode::Source).value_or(run.modeLabel);
+  const std::string_view label = modeLabelDetail(run.modeLabel, Mode::CodeLab).value_or(run.modeLabel);
   return {{times.relativeTime(run.timestamp, nowMs),
            QString::fromUtf8(label.data(), qsizetype(label.size())) + QStringLiteral(" · ") +
                QString::fromStdString(run.language),

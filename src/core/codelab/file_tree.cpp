@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "codelab/languages.hpp"
+#include "codelab/file_language.hpp"
 
 namespace quillow {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "codelab/languages.hpp"
+#include "codelab/file_language.hpp"
 #include "codelab/lexer_rules.hpp"
 #include "codelab/source_lexer.hpp"
 #include "text/lines.hpp"

@@ -13,7 +13,7 @@ namespace quillow {
 struct StoreState;
 
 // Results is never chosen: the screen area shows it for a finished test on the typing screen.
-enum class ScreenId { Practice, Typing, Source, Analysis, History, Progress, Bible, Results };
+enum class ScreenId { Practice, Typing, CodeLab, Analysis, History, Progress, Bible, Results };
 
 // How many of the newest stored results the views read: the key analysis its last 60 tests;
 // the history, practice and the labs 2,000; the progress 5,000.

@@ -117,7 +117,7 @@ Progress progressOf(const std::vector<TestResult>& rows, LocalDay today) {
 
 std::string sourceLabel(const TestResult& r) {
   if (isModeId(r.mode, Mode::Bible)) return "bible";
-  if (isModeId(r.mode, Mode::Source)) return "code lab";
+  if (isModeId(r.mode, Mode::CodeLab)) return "code lab";
   std::string label = r.modeLabel.empty() ? r.mode : r.modeLabel;
   const std::string tag = " \u00b7 " + r.language;
   if (!r.language.empty() && r.language != "english" && !label.ends_with(tag)) label += tag;

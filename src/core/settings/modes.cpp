@@ -14,7 +14,7 @@ constexpr std::array kModes{
     ModeInfo{Mode::Code,     "code",     "code",     true,  false,    true,    false},
     ModeInfo{Mode::Custom,   "custom",   "custom",   true,  false,    true,    false},
     ModeInfo{Mode::Adaptive, "adaptive", "train",    true,  true,     false,   false},
-    ModeInfo{Mode::Source,   "source",   "code lab", false, false,    true,    true},
+    ModeInfo{Mode::CodeLab,  "source",   "code lab", false, false,    true,    true},
     ModeInfo{Mode::Bible,    "bible",    "bible",    false, false,    false,   true},
     ModeInfo{Mode::Practice, "practice", "practice", false, false,    false,   true},
 };

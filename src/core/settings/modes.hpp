@@ -7,7 +7,7 @@
 // (settings.mode in prefs.json, a result row's `mode`, a resume record's snapshot) and is made and
 // read by modeId and modeFromId:
 //   Mode::Time "time", Words "words", Quotes "quotes", Code "code", Custom "custom",
-//   Adaptive "adaptive" (shown as "train"), Source "source" (the code lab: a file of a project
+//   Adaptive "adaptive" (shown as "train"), CodeLab "source" (the code lab: a file of a project
 //   folder), Bible "bible", Practice "practice".
 // A session's mode label names what was typed; stored with every result, it is the mode's id (or
 // label) and what the text was drawn from, made by modeLabel (and lessonLabel for lessons):
@@ -20,7 +20,7 @@
 
 namespace quillow {
 
-enum class Mode { Time, Words, Quotes, Code, Custom, Adaptive, Source, Bible, Practice };
+enum class Mode { Time, Words, Quotes, Code, Custom, Adaptive, CodeLab, Bible, Practice };
 
 struct ModeInfo {
   Mode mode;

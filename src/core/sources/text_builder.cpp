@@ -44,7 +44,7 @@ GeneratedText TextBuilder::build(const Settings& s, const BuilderContext& contex
     DrawnCode c = code_->pickCode(s.codeLang, snippetCountFor(s.codeSize), random_);
     return {std::move(c.text), c.languageName, "code " + c.languageName, std::nullopt};
   }
-  if (mode == Mode::Source) {
+  if (mode == Mode::CodeLab) {
     return {kSourcePlaceholder, "source", "source", std::nullopt};
   }
   if (mode == Mode::Custom) {

@@ -13,7 +13,7 @@ namespace quillow {
 std::string* textOrigin(Session& session, Mode mode) {
   switch (mode) {
     case Mode::Quotes: return &session.quoteAuthor;
-    case Mode::Source: return &session.filePath;
+    case Mode::CodeLab: return &session.filePath;
     case Mode::Bible: return &session.chapterTitle;
     default: return nullptr;
   }
@@ -41,7 +41,7 @@ BuilderContext AppStore::builderContext() const {
 
 ScreenId AppStore::sectionScreen() const {
   switch (s_.settings.mode) {
-    case Mode::Source: return ScreenId::Source;
+    case Mode::CodeLab: return ScreenId::CodeLab;
     case Mode::Bible: return ScreenId::Bible;
     case Mode::Practice: return ScreenId::Practice;
     default: return ScreenId::Typing;
@@ -117,7 +117,7 @@ void AppStore::openScreen(ScreenId screen) {
   switch (screen) {
     case ScreenId::Practice: return enterPractice();
     case ScreenId::Typing: return exitToTyping();
-    case ScreenId::Source: return enterCodeLab();
+    case ScreenId::CodeLab: return enterCodeLab();
     case ScreenId::Bible: return enterBible();
     case ScreenId::Analysis:
     case ScreenId::History:
@@ -127,9 +127,9 @@ void AppStore::openScreen(ScreenId screen) {
   setScreen(screen);
 }
 
-void AppStore::setSourceTab(const std::string& tab) {
+void AppStore::setCodeLabTab(const std::string& tab) {
   Batch batch(*this);
-  set(Field::SourceTab, s_.sourceTab, tab);
+  set(Field::CodeLabTab, s_.codeLabTab, tab);
 }
 
 void AppStore::setBibleTab(const std::string& tab) {
@@ -229,7 +229,7 @@ void AppStore::newTest() {
   const Mode mode = s_.settings.mode;
   if (mode == Mode::Bible) return openStoredBibleChapter();
   if (mode == Mode::Practice) return startStoredPractice();
-  if (mode == Mode::Source) {
+  if (mode == Mode::CodeLab) {
     const bool anyFile = std::any_of(s_.projects.begin(), s_.projects.end(),
                                      [](const ProjectEntry& p) { return !p.files.empty(); });
     if (s_.currentSource && services_.folders) {
@@ -237,7 +237,7 @@ void AppStore::newTest() {
     } else if (anyFile && services_.folders) {
       shuffleSource();
     } else {
-      installText(services_.texts.build(s_.settings, {}), ScreenId::Source);
+      installText(services_.texts.build(s_.settings, {}), ScreenId::CodeLab);
     }
     return;
   }

@@ -27,7 +27,7 @@ namespace quillow {
 enum class Field {
   Hydrated, Settings, Status, Screen, Target, Typed, Errors, Keystrokes, StartTime, DurationMs,
   SecondsLeft, ElapsedMs, TextOrigin, Language, ModeLabel, VerseMarks, LastInputMs, PausedMs, PauseStart,
-  PaceRewindMs, Result, LastWasRepeat, Backspaces, SessionResults, SourceTab, BibleTab, Projects,
+  PaceRewindMs, Result, LastWasRepeat, Backspaces, SessionResults, CodeLabTab, BibleTab, Projects,
   CurrentSource, TreeExpanded, CurrentBible, SavedTyping, SavedSource, SavedBible, SavedPractice,
   KeyStats, TrainingChars, SelectedTrainingChars, Favorites, PersonalBest, PastTest, AutoNextAt,
   Count
@@ -49,7 +49,7 @@ struct StoreState : Session {
   double paceRewindMs = 0;
   int backspaces = 0;
   std::vector<TestResult> sessionResults;
-  std::string sourceTab = "type";
+  std::string codeLabTab = "type";
   std::string bibleTab = "type";
   std::vector<ProjectEntry> projects;
   std::optional<SourceRef> currentSource;
@@ -113,7 +113,7 @@ class AppStore {
   void setScreen(ScreenId screen);
   // A navigation entry was chosen.
   void openScreen(ScreenId screen);
-  void setSourceTab(const std::string& tab);
+  void setCodeLabTab(const std::string& tab);
   void setBibleTab(const std::string& tab);
   void startAdaptive(const std::vector<char32_t>& chars);
   void toggleFavorite(const FavoriteQuote& quote);
@@ -209,7 +209,7 @@ class AppStore {
     double paceRewindMs = 0;
     std::vector<TestResult> sessionResults;
   };
-  enum class Slot { Typing, Practice, Source, Bible };
+  enum class Slot { Typing, Practice, CodeLab, Bible };
   static Slot slotOf(Mode mode);
   std::optional<SessionSnapshot>& slot(Slot slot);
   void switchSection(Mode mode, ScreenId screen, void (AppStore::*freshStart)());

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "codelab/content_language.hpp"
-#include "codelab/languages.hpp"
+#include "codelab/file_language.hpp"
 #include "codelab/source_cleaning.hpp"
 #include "ports/random.hpp"
 #include "store/app_store.hpp"
@@ -125,7 +125,7 @@ void AppStore::projectsRestored() {
   SourceRef ref = *lastSource_;
   ref.name = ref.rel.substr(ref.rel.rfind('/') + 1);
   set(Field::CurrentSource, s_.currentSource, std::optional<SourceRef>(ref));
-  if (s_.settings.mode == Mode::Source) openSourceFile(ref.rootPath, ref.rel);
+  if (s_.settings.mode == Mode::CodeLab) openSourceFile(ref.rootPath, ref.rel);
 }
 
 void AppStore::toggleTreeNode(const std::string& key) {
@@ -176,11 +176,11 @@ void AppStore::installSourceFile(const std::string& rootPath, const std::string&
   GeneratedText text;
   text.target = std::move(target);
   text.language = std::move(language);
-  text.modeLabel = modeLabel(modeId(Mode::Source), name);
-  installText(std::move(text), ScreenId::Source);
+  text.modeLabel = modeLabel(modeId(Mode::CodeLab), name);
+  installText(std::move(text), ScreenId::CodeLab);
   set(Field::TextOrigin, s_.filePath, rel);
   set(Field::CurrentSource, s_.currentSource, std::optional<SourceRef>(SourceRef{rootPath, rel, name}));
-  set(Field::SourceTab, s_.sourceTab, std::string("type"));
+  set(Field::CodeLabTab, s_.codeLabTab, std::string("type"));
   persist("lastSource", Json{{"rootPath", rootPath}, {"rel", rel}});
   expandSourcePath(rootPath, rel);
 }

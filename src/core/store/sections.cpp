@@ -25,7 +25,7 @@ SessionSnapshot pausedForLater(SessionSnapshot snap, double pausedAt) {
 std::optional<std::pair<std::string, ResumeRecord>> resumeWrite(const StoreState& s, double now) {
   if (s.status == Status::Finished) return std::nullopt;
   const Mode mode = s.settings.mode;
-  if (mode == Mode::Source && s.currentSource)
+  if (mode == Mode::CodeLab && s.currentSource)
     return std::pair{std::string("resume:source"), ResumeRecord{pausedForLater(snapshotOf(s), now), *s.currentSource}};
   if (mode == Mode::Bible && s.currentBible)
     return std::pair{std::string("resume:bible"), ResumeRecord{pausedForLater(snapshotOf(s), now), *s.currentBible}};
@@ -35,7 +35,7 @@ std::optional<std::pair<std::string, ResumeRecord>> resumeWrite(const StoreState
 AppStore::Slot AppStore::slotOf(Mode mode) {
   switch (mode) {
     case Mode::Practice: return Slot::Practice;
-    case Mode::Source: return Slot::Source;
+    case Mode::CodeLab: return Slot::CodeLab;
     case Mode::Bible: return Slot::Bible;
     default: return Slot::Typing;
   }
@@ -44,7 +44,7 @@ AppStore::Slot AppStore::slotOf(Mode mode) {
 std::optional<SessionSnapshot>& AppStore::slot(Slot slot) {
   switch (slot) {
     case Slot::Practice: return s_.savedPractice;
-    case Slot::Source: return s_.savedSource;
+    case Slot::CodeLab: return s_.savedSource;
     case Slot::Bible: return s_.savedBible;
     case Slot::Typing: break;
   }
@@ -134,7 +134,7 @@ void AppStore::assignSession(const Session& next) {
 
 void AppStore::enterPractice() { switchSection(Mode::Practice, ScreenId::Practice, &AppStore::startStoredPractice); }
 void AppStore::exitToTyping() { switchSection(Mode::Time, ScreenId::Typing, &AppStore::newTest); }
-void AppStore::enterCodeLab() { switchSection(Mode::Source, ScreenId::Source, &AppStore::newTest); }
+void AppStore::enterCodeLab() { switchSection(Mode::CodeLab, ScreenId::CodeLab, &AppStore::newTest); }
 void AppStore::enterBible() {
   if (services_.sections) services_.sections->loadBibleText();
   switchSection(Mode::Bible, ScreenId::Bible, &AppStore::openStoredBibleChapter);

@@ -68,7 +68,7 @@ void AppStore::typeOne(char32_t ch) {
   }
   set(Field::PauseStart, s_.pauseStart, std::optional<double>{});
   set(Field::LastInputMs, s_.lastInputMs, now);
-  if ((mode == Mode::Source || mode == Mode::Bible) && services_.sections) services_.sections->scheduleResumeSave();
+  if ((mode == Mode::CodeLab || mode == Mode::Bible) && services_.sections) services_.sections->scheduleResumeSave();
   if (mode != Mode::Time && s_.errors.empty() && s_.typedLength == s_.target.size())
     finish(now - *s_.startTime - s_.pausedMs);
 }
@@ -203,7 +203,7 @@ void AppStore::finish(double durationMs) {
   persist("keyStats", keyStatsToJson(s_.keyStats));
   if (bestChanged) persist("personalBest", s_.personalBest);
   if (!s_.keystrokes.empty() && services_.results) services_.results->addResult(r, {s_.target, s_.keystrokes});
-  if (s_.settings.mode == Mode::Source) persist("resume:source", nullptr);
+  if (s_.settings.mode == Mode::CodeLab) persist("resume:source", nullptr);
   if (s_.settings.mode == Mode::Bible) persist("resume:bible", nullptr);
 }
 

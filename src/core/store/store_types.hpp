@@ -74,7 +74,7 @@ struct Session {
   double elapsedMs = 0;
   // What the text came from, by mode; the one of the session's mode is stored as "meta".
   std::string quoteAuthor;   // Mode::Quotes
-  std::string filePath;      // Mode::Source: the file's path under its project
+  std::string filePath;      // Mode::CodeLab: the file's path under its project
   std::string chapterTitle;  // Mode::Bible: "Genesis 1"
   std::string language;
   std::string modeLabel;

@@ -9,7 +9,7 @@
 namespace quillow {
 
 TextKind textKindOf(Mode mode) {
-  if (mode == Mode::Source) return TextKind::Source;
+  if (mode == Mode::CodeLab) return TextKind::Source;
   if (mode == Mode::Code || mode == Mode::Custom) return TextKind::Code;
   return TextKind::Prose;
 }
@@ -40,7 +40,7 @@ std::size_t WordStarts::begun(std::size_t typedLength) const {
 std::string counterText(const CounterInput& in) {
   if (in.status == Status::Idle) return {};
   if (in.mode == Mode::Time) return std::to_string(static_cast<long long>(std::ceil(in.secondsLeft)));
-  if (in.mode == Mode::Code || in.mode == Mode::Custom || in.mode == Mode::Source) {
+  if (in.mode == Mode::Code || in.mode == Mode::Custom || in.mode == Mode::CodeLab) {
     return std::to_string(static_cast<long long>(std::floor(in.elapsedMs / 1000))) + "s \u00b7 " +
            std::to_string(in.typedLength) + "/" + std::to_string(in.targetLength) + " chars";
   }

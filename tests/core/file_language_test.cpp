@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "codelab/languages.hpp"
+#include "codelab/file_language.hpp"
 
 namespace quillow {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "codelab/languages.hpp"
+#include "codelab/file_language.hpp"
 
 #include <array>
 #include <unordered_map>

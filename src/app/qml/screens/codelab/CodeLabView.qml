@@ -15,9 +15,9 @@ LabView {
     CodeLab { id: theLab; objectName: "codeLab" }
     LabRun { id: theFigures; objectName: "codeLabRun" }
 
-    typeTab: Component { CodeTypeTab { lab: theLab; figures: theFigures; paneHeight: view.areaHeight - view.tabsHeight } }
-    metricsTab: Component { CodeMetricsTab { lab: theLab; figures: theFigures; narrow: view.narrow } }
+    typeTab: Component { CodeLabTypeTab { lab: theLab; figures: theFigures; paneHeight: view.areaHeight - view.tabsHeight } }
+    metricsTab: Component { CodeLabMetricsTab { lab: theLab; figures: theFigures; narrow: view.narrow } }
     browseTab: Component {
-        ProjectBrowser { lab: theLab; listHeight: Math.max(220, view.areaHeight - view.tabsHeight - 64) }
+        CodeLabBrowseTab { lab: theLab; listHeight: Math.max(220, view.areaHeight - view.tabsHeight - 64) }
     }
 }

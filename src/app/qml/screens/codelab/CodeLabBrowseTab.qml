@@ -78,7 +78,7 @@ Column {
             boundsBehavior: Flickable.StopAtBounds
             model: browser.lab.tree
             reuseItems: true
-            delegate: TreeRow {
+            delegate: CodeLabTreeRow {
                 width: list.width
                 lab: browser.lab
             }
