@@ -16,16 +16,8 @@ namespace quillow {
 namespace {
 
 using testing::SeededRandom;
+using testing::split;
 using testing::StoreRig;
-
-std::vector<std::u32string> split(const std::u32string& text) {
-  std::vector<std::u32string> out(1);
-  for (char32_t c : text) {
-    if (c == U' ') out.emplace_back();
-    else out.back() += c;
-  }
-  return out;
-}
 
 TEST(Languages, IdsAndSystemLocales) {
   for (const LanguageInfo& l : languages()) EXPECT_EQ(languageFromId(l.id), l.language) << l.id;

@@ -164,6 +164,16 @@ inline ProjectFile projectFile(const std::string& rel) {
   return f;
 }
 
+// The words of a text, split at each blank.
+inline std::vector<std::u32string> split(const std::u32string& text) {
+  std::vector<std::u32string> words(1);
+  for (char32_t c : text) {
+    if (c == U' ') words.emplace_back();
+    else words.back() += c;
+  }
+  return words;
+}
+
 inline const WordList& smallWords() {
   static const WordList list = WordList::parse("alpha\nbeta\ngamma\ndelta\nquiz\nzone\njam\nfox\n");
   return list;

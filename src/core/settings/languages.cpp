@@ -71,6 +71,13 @@ std::optional<Language> languageOfLocale(std::string_view locale) {
   return std::nullopt;
 }
 
+std::string labelWithLanguage(std::string_view label, std::string_view language) {
+  const std::string tag = std::string(" \u00b7 ").append(language);
+  std::string out(label);
+  if (!out.ends_with(tag)) out += tag;
+  return out;
+}
+
 std::u32string capitalised(std::u32string word, Language language) {
   if (word.empty()) return word;
   if (language == Language::Turkish && word[0] == U'i') word[0] = 0x130;

@@ -45,6 +45,10 @@ std::optional<Language> languageFromId(std::string_view id);
 // is written in it.
 std::optional<Language> languageOfLocale(std::string_view locale);
 
+// A label followed by " · " and a language tag ("words 25", "german" → "words 25 · german"),
+// unless the label already ends so: word texts carry their language in the label.
+std::string labelWithLanguage(std::string_view label, std::string_view language);
+
 // The first character of a word in upper case, as the language writes it (Turkish i → İ).
 std::u32string capitalised(std::u32string word, Language language);
 

@@ -21,7 +21,7 @@ std::size_t timeModeWordCount(int timeOption) {
 
 std::string wordTextLabel(const std::string& label, Language language) {
   if (language == Language::English) return label;
-  return label + " \u00b7 " + std::string(languageId(language));
+  return labelWithLanguage(label, languageId(language));
 }
 
 GeneratedText TextBuilder::wordText(const Settings& s, std::size_t count, const std::string& label) const {
