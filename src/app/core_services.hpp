@@ -37,6 +37,8 @@ class CoreServices : public QObject {
   void setWallMs(std::int64_t ms) { clock_.setWallMs(ms); }
   // The window's one random source (the practice view's drills draw from it).
   Random& random() { return random_; }
+  // The sections' side of the store: the resume saver and the Bible text.
+  const SectionHost& sections() const { return sections_; }
   // Moves the session clock forward as if that much time had passed (benchmarks).
   void skipClock(double ms) { clock_.skip(ms); }
 

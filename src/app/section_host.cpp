@@ -2,25 +2,11 @@
 #include "section_host.hpp"
 
 #include <QPointer>
-#include <cmath>
 
 #include "bible/books.hpp"
 #include "store/app_store.hpp"
 
 namespace quillow {
-
-QtTimer::QtTimer() {
-  timer_.setSingleShot(true);
-  timer_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer_, &QTimer::timeout, [this] {
-    if (fire_) fire_();
-  });
-}
-
-void QtTimer::start(double delayMs, std::function<void()> fire) {
-  fire_ = std::move(fire);
-  timer_.start(static_cast<int>(std::lround(delayMs)));
-}
 
 SectionHost::~SectionHost() {
   if (bibleLoader_.joinable()) bibleLoader_.join();

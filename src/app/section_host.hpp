@@ -4,7 +4,6 @@
 // text, read on a worker thread once per run, from which chapters are installed in the order
 // they were asked for.
 #include <QObject>
-#include <QTimer>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -12,21 +11,10 @@
 
 #include "bible/text.hpp"
 #include "ports/services.hpp"
-#include "ports/timer.hpp"
+#include "qt_timer.hpp"
 #include "store/resume_saver.hpp"
 
 namespace quillow {
-
-class QtTimer final : public Timer {
- public:
-  QtTimer();
-  void start(double delayMs, std::function<void()> fire) override;
-  void stop() override { timer_.stop(); }
-
- private:
-  QTimer timer_;
-  std::function<void()> fire_;
-};
 
 class SectionHost final : public SectionDriver {
  public:
@@ -41,6 +29,8 @@ class SectionHost final : public SectionDriver {
   void openBibleChapter(const std::string& book, int chapter) override;
   void scheduleResumeSave() override { saver_.saveLater(); }
   void saveResumeNow() override { saver_.saveNow(); }
+  // Whether a resume save waits for its timer.
+  bool resumeSavePending() const { return timer_.pending(); }
 
   enum class BibleState { NotRequested, Loading, Loaded, Failed };
   BibleState bibleState() const { return bibleState_; }

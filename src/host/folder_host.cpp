@@ -9,15 +9,12 @@
 
 namespace quillow {
 
-FolderHost::FolderHost()
-    : watchers_([this](const std::string& root) {
+FolderHost::FolderHost(Timer* gather)
+    : gather_(gather ? *gather : ownTimer_),
+      watchers_([this](const std::string& root) {
         // On the watcher's thread; queued events die with this object.
-        QMetaObject::invokeMethod(this, [this, root] { changed(root); }, Qt::QueuedConnection);
-      }) {
-  collect_.setSingleShot(true);
-  collect_.setInterval(kCollectMs);
-  connect(&collect_, &QTimer::timeout, this, [this] { refreshChanged(); });
-}
+        QMetaObject::invokeMethod(this, [this, root] { reportChange(root); }, Qt::QueuedConnection);
+      }) {}
 
 FolderHost::~FolderHost() = default;
 
@@ -74,12 +71,15 @@ void FolderHost::unwatch(const std::string& root) {
   walker_.post([this, root] { watchers_.unwatch(root); });
 }
 
-void FolderHost::changed(const std::string& root) {
+void FolderHost::reportChange(const std::string& root) {
   changedRoots_.insert(root);
-  if (!collect_.isActive()) collect_.start();
+  if (gathering_) return;
+  gathering_ = true;
+  gather_.start(kCollectMs, [this] { refreshChanged(); });
 }
 
 void FolderHost::refreshChanged() {
+  gathering_ = false;
   const std::set<std::string> roots = std::exchange(changedRoots_, {});
   if (!store_) return;
   for (const std::string& root : roots) store_->refreshProject(root);

@@ -6,13 +6,13 @@
 // 350 ms into one refresh per project. Answers come back on the window's thread.
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <map>
 #include <set>
 #include <vector>
 
 #include "folder_watcher.hpp"
 #include "ports/services.hpp"
+#include "qt_timer.hpp"
 #include "serial_worker.hpp"
 
 namespace quillow {
@@ -23,7 +23,8 @@ class FolderHost final : public QObject, public ProjectFolders {
  public:
   static constexpr int kCollectMs = 350;
 
-  FolderHost();
+  // `gather` times the gathering of change reports; without one, a Qt timer does.
+  explicit FolderHost(Timer* gather = nullptr);
   ~FolderHost() override;
   // Answers go to `receiver`'s thread unless it is gone; changes refresh `store`'s projects.
   void attach(AppStore* store, QObject* receiver);
@@ -33,6 +34,9 @@ class FolderHost final : public QObject, public ProjectFolders {
                       FileCallback done) override;
   void watch(const std::string& root) override;
   void unwatch(const std::string& root) override;
+  // Something under `root` changed (the watchers report here, on this object's thread): the
+  // roots reported within kCollectMs of the first report are refreshed together, once each.
+  void reportChange(const std::string& root);
   // How many walks have started (tests and benchmarks).
   int walksStarted() const { return walksStarted_; }
 
@@ -46,13 +50,14 @@ class FolderHost final : public QObject, public ProjectFolders {
   };
   void startWalk(const std::string& root);
   void walkDone(const std::string& root, std::optional<std::vector<ProjectFile>> files);
-  void changed(const std::string& root);
   void refreshChanged();
 
   AppStore* store_ = nullptr;
   QPointer<QObject> receiver_;
   std::set<std::string> changedRoots_;
-  QTimer collect_;
+  QtTimer ownTimer_;
+  Timer& gather_;
+  bool gathering_ = false;
   std::map<std::string, RootWalks> walks_;
   int walksStarted_ = 0;
   // The workers' last tasks may start watchers: they stop first.

@@ -51,12 +51,24 @@ class MemoryArchive final : public ResultArchive {
   }
 };
 
-// One window's core and facades over `archive`, the program's clock at `now`, with `screen` opened
-// (which begins the read of its stored results), and the view-models its views create.
+// One window's core and facades, without an engine: what the facades' own tests drive.
+struct FacadeRig {
+  StyleFacade style{nullptr};
+  CoreServices core{nullptr, nullptr, &style};
+  StoreFacade store{core, nullptr};
+  SettingsFacade settings{core, nullptr};
+  FacadeRig() { core.store().hydrate({}); }
+};
+
+// One window's core and facades over `archive` (and project `folders`, when given), the program's
+// clock at `now`, with `screen` opened (which begins the read of its stored results), and the
+// view-models its views create.
 class ViewFixture {
  public:
-  ViewFixture(ResultArchive* archive, const QDateTime& now, std::optional<ScreenIds::Value> screen = std::nullopt)
-      : motion_(nullptr), style_(nullptr), core_(nullptr, archive, &style_), store_(core_, nullptr), settings_(core_, nullptr) {
+  ViewFixture(ResultArchive* archive, const QDateTime& now, std::optional<ScreenIds::Value> screen = std::nullopt,
+              ProjectFolders* folders = nullptr)
+      : motion_(nullptr), style_(nullptr), core_(nullptr, archive, &style_, folders), store_(core_, nullptr),
+        settings_(core_, nullptr) {
     core_.setWallMs(now.toMSecsSinceEpoch());
     core_.store().hydrate({});
     if (screen) store_.openScreen(*screen);

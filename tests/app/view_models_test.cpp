@@ -1,24 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The view-models of single views, each created as its view creates it, driven by tables of
-// cases: the code lab's file history, the results summary, the key analysis's drill, the
-// practice course's lessons and kinds, the Bible lab's chapters.
+// cases: the code lab's projects and open file, its file history, the results summary, the key
+// analysis's drill, the practice course's lessons and kinds, the Bible lab's chapters.
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
 #include "app_fixture.hpp"
+#include "fake_folders.hpp"
 #include "models/key_models.hpp"
 #include "test_moment.hpp"
 #include "viewmodels/bible_lab.hpp"
+#include "viewmodels/code_lab.hpp"
 #include "viewmodels/file_history.hpp"
 #include "viewmodels/key_analysis.hpp"
 #include "viewmodels/practice_overview.hpp"
 #include "viewmodels/result_summary.hpp"
 
 using namespace quillow;
+using testing::FakeFolders;
 using testing::MemoryArchive;
+using testing::projectFile;
 using testing::ViewFixture;
 
 namespace {
+
+namespace LabTabs = qmlenums::LabTab;
 
 TestResult run(const std::string& mode, const std::string& label, qint64 at, int wpm = 50) {
   TestResult r;
@@ -49,6 +55,72 @@ class ViewModelTest : public QObject {
   }
 
  private slots:
+  // The code lab's bar and tree follow its projects and the file opened from them; an opened
+  // file shows on the type tab, whichever tab was chosen before.
+  void theCodeLabFollowsItsProjectsAndTheOpenFile() {
+    struct Case {
+      const char* what;
+      std::vector<std::pair<std::string, std::vector<std::string>>> projects;
+      std::string openRoot, openRel;  // nothing opened when empty
+      QString corpus;
+      bool anyFiles;
+      int treeRows;
+      LabTabs::Value tab;
+      QString fileName, filePath, language, figures;  // with a file open
+    };
+    const std::vector<std::pair<std::string, std::vector<std::string>>> two = {
+        {"/p/app", {"main.rs", "src/lib.rs"}}, {"/p/web", {"index.js"}}};
+    const Case cases[] = {
+        {"no project", {}, "", "", "", false, 0, LabTabs::Browse, {}, {}, {}, {}},
+        {"a project without files", {{"/p/empty", {}}}, "", "", "1 project \u00b7 0 files", false, 1, LabTabs::Browse, {}, {}, {}, {}},
+        {"two projects, folded", two, "", "", "2 projects \u00b7 3 files", true, 2, LabTabs::Browse, {}, {}, {}, {}},
+        // Opening unfolds the file's project and folders: app, src, lib.rs, main.rs, web.
+        {"a file in a folder", two, "/p/app", "src/lib.rs", "2 projects \u00b7 3 files", true, 5, LabTabs::Type,
+         "lib.rs", "src/lib.rs", "rust", " \u00b7 3 lines \u00b7 8 words \u00b7 28 chars"},
+        {"a file that cannot be read", two, "/p/web", "index.js", "2 projects \u00b7 3 files", true, 3, LabTabs::Type,
+         "index.js", "index.js", "javascript", " \u00b7 1 line \u00b7 5 words \u00b7 26 chars"},
+    };
+    for (const Case& c : cases) {
+      FakeFolders folders;
+      for (const auto& [root, rels] : c.projects)
+        for (const std::string& rel : rels) folders.trees[root].push_back(projectFile(rel));
+      for (const auto& [root, rels] : c.projects) folders.trees.try_emplace(root);
+      folders.texts["/p/app|src/lib.rs"] = U"fn main() {\n    let x = 1;\n}";
+      ViewFixture f(nullptr, now_, ScreenIds::CodeLab, &folders);
+      auto* lab = f.create<CodeLab>("CodeLab");
+      QVERIFY(lab);
+      QAbstractItemModelTester tester(lab->tree(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+      lab->setTab(LabTabs::Browse);
+      QSignalSpy projectsChanged(lab, &CodeLab::projectsChanged);
+      for (const auto& [root, rels] : c.projects) lab->addProject(QUrl::fromLocalFile(QString::fromStdString(root)));
+      folders.answer();
+      QCOMPARE(projectsChanged.count(), int(c.projects.size()));
+      const bool opening = !c.openRel.empty();
+      QSignalSpy fileChanged(lab, &CodeLab::fileChanged);
+      if (opening) lab->openFile(QString::fromStdString(c.openRoot), QString::fromStdString(c.openRel));
+      folders.answer();
+
+      QVERIFY2(lab->corpus() == c.corpus, c.what);
+      QCOMPARE(lab->hasProjects(), !c.projects.empty());
+      QCOMPARE(lab->anyFiles(), c.anyFiles);
+      QTRY_VERIFY2(lab->tree()->settled(), c.what);  // the trees are built on a worker
+      QVERIFY2(lab->tree()->rowCount() == c.treeRows, c.what);
+      QVERIFY2(lab->tab() == c.tab, c.what);
+      QCOMPARE(lab->hasFile(), opening);
+      QCOMPARE(fileChanged.count() > 0, opening);
+      if (!opening) {
+        QCOMPARE(lab->fileName(), QString());
+        QCOMPARE(lab->fileRoot(), QString());
+        continue;
+      }
+      QCOMPARE(lab->fileName(), c.fileName);
+      QCOMPARE(lab->fileRoot(), QString::fromStdString(c.openRoot));
+      QCOMPARE(lab->filePath(), c.filePath);
+      QCOMPARE(lab->language(), c.language);
+      QVERIFY2(lab->fileFigures() == c.figures, qPrintable(lab->fileFigures()));
+    }
+  }
+
   void fileRowsNameTheFileAndMarkTheOpenOne() {
     const TimeFormats times(QLocale::c());
     const qint64 now = now_.toMSecsSinceEpoch();

@@ -25,8 +25,8 @@ TEST(TypingView, SizesByModeClass) {
       {Mode::Code, 30, 14, {TextKind::Code, 22, 33, 10, 5}},
       {Mode::Custom, 40, 14, {TextKind::Code, 22, 33, 10, 5}},
       {Mode::Code, 18, 14, {TextKind::Code, 18, 27, 10, 5}},
-      {Mode::CodeLab, 40, 14, {TextKind::Source, 14, 21, 22, 11}},
-      {Mode::CodeLab, 30, 11, {TextKind::Source, 11, 17, 22, 11}},  // 16.5 rounds up
+      {Mode::CodeLab, 40, 14, {TextKind::CodeLab, 14, 21, 22, 11}},
+      {Mode::CodeLab, 30, 11, {TextKind::CodeLab, 11, 17, 22, 11}},  // 16.5 rounds up
   };
   for (const auto& c : cases) {
     const TextSizes s = textSizesFor(c.mode, c.fontSize, c.codeFontSize);

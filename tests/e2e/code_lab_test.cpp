@@ -103,14 +103,23 @@ class CodeLabTest : public testing::WindowFixture {
     QCOMPARE(s().typedLength, std::size_t(17));
     QCOMPARE(s().currentSource->rel, std::string("src/main.cpp"));
 
-    // The narrow layout of the window's smallest size.
+    // The narrow layout of the window's smallest size; each picture is taken once the tab bar's
+    // fill has come to rest under the tab on show.
+    const auto fillUnder = [this](const char* tab) {
+      QQuickItem* fill = item("labTabIndicator");
+      const QRectF under = item(tab)->mapRectToItem(fill->parentItem(), QRectF(0, 0, item(tab)->width(), 1));
+      return std::abs(fill->x() - under.x()) < 0.5 && std::abs(fill->width() - under.width()) < 0.5;
+    };
     resizeWindow(720, 540);
     store().setCodeLabTab("metrics");
     shot("code-lab-metrics-narrow");
+    QVERIFY(fillUnder("labTab-metrics"));
     store().setCodeLabTab("browse");
     shot("code-lab-browse-narrow");
+    QVERIFY(fillUnder("labTab-browse"));
     store().setCodeLabTab("type");
     shot("code-lab-type-narrow");
+    QVERIFY(fillUnder("labTab-type"));
     resizeWindow(1180, 760);
     // And in the terminal layout.
     const std::string layout = s().settings.layout;

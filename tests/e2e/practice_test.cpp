@@ -1,16 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The practice screen: the course's lesson kept, passed with easy goals, the automatic next text.
 #include "window_fixture.hpp"
-#include "practice/practice_stats.hpp"
-
 
 using namespace quillow;
+
+namespace {
+
+// Seven keys typed often enough to rank, each less accurate than the next, so the problem keys
+// are six whatever the lessons' random texts add.
+QJsonObject sevenRankedKeys() {
+  QJsonObject keys;
+  const QString chars = "qwertyu";
+  for (int i = 0; i < chars.size(); ++i)
+    keys[chars[i]] = QJsonObject{{"char", QString(chars[i])}, {"hits", 30}, {"misses", 12 - i},
+                                 {"totalTimeMs", 7500}, {"samples", 30}};
+  return keys;
+}
+
+}  // namespace
 
 class PracticeTest : public testing::WindowFixture {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { startProgram(); }
+  void initTestCase() { startProgram({{"keyStats", sevenRankedKeys()}}); }
 
   // A lesson left half typed, with a pending error, waits behind a timed test and comes back
   // where it was; easy goals make the next run pass, and 2.2 s after it a new text starts.
@@ -126,11 +139,7 @@ class PracticeTest : public testing::WindowFixture {
     QCOMPARE(s().modeLabel, std::string("practice L9 words"));
 
     // The drill of the problem keys; the text that follows it by itself is the stored lesson's.
-    // As many problem keys as the core ranks from what this program has typed (up to six; the
-    // lesson texts are drawn at random, so a fresh data folder may hold fewer keys with samples).
-    const int ranked = int(problemKeys(s().keyStats).size());
-    QVERIFY(ranked >= 1);
-    QCOMPARE(overview->property("problemKeyCount").toInt(), ranked);
+    QCOMPARE(overview->property("problemKeyCount").toInt(), 6);
     click("drillProblemKeys");
     QCOMPARE(s().modeLabel, std::string("practice weak keys"));
     QCOMPARE(s().settings.practiceLesson, 8);

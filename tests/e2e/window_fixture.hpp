@@ -4,6 +4,7 @@
 // the test moment, real key events, clicks and hovers checked to reach what they aim at, and
 // waits on what the window shows (a view has entered, options have swapped, a dialog stands
 // still), never on time. A test file derives its test class from WindowFixture.
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -225,9 +226,15 @@ class WindowFixture : public QObject {
     QTRY_VERIFY(*answered);
   }
 
-  // Starts the program on a fresh data folder of its own (the test class's initTestCase).
-  void startProgram() {
+  // Starts the program on a fresh data folder of its own (the test class's initTestCase), its
+  // prefs.json holding `prefs` when given.
+  void startProgram(const QJsonObject& prefs = {}) {
     QVERIFY(dataDir_.isValid());
+    if (!prefs.isEmpty()) {
+      QFile file(dataDir_.filePath("prefs.json"));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QVERIFY(file.write(QJsonDocument(prefs).toJson()) > 0);
+    }
     qputenv("QUILLOW_DATA_DIR", dataDir_.path().toLocal8Bit());
     qputenv("QUILLOW_STATE_DIR", (dataDir_.path() + "/state").toLocal8Bit());
     qputenv("QUILLOW_INSTANCE_NAME", ("quillow-e2e-" + QByteArray::number(QCoreApplication::applicationPid())));
@@ -243,9 +250,9 @@ class WindowFixture : public QObject {
   void stopProgram() { app_.reset(); }
 
   // Waits until what a change started has run its course: the screen on show has entered and its
-  // entrances are over, the top bar's options have swapped, every dialog stands open or closed,
-  // no loader is loading, every image painted on a worker is in and the window has its theme's
-  // colour.
+  // entrances are over, the top bar's options have swapped, every sliding fill (a tab bar's, the
+  // top bar's) lies under its button, every dialog stands open or closed, no loader is loading,
+  // every image painted on a worker is in and the window has its theme's colour.
   void settle() { QTRY_VERIFY2(settled(), qPrintable(unsettled_)); }
   bool settled() {
     if (window_->color() != app_->style()->bg()) return unsettledBy("the window's colour is changing");
@@ -274,6 +281,12 @@ class WindowFixture : public QObject {
         return unsettledBy(describe(i) + " is loading");
       if (i->isVisible() && i->property("painted").isValid() && !i->property("painted").toBool())
         return unsettledBy(describe(i) + " is being painted");  // an image painted on a worker
+      if (i->isVisible() && i->property("tint").isValid())  // a sliding fill under a group's chosen button
+        if (auto* target = i->property("target").value<QQuickItem*>()) {
+          const QPointF at = target->mapToItem(i->parentItem(), QPointF(0, 0));
+          if (std::abs(i->x() - at.x()) > 0.5 || std::abs(i->width() - target->width()) > 0.5)
+            return unsettledBy(describe(i) + " is sliding");
+        }
       if (i->isVisible() && i->property("entered").isValid() && i->property("entered").toReal() < 1)
         return unsettledBy(describe(i) + " is coming in");  // a card or a cell of a staggered entrance
       if (i->isVisible())

@@ -54,7 +54,7 @@ QList<QFont> StyleFacade::typingScreenFonts(Mode mode, const QFont& textFont) co
       face(ui, 11), face(ui, 12), face(ui, 13),                         // header, hints, top bar
       face(ui, 22, true, look().italicHeadings),                     // brand
       face(monoFont_, 11), face(monoFont_, 12, true),                   // key caps, best figure
-      face(monoFont_, textKindOf(mode) == TextKind::Source ? 13 : 20),  // counter
+      face(monoFont_, textKindOf(mode) == TextKind::CodeLab ? 13 : 20),  // counter
   };
   if (mode == Mode::Quotes) fonts.append(face(ui, 15, false, true));  // the quote's author
   fonts.append(textFont);

@@ -66,14 +66,11 @@ void TypingSurface::classBegin() {
 
 const StoreState& TypingSurface::state() const { return store_->state(); }
 
-QString TypingSurface::kind() const {
-  switch (sizes_.kind) {
-    case TextKind::Source: return "source";
-    case TextKind::Code: return "code";
-    case TextKind::Prose: break;
-  }
-  return "prose";
-}
+static_assert(int(qmlenums::TextKind::Prose) == int(TextKind::Prose) &&
+              int(qmlenums::TextKind::Code) == int(TextKind::Code) &&
+              int(qmlenums::TextKind::CodeLab) == int(TextKind::CodeLab));
+
+qmlenums::TextKind::Value TypingSurface::kind() const { return qmlenums::TextKind::Value(int(sizes_.kind)); }
 
 void TypingSurface::setContentY(qreal y) {
   if (qFuzzyCompare(y + 1, contentY_ + 1)) return;
@@ -88,7 +85,7 @@ QFont TypingSurface::textFont(const QString& family, int pixelSize, TextKind kin
   font.setStyleHint(QFont::Monospace);
   // One glyph per character: no ligatures or contextual alternates ("->" stays two glyphs).
   font.setStyleStrategy(QFont::PreferNoShaping);
-  if (kind != TextKind::Source) font.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
+  if (kind != TextKind::CodeLab) font.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
   return font;
 }
 

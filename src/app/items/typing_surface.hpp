@@ -18,6 +18,16 @@
 
 namespace quillow {
 
+namespace qmlenums {
+// The kind of the typed text (the core's TextKind, checked where it is converted).
+namespace TextKind {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(TextKind)
+enum Value { Prose, Code, CodeLab };
+Q_ENUM_NS(Value)
+}  // namespace TextKind
+}  // namespace qmlenums
+
 class StoreFacade;
 class StyleFacade;
 class MotionFacade;
@@ -34,7 +44,7 @@ class TypingSurface : public QQuickPaintedItem {
   Q_PROPERTY(int viewportHeight READ viewportHeight NOTIFY metricsChanged)
   // At most this many lines are shown where the pane is short (0: the text size's own count).
   Q_PROPERTY(int maxLines READ maxLines WRITE setMaxLines NOTIFY metricsChanged)
-  Q_PROPERTY(QString kind READ kind NOTIFY metricsChanged)
+  Q_PROPERTY(quillow::qmlenums::TextKind::Value kind READ kind NOTIFY metricsChanged)
   Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY metricsChanged)
   Q_PROPERTY(qreal caretX READ caretX NOTIFY caretChanged)
   Q_PROPERTY(qreal caretY READ caretY NOTIFY caretChanged)
@@ -62,7 +72,7 @@ class TypingSurface : public QQuickPaintedItem {
   int viewportHeight() const { return sizes_.lineHeight * visibleLines(); }
   int maxLines() const { return maxLines_; }
   void setMaxLines(int lines);
-  QString kind() const;
+  qmlenums::TextKind::Value kind() const;
   QString fontFamily() const { return font_.family(); }
   qreal caretX() const { return caret_.x(); }
   qreal caretY() const { return caret_.y(); }

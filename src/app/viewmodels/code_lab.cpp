@@ -38,10 +38,10 @@ void CodeLab::onSession(const FieldSet& f) {
 
 void CodeLab::refreshFigures() {
   const std::u32string& target = state().target;
-  fileFigures_ = QStringLiteral(" · %1 lines · %2 words · %3 chars")
-                     .arg(lineCount(target))
-                     .arg(wordCount(target))
-                     .arg(QLocale().toString(qlonglong(target.size())));
+  const auto chars = qlonglong(target.size());
+  fileFigures_ = QStringLiteral(" · %1 · %2 · %3 %4")
+                     .arg(qstr(counted(lineCount(target), "line")), qstr(counted(wordCount(target), "word")),
+                          QLocale().toString(chars), chars == 1 ? QStringLiteral("char") : QStringLiteral("chars"));
 }
 
 qmlenums::LabTab::Value CodeLab::tab() const {

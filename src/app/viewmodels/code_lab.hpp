@@ -30,7 +30,7 @@ class CodeLab : public QObject, public QQmlParserStatus {
   Q_PROPERTY(QString fileRoot READ fileRoot NOTIFY fileChanged)
   Q_PROPERTY(QString filePath READ filePath NOTIFY fileChanged)
   Q_PROPERTY(QString language READ language NOTIFY fileChanged)
-  // The metrics head line after the file name: " · 12 lines · 80 words · 1,234 chars"
+  // The metrics head line after the file name: " · 12 lines · 80 words · 1,234 chars" ("1 line")
   Q_PROPERTY(QString fileFigures READ fileFigures NOTIFY fileChanged)
 
  public:

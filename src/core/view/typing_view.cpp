@@ -9,15 +9,15 @@
 namespace quillow {
 
 TextKind textKindOf(Mode mode) {
-  if (mode == Mode::CodeLab) return TextKind::Source;
+  if (mode == Mode::CodeLab) return TextKind::CodeLab;
   if (mode == Mode::Code || mode == Mode::Custom) return TextKind::Code;
   return TextKind::Prose;
 }
 
 TextSizes textSizesFor(Mode mode, int fontSize, int codeFontSize) {
   switch (textKindOf(mode)) {
-    case TextKind::Source:
-      return {TextKind::Source, codeFontSize, roundHalfUp(codeFontSize * 1.5), 22, 11};
+    case TextKind::CodeLab:
+      return {TextKind::CodeLab, codeFontSize, roundHalfUp(codeFontSize * 1.5), 22, 11};
     case TextKind::Code: {
       const int size = std::min(fontSize, 22);
       return {TextKind::Code, size, roundHalfUp(size * 1.5), 10, 5};

@@ -11,7 +11,8 @@
 
 namespace quillow {
 
-enum class TextKind { Prose, Code, Source };
+// Prose, code (code mode and custom code), a project file in the code lab (drawn smaller).
+enum class TextKind { Prose, Code, CodeLab };
 
 struct TextSizes {
   TextKind kind;

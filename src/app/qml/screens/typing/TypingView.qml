@@ -7,7 +7,7 @@ Column {
     id: view
     spacing: 0
 
-    readonly property bool source: surface.kind === "source"
+    readonly property bool codeLab: surface.kind === TextKind.CodeLab
     readonly property bool idle: Store.status === SessionStatus.Idle
     // At most this many lines where the pane is short (0: as many as the text size shows).
     property int maxLines: 0
@@ -20,13 +20,13 @@ Column {
     Text {
         id: counter
         objectName: "counter"
-        property int bottomGap: view.source ? 4 : 10
+        property int bottomGap: view.codeLab ? 4 : 10
         // Always takes its row, shown or not (a column skips an empty, zero-width text).
         width: view.width
-        height: view.source ? 16 : 26
+        height: view.codeLab ? 16 : 26
         text: Store.counterText
         font.family: Style.monoFont
-        font.pixelSize: view.source ? Style.fontBody : Style.fontHeading
+        font.pixelSize: view.codeLab ? Style.fontBody : Style.fontHeading
         color: Style.primary
         opacity: view.idle ? 0 : 1
         Behavior on opacity { NumberAnimation { duration: Motion.reduced ? 0 : 180 } }
