@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one keystroke deep into a long session, and of finishing it; a section switch with a
 // long session parked; the progress screen's aggregation of the stored results it reads; cleaning
-// a source file for the code lab and building a project's folder tree.
+// a source file for the code lab and building a project's folder tree; loading a word list.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -285,5 +285,25 @@ void BM_RollingWindowPsalm119(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(quillow::rollingWindow(ps.text, ps.text, keys));
 }
 BENCHMARK(BM_RollingWindowPsalm119)->Unit(benchmark::kMicrosecond)->Repetitions(15)->ReportAggregatesOnly(true);
+
+// A language's word list parsed from the program, as when it is first chosen (target 5 ms); the
+// largest list in bytes, Greek, and German with its capitals.
+void BM_LoadWordList(benchmark::State& state) {
+  const auto language = static_cast<quillow::Language>(state.range(0));
+  std::size_t words = 0;
+  for (auto _ : state) {
+    const quillow::WordList list = quillow::WordList::load(language);
+    words = list.words().size();
+    benchmark::DoNotOptimize(list);
+  }
+  state.SetLabel(std::string(quillow::languageId(language)));
+  state.counters["words"] = double(words);
+}
+BENCHMARK(BM_LoadWordList)
+    ->Arg(int(quillow::Language::Greek))
+    ->Arg(int(quillow::Language::German))
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

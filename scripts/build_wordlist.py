@@ -39,7 +39,7 @@ TOTAL = 2500
 FIRST = ("the of and to in for is on that by this with you it not or be are "
          "from at").split()
 LAST = "intelligence"
-LENGTHS = {2: 107, 3: 209, 4: 404, 5: 424, 6: 377, 7: 376, 8: 269, 9: 141,
+LENGTHS = {2: 27, 3: 239, 4: 429, 5: 449, 6: 377, 7: 376, 8: 269, 9: 141,
            10: 101, 11: 44, 12: 21, 13: 20, 14: 6, 15: 1}
 # Number of entries that contain the letter.
 LETTER_EXACT = {"z": 11, "q": 26, "j": 39, "x": 48, "e": 1388}
@@ -48,20 +48,15 @@ LETTER_MIN = 11
 # lesson whose letters cover it.
 LESSON_KEYS = ["fj", "dk", "sl", "a", "gh", "ei", "rutywoqp"]
 # Cumulative number of words up to each lesson: (kind, value).
-LESSON_TARGETS = {1: ("eq", 0), 2: ("eq", 1), 3: ("eq", 2), 4: ("min", 16),
+LESSON_TARGETS = {1: ("eq", 0), 2: ("eq", 0), 3: ("eq", 0), 4: ("min", 16),
                   5: ("eq", 26), 6: ("eq", 101), 7: ("eq", 806)}
-# Candidates must rank within this many source words; "dj" sits near 19,000.
+# Candidates must rank within this many source words.
 POOL_RANK = 30000
 
-# Two-letter forms are taken only from here: real words first, then the
-# abbreviations and units people type in lower case. "dj" and "sd" are the
-# only forms the first home-row lessons can use.
+# Two-letter forms are taken only from here: real words, never units, abbreviations or
+# bare sounds, so the first home-row lessons (f j d k s l, no vowel) find no word at all.
 TWO_LETTER = set("""
-    of to in is it as be by on he or at an we if so no do my up me us go am
-    re oh ad ex ma id ah ha hi pa em er pi lo ab ok mo ta um ox ya ay oi eh
-    om ax uh sh yo mu nu aw hm ow xi la mi ti fa qi
-    mm cm ml mg km kg ft lb oz hz nm db mb kb gb tv pc cd dc ac uv iq fm pm
-    hr pt cc vs mr ms dr st jr eg ps hq xl ai ev mp bc ph ie os ko dj sd
+    of to in is it as be by on he or at an we if so no do my up me us go am oh hi ox
 """.split())
 
 # Words the dictionary accepts but a typing test should not show: sexual
@@ -93,7 +88,7 @@ BLOCKED = set("""
     hon ins vis don tel bis als mac pas rom nat che sri dis tis auf sic mar
     ave dos hoc cor doc eng ser nos col ken han mon lib dei var tor mol sac
     reg gen ana ich sen sol sed iso cam geo kay mis nam cos ned rem ans lou
-    dom rex lin vols dans anna
+    dom rex lin vols dans anna ala dal sal faa fas
 """.split())
 
 SOURCE_NOTE = ("norvig-frequencies 0.0.0 (npm): Google Books English 1-grams, "

@@ -11,7 +11,7 @@ namespace quillow {
 
 CoreServices::CoreServices(PreferenceWriter* prefs, ResultArchive* results, Appearance* appearance,
                            ProjectFolders* folders)
-    : texts_(WordList::builtIn(), random_), results_(results), sections_(clock_, prefs) {
+    : texts_(random_), results_(results), sections_(clock_, prefs) {
   texts_.setQuoteSource(&quotes_);
   texts_.setCodeSource(&code_);
   store_ = std::make_unique<AppStore>(StoreServices{clock_, texts_, prefs, results, appearance, &sections_, folders});

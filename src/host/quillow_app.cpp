@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QIcon>
+#include <QLocale>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlExtensionPlugin>
@@ -230,6 +231,8 @@ QuillowApp::Start QuillowApp::start() {
           if (!self) return;
           self->storedPlacement_ = storage::windowPlacementFrom(values);
           StoredPreferences stored = storage::storedPreferencesFrom(values);
+          stored.firstLanguage =
+              languageOfLocale(QLocale::system().name().toStdString()).value_or(Language::English);
           if (stored.damaged > 0)
             qWarning("quillow: left out %zu damaged records of the preferences", stored.damaged);
           self->core_->store().hydrate(std::move(stored));

@@ -171,7 +171,11 @@ class FacadeTest : public QObject {
         {Qt::Key_Backtab, "", Qt::ShiftModifier, KeyPress::Key::Tab, 0},
         {Qt::Key_Backspace, "\b", Qt::ControlModifier, KeyPress::Key::Backspace, 0},
         {Qt::Key_Escape, "\x1b", Qt::NoModifier, KeyPress::Key::Other, 0},  // a control character types nothing
-        {Qt::Key_Dead_Acute, "", Qt::NoModifier, KeyPress::Key::Other, 0},
+        // A dead key the platform left uncomposed carries its mark for the next letter.
+        {Qt::Key_Dead_Acute, "", Qt::NoModifier, KeyPress::Key::Dead, 0x301},
+        {Qt::Key_Dead_Diaeresis, "", Qt::ShiftModifier, KeyPress::Key::Dead, 0x308},
+        // Text an input method left decomposed arrives as one NFC character.
+        {Qt::Key_unknown, QString::fromUtf8("e\u0301"), Qt::NoModifier, KeyPress::Key::Character, U'é'},
     };
     for (const Case& c : cases) {
       const KeyPress press = keyPressOf(QKeyEvent(QEvent::KeyPress, c.key, c.mods, c.text), false);

@@ -60,6 +60,11 @@ TEST(HistoryRow, SourceAndSeconds) {
   r.language = "english";
   EXPECT_EQ(sourceText(r), "time 30 \u00b7 english");
   EXPECT_EQ(wholeSeconds(r), 30);
+  // A word text's label names its language already; it is not named twice.
+  r.modeLabel = "time 30 \u00b7 german";
+  r.language = "german";
+  EXPECT_EQ(sourceText(r), "time 30 \u00b7 german");
+  r.modeLabel = "time 30";
   r.language.clear();
   r.durationMs = 29499;
   EXPECT_EQ(sourceText(r), "time 30");

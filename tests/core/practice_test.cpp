@@ -91,8 +91,9 @@ TEST(Lessons, RealWordsNeedTwelveCandidates) {
     int lesson;
     std::size_t atLeast, atMost;
   };
-  // Lessons 1–3 have 0, 1 and 2 candidate words, too few; from lesson 4 on there are 16 or more.
-  const Case cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 16, 2500}, {10, 100, 2500}, {16, 2000, 2500}};
+  // Lessons 1–3 have no candidate words (f j d k s l hold no vowel); from lesson 4 on there are
+  // 16 or more.
+  const Case cases[] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 16, 2500}, {10, 100, 2500}, {16, 2000, 2500}};
   for (const Case& c : cases) {
     const auto n = lessonWordCandidates(WordList::builtIn(), lessons()[c.lesson].letters).size();
     EXPECT_GE(n, c.atLeast) << "lesson " << c.lesson + 1;

@@ -230,6 +230,7 @@ TEST(SourceLabel, NamesTheSectionOrTheTestAndAnyLanguageButEnglish) {
       {"bible", "bible Genesis 1", "bible", "bible"},
       {"source", "source main.cpp", "c++", "code lab"},
       {"words", "words 25", "english", "words 25"},
+      {"words", "words 25 \u00b7 german", "german", "words 25 \u00b7 german"},
       {"custom", "custom", "custom code", "custom \u00b7 custom code"},
       {"code", "code rust", "rust", "code rust \u00b7 rust"},
       {"time", "", "english", "time"},

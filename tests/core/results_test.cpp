@@ -63,6 +63,10 @@ TEST(ResultFigures, TagLine) {
   r.invalid = true;
   r.repeated = true;
   EXPECT_EQ(resultTagLine(r), "time 15 \u00b7 english \u00b7 invalid \u00b7 repeated");
+  r.modeLabel = "words 25 \u00b7 greek";
+  r.language = "greek";
+  r.invalid = r.repeated = false;
+  EXPECT_EQ(resultTagLine(r), "words 25 \u00b7 greek \u00b7 valid");
 }
 
 TEST(Easing, CubicBezierCurves) {

@@ -10,7 +10,7 @@ namespace {
 TEST(Settings, DefaultsRoundTripThroughJson) {
   const Settings defaults;
   EXPECT_EQ(settingsFromJson(settingsToJson(defaults)), defaults);
-  EXPECT_EQ(settingsToJson(defaults).size(), 23u);
+  EXPECT_EQ(settingsToJson(defaults).size(), 25u);
   EXPECT_EQ(defaults.theme, "aurora");
   EXPECT_EQ(defaults.codeLang, "typescript");
   EXPECT_EQ(defaults.fontSize, 30);

@@ -15,13 +15,25 @@ std::string normalised(const char* text) { return Json::parse(text).dump(); }
 TEST(StoredForms, SettingsRecordIsWrittenBackAsStored) {
   const char* stored = R"({"theme":"nord","layout":"soft","mode":"bible","timeOption":60,"wordsOption":25,
     "quoteLength":"long","codeLang":"rust","codeSize":"medium",
-    "modifiers":{"punctuation":true,"numbers":false,"capitals":true},"fontSize":32,"codeFontSize":14,
+    "modifiers":{"punctuation":true,"numbers":false,"capitals":true},"language":"czech",
+    "languagePunctuation":true,"fontSize":32,"codeFontSize":14,
     "smoothCaret":false,"customText":"two words","customIsCode":false,"targetWpm":45,"bibleBook":"Ps",
     "bibleChapter":119,"practiceLesson":4,"practiceKind":"words","practiceWpmGoal":40,"practiceAccGoal":95,
     "bibleVisible":true,"keyboardLayout":"de"})";
   const Settings read = settingsFromJson(Json::parse(stored));
   EXPECT_EQ(read.mode, Mode::Bible);
+  EXPECT_EQ(read.language, Language::Czech);
   EXPECT_EQ(settingsToJson(read).dump(), normalised(stored));
+  // A record from before languages existed reads as English and gains the two keys.
+  Json older = Json::parse(stored);
+  older.erase("language");
+  older.erase("languagePunctuation");
+  Json written = settingsToJson(settingsFromJson(older));
+  EXPECT_EQ(written["language"], "english");
+  EXPECT_EQ(written["languagePunctuation"], false);
+  written.erase("language");
+  written.erase("languagePunctuation");
+  EXPECT_EQ(written, older);
   for (const ModeInfo& mode : modes()) {
     const Json record{{"mode", std::string(mode.id)}};
     EXPECT_EQ(settingsToJson(settingsFromJson(record))["mode"], record["mode"]) << mode.id;

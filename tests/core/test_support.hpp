@@ -123,16 +123,27 @@ struct RecordingSections final : SectionDriver {
   ResumeSaver* saver = nullptr;
 };
 
+// The words of a text, split at each blank.
+inline std::vector<std::u32string> split(const std::u32string& text) {
+  std::vector<std::u32string> words(1);
+  for (char32_t c : text) {
+    if (c == U' ') words.emplace_back();
+    else words.back() += c;
+  }
+  return words;
+}
+
 inline const WordList& smallWords() {
   static const WordList list = WordList::parse("alpha\nbeta\ngamma\ndelta\nquiz\nzone\njam\nfox\n");
   return list;
 }
 
-// A store wired to fakes, with helpers to install a text and type strings.
+// A store wired to fakes, with helpers to install a text and type strings; its word texts come
+// from the small list, or with `everyLanguage` from each language's own list.
 struct StoreRig {
   FakeClock clock;
   SeededRandom random;
-  TextBuilder texts{smallWords(), random};
+  TextBuilder texts;
   RecordingPrefs prefs;
   RecordingResults results;
   RecordingSections sections;
@@ -141,7 +152,8 @@ struct StoreRig {
   ResumeSaver saver{clock, timer, &prefs};
   AppStore store{StoreServices{clock, texts, &prefs, &results, nullptr, &sections, &folders}};
 
-  StoreRig() {
+  explicit StoreRig(bool everyLanguage = false)
+      : texts(everyLanguage ? TextBuilder(random) : TextBuilder(smallWords(), random)) {
     sections.saver = &saver;
     saver.attach(&store);
   }

@@ -38,7 +38,8 @@ TEST(WordList, StartsWithTheMostCommonWordsAndEndsWithIntelligence) {
 }
 
 TEST(WordList, LengthSpread) {
-  const std::map<std::size_t, int> expected{{2, 107}, {3, 209}, {4, 404}, {5, 424},  {6, 377},
+  // Two letters: real words only; the longer lengths take up the count.
+  const std::map<std::size_t, int> expected{{2, 27},  {3, 239}, {4, 429}, {5, 449},  {6, 377},
                                             {7, 376}, {8, 269}, {9, 141}, {10, 101}, {11, 44},
                                             {12, 21}, {13, 20}, {14, 6},  {15, 1}};
   std::map<std::size_t, int> spread;
@@ -60,8 +61,9 @@ TEST(WordList, EveryLetterIsCovered) {
 
 TEST(WordList, PracticeLessonsFindTheirWords) {
   EXPECT_EQ(wordsFrom(U"fj"), 0u);
-  EXPECT_EQ(wordsFrom(U"fjdk"), 1u);
-  EXPECT_EQ(wordsFrom(U"fjdksl"), 2u);
+  // No real word is made of f j d k s l alone, so the first three lessons fall back to drills.
+  EXPECT_EQ(wordsFrom(U"fjdk"), 0u);
+  EXPECT_EQ(wordsFrom(U"fjdksl"), 0u);
   EXPECT_GE(wordsFrom(U"fjdksla"), 16u);
   EXPECT_GE(wordsFrom(U"fjdkslagh"), 16u);
   EXPECT_EQ(wordsFrom(U"abcdefghijklmnopqrstuvwxyz"), 2500u);

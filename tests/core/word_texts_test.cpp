@@ -12,15 +12,6 @@
 namespace quillow::testing {
 namespace {
 
-std::vector<std::u32string> split(const std::u32string& text) {
-  std::vector<std::u32string> words(1);
-  for (char32_t c : text) {
-    if (c == U' ') words.emplace_back();
-    else words.back() += c;
-  }
-  return words;
-}
-
 bool isLowerWord(const std::u32string& w) {
   return !w.empty() && std::all_of(w.begin(), w.end(), [](char32_t c) { return c >= U'a' && c <= U'z'; });
 }

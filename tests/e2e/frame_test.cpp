@@ -4,6 +4,10 @@
 #include "window_fixture.hpp"
 
 #include "navigation/screens.hpp"
+#include "sources/word_list.hpp"
+#include "text/unicode.hpp"
+
+#include <set>
 
 using namespace quillow;
 
@@ -164,6 +168,36 @@ class FrameTest : public testing::WindowFixture {
     click("codeLanguage");
     QVERIFY(!item("codeLanguage")->property("open").toBool());
     store().updateSettings({{"mode", "time"}});
+  }
+
+  // The top bar's language list sets the words test's language: German words, a label that names
+  // it, and a result stored with it.
+  void theLanguageListChoosesTheWordsLanguage() {
+    store().updateSettings({{"mode", "words"}, {"wordsOption", 10}});
+    settle();
+    QCOMPARE(item("wordLanguage")->property("value").toString(), QString("english"));
+    click("wordLanguage");
+    QVERIFY(item("wordLanguage")->property("open").toBool());
+    QTRY_VERIFY(item("option-german")->opacity() > 0.99);
+    click("option-german");
+    QCOMPARE(s().settings.language, Language::German);
+    QTRY_COMPARE(item("wordLanguage")->property("value").toString(), QString("german"));
+    QCOMPARE(s().modeLabel, std::string("words 10 \u00b7 german"));
+    const auto& german = WordList::of(Language::German).words();
+    const std::set<std::u32string> known(german.begin(), german.end());
+    std::u32string word;
+    for (char32_t c : s().target + U' ') {
+      if (c != U' ') { word += c; continue; }
+      QVERIFY2(known.count(word), toUtf8(word).c_str());
+      word.clear();
+    }
+    settle();
+    shot("language-german");
+    typeTarget(s().target.size());
+    QTRY_COMPARE(s().status, Status::Finished);
+    QCOMPARE(s().result->language, std::string("german"));
+    store().updateSettings({{"mode", "time"}, {"language", "english"}});
+    QVERIFY(!item("wordLanguage")->property("open").toBool());
   }
 
   // The top bar casts the layout's shade: a dark shadow below it in soft, a primary glow around it

@@ -24,6 +24,9 @@ class TypingTest : public testing::WindowFixture {
     key(Qt::Key_Return, "\r");                              // Enter types nothing in words
     key(Qt::Key_Dead_Acute, QString());                     // a dead key alone types nothing
     QCOMPARE(s().keystrokes.size(), std::size_t(3));
+    key(Qt::Key_E, "e");                                    // until its letter: ´ then e is é
+    QCOMPARE(s().errors, std::u32string(U"é"));
+    key(Qt::Key_Backspace, "\b");
     key(Qt::Key_unknown, QString::fromUtf8("\xc3\xa4"));    // ä from a German layout
     QCOMPARE(s().errors, std::u32string(U"ä"));
     key(Qt::Key_Backspace, "\b", Qt::ControlModifier);

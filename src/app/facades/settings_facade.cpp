@@ -58,6 +58,15 @@ QVariantList SettingsFacade::codeLanguages() {
   return list;
 }
 
+QVariantList SettingsFacade::languages() {
+  QVariantList list;
+  for (const LanguageInfo& l : quillow::languages())
+    list.append(QVariant::fromValue(DropdownOption{qstr(l.id), qstr(l.id), QString()}));
+  return list;
+}
+
+QString SettingsFacade::language() const { return qstr(languageId(s().language)); }
+
 QList<int> SettingsFacade::presetsOf(std::string_view name) {
   const SettingField* field = settingField(name);
   return field ? QList<int>(field->presets.begin(), field->presets.end()) : QList<int>();
@@ -90,6 +99,8 @@ void SettingsFacade::onSettingsChanged() {
   if (was.modifiers.punctuation != now.modifiers.punctuation) emit punctuationChanged();
   if (was.modifiers.numbers != now.modifiers.numbers) emit numbersChanged();
   if (was.modifiers.capitals != now.modifiers.capitals) emit capitalsChanged();
+  if (was.language != now.language) emit languageChanged();
+  if (was.languagePunctuation != now.languagePunctuation) emit languagePunctuationChanged();
   if (was.fontSize != now.fontSize) emit fontSizeChanged();
   if (was.codeFontSize != now.codeFontSize) emit codeFontSizeChanged();
   if (was.smoothCaret != now.smoothCaret) emit smoothCaretChanged();
@@ -116,6 +127,8 @@ void SettingsFacade::setCodeSize(const QString& value) { update(Json{{"codeSize"
 void SettingsFacade::setPunctuation(bool value) { update(Json{{"modifiers", {{"punctuation", value}}}}); }
 void SettingsFacade::setNumbers(bool value) { update(Json{{"modifiers", {{"numbers", value}}}}); }
 void SettingsFacade::setCapitals(bool value) { update(Json{{"modifiers", {{"capitals", value}}}}); }
+void SettingsFacade::setLanguage(const QString& value) { update(Json{{"language", value.toStdString()}}); }
+void SettingsFacade::setLanguagePunctuation(bool value) { update(Json{{"languagePunctuation", value}}); }
 void SettingsFacade::setFontSize(int value) { update(Json{{"fontSize", value}}); }
 void SettingsFacade::setCodeFontSize(int value) { update(Json{{"codeFontSize", value}}); }
 void SettingsFacade::setSmoothCaret(bool value) { update(Json{{"smoothCaret", value}}); }

@@ -78,6 +78,11 @@ class SettingsFacade : public QObject {
   Q_PROPERTY(bool punctuation READ punctuation WRITE setPunctuation NOTIFY punctuationChanged)
   Q_PROPERTY(bool numbers READ numbers WRITE setNumbers NOTIFY numbersChanged)
   Q_PROPERTY(bool capitals READ capitals WRITE setCapitals NOTIFY capitalsChanged)
+  // The word texts' language, by id ("english", "german", …), and whether its own quotes and
+  // question marks dress the punctuation.
+  Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+  Q_PROPERTY(bool languagePunctuation READ languagePunctuation WRITE setLanguagePunctuation NOTIFY
+                 languagePunctuationChanged)
   Q_PROPERTY(int fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
   Q_PROPERTY(int codeFontSize READ codeFontSize WRITE setCodeFontSize NOTIFY codeFontSizeChanged)
   Q_PROPERTY(bool smoothCaret READ smoothCaret WRITE setSmoothCaret NOTIFY smoothCaretChanged)
@@ -102,6 +107,7 @@ class SettingsFacade : public QObject {
   Q_PROPERTY(QStringList quoteLengths READ quoteLengths CONSTANT)
   Q_PROPERTY(QStringList codeSizes READ codeSizes CONSTANT)
   Q_PROPERTY(QVariantList codeLanguages READ codeLanguages CONSTANT)
+  Q_PROPERTY(QVariantList languages READ languages CONSTANT)
   Q_PROPERTY(quillow::NumberRange fontSizeRange READ fontSizeRange CONSTANT)
   Q_PROPERTY(quillow::NumberRange codeFontSizeRange READ codeFontSizeRange CONSTANT)
   Q_PROPERTY(quillow::NumberRange targetWpmRange READ targetWpmRange CONSTANT)
@@ -123,6 +129,8 @@ class SettingsFacade : public QObject {
   bool punctuation() const { return s().modifiers.punctuation; }
   bool numbers() const { return s().modifiers.numbers; }
   bool capitals() const { return s().modifiers.capitals; }
+  QString language() const;
+  bool languagePunctuation() const { return s().languagePunctuation; }
   int fontSize() const { return s().fontSize; }
   int codeFontSize() const { return s().codeFontSize; }
   bool smoothCaret() const { return s().smoothCaret; }
@@ -149,6 +157,8 @@ class SettingsFacade : public QObject {
   void setPunctuation(bool value);
   void setNumbers(bool value);
   void setCapitals(bool value);
+  void setLanguage(const QString& value);
+  void setLanguagePunctuation(bool value);
   void setFontSize(int value);
   void setCodeFontSize(int value);
   void setSmoothCaret(bool value);
@@ -170,6 +180,7 @@ class SettingsFacade : public QObject {
   static QStringList quoteLengths() { return choicesOf("quoteLength"); }
   static QStringList codeSizes() { return choicesOf("codeSize"); }
   static QVariantList codeLanguages();
+  static QVariantList languages();
   static NumberRange fontSizeRange() { return rangeOf("fontSize"); }
   static NumberRange codeFontSizeRange() { return rangeOf("codeFontSize"); }
   static NumberRange targetWpmRange() { return rangeOf("targetWpm"); }
@@ -190,6 +201,8 @@ class SettingsFacade : public QObject {
   void punctuationChanged();
   void numbersChanged();
   void capitalsChanged();
+  void languageChanged();
+  void languagePunctuationChanged();
   void fontSizeChanged();
   void codeFontSizeChanged();
   void smoothCaretChanged();

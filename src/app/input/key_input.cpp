@@ -12,6 +12,7 @@
 #include "facades/store_facade.hpp"
 #include "input/focus_moves.hpp"
 #include "store/app_store.hpp"
+#include "text/compose.hpp"
 
 namespace quillow {
 
@@ -37,6 +38,7 @@ void apply(AppStore& store, KeyAction action, char32_t ch) {
     case KeyAction::RestartTest: store.restartTest(); break;
     case KeyAction::NewTest: store.newTest(); break;
     case KeyAction::Type: store.type(ch); break;
+    case KeyAction::DeadKey: store.pressDeadKey(ch); break;
     case KeyAction::TypeLineBreak: store.type(U'\n'); break;
     case KeyAction::TypeIndent: store.typeIndent(); break;
     case KeyAction::Backspace: store.backspace(); break;
@@ -88,6 +90,26 @@ QQuickItem* findSink(QQuickItem* item) {
   return nullptr;
 }
 
+// The combining mark of a dead key the platform left uncomposed, or 0 for any other key.
+char32_t deadKeyMark(int key) {
+  switch (key) {
+    case Qt::Key_Dead_Grave: return 0x300;
+    case Qt::Key_Dead_Acute: return 0x301;
+    case Qt::Key_Dead_Circumflex: return 0x302;
+    case Qt::Key_Dead_Tilde: return 0x303;
+    case Qt::Key_Dead_Macron: return 0x304;
+    case Qt::Key_Dead_Breve: return 0x306;
+    case Qt::Key_Dead_Abovedot: return 0x307;
+    case Qt::Key_Dead_Diaeresis: return 0x308;
+    case Qt::Key_Dead_Abovering: return 0x30A;
+    case Qt::Key_Dead_Doubleacute: return 0x30B;
+    case Qt::Key_Dead_Caron: return 0x30C;
+    case Qt::Key_Dead_Cedilla: return 0x327;
+    case Qt::Key_Dead_Ogonek: return 0x328;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 bool isTextEntry(const QQuickItem* item) {
@@ -110,7 +132,12 @@ KeyPress keyPressOf(const QKeyEvent& e, bool inTextEntry) {
     case Qt::Key_Backtab: press.key = KeyPress::Key::Tab; break;
     case Qt::Key_Backspace: press.key = KeyPress::Key::Backspace; break;
     default:
-      press.ch = singleCharacter(e.text());
+      if (const char32_t mark = deadKeyMark(e.key()); mark && e.text().isEmpty()) {
+        press.ch = mark;
+        press.key = KeyPress::Key::Dead;
+        break;
+      }
+      press.ch = singleCharacter(QString::fromStdU32String(toNfc(e.text().toStdU32String())));
       press.key = press.ch ? KeyPress::Key::Character : KeyPress::Key::Other;
       break;
   }
@@ -125,7 +152,7 @@ bool routeToStore(AppStore& store, const KeyPress& press) {
 
 bool routeCommittedText(AppStore& store, const QString& text, bool inTextEntry) {
   bool used = false;
-  for (uint c : text.toUcs4()) {
+  for (char32_t c : toNfc(text.toStdU32String())) {
     KeyPress press;
     press.key = KeyPress::Key::Character;
     press.ch = printable(c);

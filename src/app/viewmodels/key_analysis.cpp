@@ -61,7 +61,7 @@ QVariantList KeyAnalysis::slowPairs() const {
 void KeyAnalysis::startPairDrill() {
   if (!store_ || slowPairs_.empty()) return;
   SystemRandom random;
-  const std::u32string text = pairDrillText(slowPairs_, WordList::builtIn().words(), random);
+  const std::u32string text = pairDrillText(slowPairs_, WordList::of(store_->state().settings.language).words(), random);
   if (!text.empty()) store_->core().startPracticeText(text, kLetterPairsLabel);
 }
 

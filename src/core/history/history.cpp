@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "metrics/metrics.hpp"
+#include "settings/languages.hpp"
 
 namespace quillow {
 
@@ -38,7 +39,7 @@ std::optional<std::string> recentAgeText(std::int64_t nowMs, std::int64_t timest
 }
 
 std::string sourceText(const TestResult& result) {
-  return result.language.empty() ? result.modeLabel : result.modeLabel + " \u00b7 " + result.language;
+  return result.language.empty() ? result.modeLabel : labelWithLanguage(result.modeLabel, result.language);
 }
 
 int wholeSeconds(const TestResult& result) { return roundHalfUp(result.durationMs / 1000.0); }

@@ -39,6 +39,8 @@ KeyAction routeKey(const KeyPress& k, const KeyContext& c) {
       return typesCode(c.mode) ? KeyAction::TypeLineBreak : KeyAction::Swallow;
     case Key::Character:
       return k.ctrl || k.alt || k.meta || k.ch == 0 ? KeyAction::None : KeyAction::Type;
+    case Key::Dead:
+      return k.ctrl || k.meta || k.ch == 0 ? KeyAction::None : KeyAction::DeadKey;
     default:
       return KeyAction::None;
   }

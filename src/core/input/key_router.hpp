@@ -12,9 +12,9 @@ namespace quillow {
 struct StoreState;
 
 struct KeyPress {
-  enum class Key { Character, Enter, Tab, Backspace, Other };
+  enum class Key { Character, Dead, Enter, Tab, Backspace, Other };
   Key key = Key::Other;
-  char32_t ch = 0;  // the one character produced, for Key::Character
+  char32_t ch = 0;  // the one character produced, for Key::Character; the combining mark, for Key::Dead
   bool ctrl = false;
   bool alt = false;
   bool meta = false;  // Cmd
@@ -36,6 +36,7 @@ enum class KeyAction {
   RestartTest,
   NewTest,
   Type,        // type KeyPress::ch
+  DeadKey,     // hold KeyPress::ch, a combining mark, for the next character
   TypeLineBreak,
   TypeIndent,
   Backspace,

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "metrics/metrics.hpp"
+#include "settings/languages.hpp"
 #include "settings/modes.hpp"
 
 namespace quillow {
@@ -119,7 +120,7 @@ std::string sourceLabel(const TestResult& r) {
   if (isModeId(r.mode, Mode::Bible)) return "bible";
   if (isModeId(r.mode, Mode::CodeLab)) return "code lab";
   std::string label = r.modeLabel.empty() ? r.mode : r.modeLabel;
-  if (!r.language.empty() && r.language != "english") label += " \u00b7 " + r.language;
+  if (!r.language.empty() && r.language != "english") label = labelWithLanguage(label, r.language);
   return label;
 }
 

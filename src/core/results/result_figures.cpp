@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "metrics/metrics.hpp"
+#include "settings/languages.hpp"
 
 
 namespace quillow {
@@ -44,7 +45,7 @@ std::string lostTimeUnitText(const LostTime& lost) {
 }
 
 std::string resultTagLine(const TestResult& result) {
-  std::string line = result.modeLabel + " \u00b7 " + result.language + " \u00b7 " + (result.invalid ? "invalid" : "valid");
+  std::string line = labelWithLanguage(result.modeLabel, result.language) + " \u00b7 " + (result.invalid ? "invalid" : "valid");
   if (result.repeated) line += " \u00b7 repeated";
   return line;
 }

@@ -16,7 +16,7 @@ constexpr std::array<int, 4> kWordsPresets{10, 25, 50, 100};
 
 using S = Settings;
 // Counts are capped so a hand-edited record cannot ask for a text of billions of words.
-const std::array<SettingField, 23> kFields{{
+const std::array<SettingField, 25> kFields{{
     {"theme", &S::theme},
     {"layout", &S::layout},
     {"mode", &S::mode, true},
@@ -26,6 +26,8 @@ const std::array<SettingField, 23> kFields{{
     {"codeLang", &S::codeLang, true},
     {"codeSize", &S::codeSize, true, {}, kCodeSizes},
     {"modifiers", &S::modifiers, true},
+    {"language", &S::language, true},
+    {"languagePunctuation", &S::languagePunctuation, true},
     {"fontSize", &S::fontSize, false, {18, 52, 2, 18}},
     {"codeFontSize", &S::codeFontSize, false, {10, 28, 1, 0}},
     {"smoothCaret", &S::smoothCaret},
@@ -73,6 +75,15 @@ bool read(const Json& value, const NumberBounds&, Mode& out) {
   return true;
 }
 
+// A language likewise; an unknown id keeps the current language.
+bool read(const Json& value, const NumberBounds&, Language& out) {
+  if (!value.is_string()) return false;
+  const std::optional<Language> language = languageFromId(value.get<std::string>());
+  if (!language) return false;
+  out = *language;
+  return true;
+}
+
 bool read(const Json& value, ModifiersMerge merge, Modifiers& out) {
   if (!value.is_object()) return false;
   Modifiers m = merge == ModifiersMerge::Overlay ? out : Modifiers{false, false, false};
@@ -91,6 +102,7 @@ Json toJson(const Modifiers& m) {
   return Json{{"punctuation", m.punctuation}, {"numbers", m.numbers}, {"capitals", m.capitals}};
 }
 Json toJson(Mode mode) { return Json(std::string(modeId(mode))); }
+Json toJson(Language language) { return Json(std::string(languageId(language))); }
 template <typename T>
 Json toJson(const T& value) {
   return Json(value);

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "settings/languages.hpp"
 #include "settings/modes.hpp"
 #include "text/json.hpp"
 
@@ -29,6 +30,8 @@ struct Settings {
   std::string codeLang = "typescript";
   std::string codeSize = "short";
   Modifiers modifiers;
+  Language language = Language::English;  // of the word texts
+  bool languagePunctuation = false;       // the language's own quotes and marks
   int fontSize = 30;
   int codeFontSize = 14;
   bool smoothCaret = true;
@@ -55,7 +58,7 @@ struct NumberBounds {
 // One field of the record.
 struct SettingField {
   using Member = std::variant<std::string Settings::*, int Settings::*, bool Settings::*, Modifiers Settings::*,
-                              Mode Settings::*>;
+                              Mode Settings::*, Language Settings::*>;
   std::string_view name;
   Member member;
   bool shapesText = false;                      // a change asks for a fresh text

@@ -19,20 +19,23 @@ std::size_t timeModeWordCount(int timeOption) {
   return static_cast<std::size_t>(std::clamp(timeOption * 5LL, 60LL, 600LL));
 }
 
-GeneratedText TextBuilder::fallbackText(const Settings& s) const {
-  return {randomWords(words_, 25, s.modifiers, random_), "english", "words 25", std::nullopt};
+std::string wordTextLabel(const std::string& label, Language language) {
+  if (language == Language::English) return label;
+  return labelWithLanguage(label, languageId(language));
 }
+
+GeneratedText TextBuilder::wordText(const Settings& s, std::size_t count, const std::string& label) const {
+  return {randomWords(words(s.language), count, s.modifiers, random_, {s.language, s.languagePunctuation}),
+          std::string(languageId(s.language)), wordTextLabel(label, s.language), std::nullopt};
+}
+
+GeneratedText TextBuilder::fallbackText(const Settings& s) const { return wordText(s, 25, "words 25"); }
 
 GeneratedText TextBuilder::build(const Settings& s, const BuilderContext& context) const {
   const Mode mode = s.mode;
-  if (mode == Mode::Time) {
-    return {randomWords(words_, timeModeWordCount(s.timeOption), s.modifiers, random_), "english",
-            "time " + std::to_string(s.timeOption), std::nullopt};
-  }
-  if (mode == Mode::Words) {
-    return {randomWords(words_, static_cast<std::size_t>(s.wordsOption), s.modifiers, random_), "english",
-            "words " + std::to_string(s.wordsOption), std::nullopt};
-  }
+  if (mode == Mode::Time) return wordText(s, timeModeWordCount(s.timeOption), "time " + std::to_string(s.timeOption));
+  if (mode == Mode::Words)
+    return wordText(s, static_cast<std::size_t>(s.wordsOption), "words " + std::to_string(s.wordsOption));
   if (mode == Mode::Quotes && quotes_) {
     DrawnQuote q = quotes_->pickQuote(s.quoteLength, context.favorites, random_);
     return {std::move(q.text), "english", "quote " + q.length, q.author};
@@ -47,13 +50,15 @@ GeneratedText TextBuilder::build(const Settings& s, const BuilderContext& contex
   if (mode == Mode::Custom) {
     const std::u32string raw = fromUtf8(s.customText);
     std::u32string text = s.customIsCode ? normalizeCode(raw) : normalizeProse(raw);
-    if (text.empty()) text = randomWords(words_, 25, s.modifiers, random_);
+    if (text.empty()) text = randomWords(words(s.language), 25, s.modifiers, random_, {s.language, s.languagePunctuation});
     return {std::move(text), s.customIsCode ? "custom code" : "custom", "custom", std::nullopt};
   }
   if (mode == Mode::Adaptive) {
     const std::size_t count = s.wordsOption > 0 ? static_cast<std::size_t>(s.wordsOption) : 25;
     std::u32string drill(context.trainingChars.begin(), context.trainingChars.end());
-    return {adaptiveWords(words_, context.trainingChars, count, s.modifiers, random_), "adaptive",
+    return {adaptiveWords(words(s.language), context.trainingChars, count, s.modifiers, random_,
+                          {s.language, s.languagePunctuation}),
+            "adaptive",
             "train " + (drill.empty() ? std::string("weak keys") : toUtf8(drill)), std::nullopt};
   }
   return fallbackText(s);

@@ -63,7 +63,10 @@ inline constexpr const char32_t* kSourcePlaceholder =
 
 class TextBuilder {
  public:
-  TextBuilder(const WordList& words, Random& random) : words_(words), random_(random) {}
+  // Every language's list from the program.
+  explicit TextBuilder(Random& random) : random_(random) {}
+  // One list for every language.
+  TextBuilder(const WordList& words, Random& random) : fixed_(&words), random_(random) {}
 
   // The quote and code collections plug in here; without them those modes fall back to
   // the default word text.
@@ -72,17 +75,23 @@ class TextBuilder {
 
   GeneratedText build(const Settings& settings, const BuilderContext& context) const;
 
-  const WordList& words() const { return words_; }
+  // The word list of a language.
+  const WordList& words(Language language) const { return fixed_ ? *fixed_ : WordList::of(language); }
   Random& random() const { return random_; }
 
  private:
   GeneratedText fallbackText(const Settings& settings) const;
+  GeneratedText wordText(const Settings& settings, std::size_t count, const std::string& label) const;
 
-  const WordList& words_;
+  const WordList* fixed_ = nullptr;
   Random& random_;
   QuoteSource* quotes_ = nullptr;
   CodeSource* code_ = nullptr;
 };
+
+// The mode label of a word text: the mode's label, then " · " and the language unless it is
+// English ("words 25 · german"; English texts keep the labels stored before languages existed).
+std::string wordTextLabel(const std::string& label, Language language);
 
 // Snippets joined for a code size: short 1, medium 3, long 6, anything else 1.
 int snippetCountFor(const std::string& codeSize);

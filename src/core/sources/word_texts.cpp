@@ -14,28 +14,33 @@ constexpr double kCapitalChance = 0.18;
 constexpr double kWrapChance = 0.04;
 constexpr std::size_t kMinDrillCandidates = 5;
 
-std::u32string capitalised(std::u32string word) {
-  if (!word.empty()) word[0] = toUpper(word[0]);
-  return word;
+bool endsSentence(const std::u32string& word, Language language) {
+  const char32_t question = languageInfo(language).punctuation.question[0];
+  return !word.empty() && (word.back() == U'.' || word.back() == U'!' || word.back() == U'?' ||
+                           word.back() == question);
 }
 
-bool endsSentence(const std::u32string& word) {
-  return !word.empty() && (word.back() == U'.' || word.back() == U'!' || word.back() == U'?');
-}
-
-void punctuate(std::vector<std::u32string>& words, Random& random) {
-  static const char32_t* const kWraps[3][2] = {{U"\"", U"\""}, {U"(", U")"}, {U"'", U"'"}};
-  static const char32_t* const kEnds[5] = {U".", U".", U".", U"?", U"!"};
+void punctuate(std::vector<std::u32string>& words, Random& random, WordsLanguage style) {
+  const LanguagePunctuation own = languageInfo(style.language).punctuation;
+  const std::u32string_view open = style.ownPunctuation ? own.openQuote : U"\"";
+  const std::u32string_view close = style.ownPunctuation ? own.closeQuote : U"\"";
+  const std::u32string_view single = style.ownPunctuation ? own.openQuote : U"'";
+  const std::u32string_view singleClose = style.ownPunctuation ? own.closeQuote : U"'";
+  const std::u32string_view wraps[3][2] = {{open, close}, {U"(", U")"}, {single, singleClose}};
+  const std::u32string_view question = style.ownPunctuation ? own.question : U"?";
+  const bool inverted = style.ownPunctuation && own.invertedMarks;
   bool capitaliseNext = true;
+  std::size_t sentenceStart = 0;
   for (std::size_t i = 0; i < words.size(); ++i) {
     std::u32string& word = words[i];
     if (capitaliseNext) {
-      word = capitalised(std::move(word));
+      word = capitalised(std::move(word), style.language);
       capitaliseNext = false;
+      sentenceStart = i;
     }
     if (random.next() < kWrapChance) {
-      const auto& pair = kWraps[randomInt(random, 3)];
-      word = pair[0] + word + pair[1];
+      const auto& pair = wraps[randomInt(random, 3)];
+      word = std::u32string(pair[0]) + word + std::u32string(pair[1]);
     }
     if (i + 1 == words.size()) break;
     const double r = random.next();
@@ -43,17 +48,23 @@ void punctuate(std::vector<std::u32string>& words, Random& random) {
     else if (r < 0.06) word += U';';
     else if (r < 0.075) word += U':';
     else if (r < 0.12) {
-      word += kEnds[randomInt(random, 5)];
+      // ".", ".", ".", "?", "!": a full stop three times as often as either of the others.
+      const auto end = randomInt(random, 5);
+      if (end < 3) word += U'.';
+      else {
+        word += end == 3 ? question : U"!";
+        if (inverted) words[sentenceStart].insert(0, 1, end == 3 ? U'\u00BF' : U'\u00A1');
+      }
       capitaliseNext = true;
     }
   }
-  if (!words.empty() && !endsSentence(words.back())) words.back() += U'.';
+  if (!words.empty() && !endsSentence(words.back(), style.language)) words.back() += U'.';
 }
 
 }  // namespace
 
 std::vector<std::u32string> applyModifiers(const std::vector<std::u32string>& input,
-                                           const Modifiers& modifiers, Random& random) {
+                                           const Modifiers& modifiers, Random& random, WordsLanguage style) {
   std::vector<std::u32string> words = input;
   if (modifiers.numbers) {
     for (auto& word : words) {
@@ -65,10 +76,10 @@ std::vector<std::u32string> applyModifiers(const std::vector<std::u32string>& in
     }
   }
   if (modifiers.punctuation) {
-    punctuate(words, random);
+    punctuate(words, random, style);
   } else if (modifiers.capitals) {
     for (auto& word : words)
-      if (random.next() < kCapitalChance) word = capitalised(std::move(word));
+      if (random.next() < kCapitalChance) word = capitalised(std::move(word), style.language);
   }
   return words;
 }
@@ -86,22 +97,23 @@ std::u32string joinWords(const std::vector<std::u32string>& words) {
 }
 
 static std::u32string drawFrom(const std::vector<const std::u32string*>& pool, std::size_t count,
-                               const Modifiers& modifiers, Random& random) {
+                               const Modifiers& modifiers, Random& random, WordsLanguage style) {
   std::vector<std::u32string> words;
   words.reserve(count);
   for (std::size_t i = 0; i < count && !pool.empty(); ++i) words.push_back(*pool[randomInt(random, pool.size())]);
-  return joinWords(applyModifiers(words, modifiers, random));
+  return joinWords(applyModifiers(words, modifiers, random, style));
 }
 
-std::u32string randomWords(const WordList& list, std::size_t count, const Modifiers& modifiers, Random& random) {
+std::u32string randomWords(const WordList& list, std::size_t count, const Modifiers& modifiers, Random& random,
+                           WordsLanguage style) {
   std::vector<const std::u32string*> pool;
   pool.reserve(list.words().size());
   for (const auto& w : list.words()) pool.push_back(&w);
-  return drawFrom(pool, count, modifiers, random);
+  return drawFrom(pool, count, modifiers, random, style);
 }
 
 std::u32string adaptiveWords(const WordList& list, const std::vector<char32_t>& drillChars, std::size_t count,
-                             const Modifiers& modifiers, Random& random) {
+                             const Modifiers& modifiers, Random& random, WordsLanguage style) {
   std::vector<char32_t> lowered;
   for (char32_t c : drillChars) lowered.push_back(toLower(c));
   std::vector<const std::u32string*> candidates;
@@ -114,7 +126,7 @@ std::u32string adaptiveWords(const WordList& list, const std::vector<char32_t>& 
     candidates.clear();
     for (const auto& w : list.words()) candidates.push_back(&w);
   }
-  return drawFrom(candidates, count, modifiers, random);
+  return drawFrom(candidates, count, modifiers, random, style);
 }
 
 }  // namespace quillow

@@ -53,6 +53,7 @@ ScreenId AppStore::sectionScreen() const {
 void AppStore::hydrate(const StoredPreferences& stored) {
   Batch batch(*this);
   Settings settings = settingsFromJson(stored.settings);
+  if (!stored.settings.is_object() || stored.settings.empty()) settings.language = stored.firstLanguage;
   if (isLabMode(settings.mode)) {
     settings.mode = Mode::Quotes;
     settings.quoteLength = "medium";
@@ -226,6 +227,7 @@ void AppStore::installText(GeneratedText text, ScreenId screen) {
 
 void AppStore::newTest() {
   Batch batch(*this);
+  deadMark_ = 0;
   leavePastTest();
   if (!s_.sessionResults.empty()) {
     s_.sessionResults.clear();
@@ -251,6 +253,7 @@ void AppStore::newTest() {
 
 void AppStore::restartTest() {
   Batch batch(*this);
+  deadMark_ = 0;
   if (s_.pastTest) return closePastTest();  // Enter on a past test leads back where it was opened
   resetSession(true);
   set(Field::LastWasRepeat, s_.lastWasRepeat, true);

@@ -88,6 +88,9 @@ struct StoredPreferences {
   std::map<std::string, bool> treeExpanded;
   std::optional<ResumeRecord> resumeSource, resumeBible;  // half-typed lab tests of the last run
   std::size_t damaged = 0;  // key statistics and parked sessions left out as damaged
+  // The word texts' language of one who has stored no settings yet: the system locale's, when a
+  // list is written in it. Settings stored before languages existed keep English.
+  Language firstLanguage = Language::English;
 };
 
 struct StoreServices {
@@ -176,7 +179,10 @@ class AppStore {
 
   void newTest();
   void restartTest();
+  // One typed character, in NFC; after a dead key, composed with its accent (´ then e types é).
   void type(char32_t ch);
+  // A dead key's combining mark, held for the next character (pressed twice: the accent alone).
+  void pressDeadKey(char32_t mark);
   void backspace();
   void backspaceWord();
   void typeIndent();
@@ -207,6 +213,7 @@ class AppStore {
   // A deletion of `removed` characters counts, is kept, is input, and ends a pause.
   void noteDeletion(std::size_t removed);
   bool deleteGuard() const;
+  void typeOne(char32_t ch);
   ScreenId sectionScreen() const;
 
   // What a slot keeps beside its snapshot while the program runs.
@@ -231,6 +238,7 @@ class AppStore {
 
   StoreServices services_;
   StoreState s_;
+  char32_t deadMark_ = 0;  // a dead key waiting for its letter
   Listener listener_;
   FieldSet changed_;
   int batchDepth_ = 0;

@@ -204,7 +204,7 @@ void AppStore::startPractice(int lesson, const std::string& kind) {
   set(Field::Settings, s_.settings, std::move(next));
   persist("settings", settingsToJson(s_.settings));
   GeneratedText text;
-  text.target = practiceText(services_.texts.words(), this->lesson(id), kind, services_.texts.random());
+  text.target = practiceText(services_.texts.words(s_.settings.language), this->lesson(id), kind, services_.texts.random());
   text.language = "practice";
   text.modeLabel = lessonLabel(id, kind);
   installText(std::move(text), ScreenId::Practice);

@@ -2,10 +2,12 @@
 // The session engine: keystrokes, deletions, the clock, pauses and the end of a test.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "metrics/metrics.hpp"
 #include "settings/modes.hpp"
 #include "store/app_store.hpp"
+#include "text/compose.hpp"
 #include "text/unicode.hpp"
 
 namespace quillow {
@@ -16,7 +18,26 @@ constexpr std::size_t kTimeModeReserve = 40;
 }  // namespace
 
 
+void AppStore::pressDeadKey(char32_t mark) {
+  if (s_.status == Status::Finished) return;
+  if (deadMark_ == mark) {
+    deadMark_ = 0;
+    typeOne(spacingFormOf(mark));
+    return;
+  }
+  deadMark_ = mark;
+}
+
 void AppStore::type(char32_t ch) {
+  if (s_.status == Status::Finished) return;
+  if (const char32_t mark = std::exchange(deadMark_, 0)) {
+    for (char32_t c : afterDeadKey(mark, ch)) typeOne(c);
+    return;
+  }
+  typeOne(ch);
+}
+
+void AppStore::typeOne(char32_t ch) {
   if (s_.status == Status::Finished) return;
   Batch batch(*this);
   const double now = services_.clock.monotonicMs();
@@ -76,6 +97,7 @@ void AppStore::noteDeletion(std::size_t removed) {
 }
 
 void AppStore::backspace() {
+  if (std::exchange(deadMark_, 0)) return;  // cancels the accent, as compose does
   if (deleteGuard()) return;
   Batch batch(*this);
   if (!s_.errors.empty()) {

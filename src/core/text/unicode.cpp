@@ -91,14 +91,21 @@ bool isWhiteSpace(char32_t c) {
 char32_t toLower(char32_t c) {
   if (c < 0x80) return (c >= U'A' && c <= U'Z') ? c + 32 : c;
   if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 32;            // Latin-1
+  if (c == 0x130) return U'i';                                          // İ
   if (c >= 0x100 && c <= 0x137) return c | 1;                           // Latin Extended-A, pairs
   if (c >= 0x139 && c <= 0x148) return (c & 1) ? c + 1 : c;
   if (c >= 0x14A && c <= 0x177) return c | 1;
   if (c == 0x178) return 0xFF;
   if (c >= 0x179 && c <= 0x17E) return (c & 1) ? c + 1 : c;
+  if (c >= 0x218 && c <= 0x21B) return c | 1;                           // Ș Ț
   if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 32;            // Greek
+  if (c == 0x386) return 0x3AC;                                         // Greek with tonos
+  if (c >= 0x388 && c <= 0x38A) return c + 37;
+  if (c == 0x38C) return 0x3CC;
+  if (c == 0x38E || c == 0x38F) return c + 63;
   if (c >= 0x410 && c <= 0x42F) return c + 32;                          // Cyrillic
   if (c >= 0x400 && c <= 0x40F) return c + 80;
+  if (c == 0x490) return 0x491;                                         // Ґ
   return c;
 }
 
@@ -106,13 +113,21 @@ char32_t toUpper(char32_t c) {
   if (c < 0x80) return (c >= U'a' && c <= U'z') ? c - 32 : c;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
   if (c == 0xFF) return 0x178;
+  if (c == 0x131) return U'I';                                          // ı
   if (c >= 0x100 && c <= 0x137) return c & ~char32_t{1};
   if (c >= 0x139 && c <= 0x148) return (c & 1) ? c : c - 1;
   if (c >= 0x14A && c <= 0x177) return c & ~char32_t{1};
   if (c >= 0x179 && c <= 0x17E) return (c & 1) ? c : c - 1;
-  if (c >= 0x3B1 && c <= 0x3CB && c != 0x3C2) return c - 32;
+  if (c >= 0x218 && c <= 0x21B) return c & ~char32_t{1};
+  if (c == 0x3C2) return 0x3A3;                                         // final sigma
+  if (c >= 0x3B1 && c <= 0x3CB) return c - 32;
+  if (c == 0x3AC) return 0x386;
+  if (c >= 0x3AD && c <= 0x3AF) return c - 37;
+  if (c == 0x3CC) return 0x38C;
+  if (c == 0x3CD || c == 0x3CE) return c - 63;
   if (c >= 0x430 && c <= 0x44F) return c - 32;
   if (c >= 0x450 && c <= 0x45F) return c - 80;
+  if (c == 0x491) return 0x490;
   return c;
 }
 

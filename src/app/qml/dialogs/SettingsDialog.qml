@@ -214,6 +214,25 @@ DialogFrame {
                     }
                 }
                 SettingRow {
+                    label: "language"
+                    Dropdown {
+                        objectName: "languageDropdown"
+                        width: 150
+                        value: Settings.language
+                        options: Settings.languages
+                        onChanged: (value) => Settings.language = value
+                    }
+                }
+                SettingRow {
+                    label: "the language's own quotes and question marks"
+                    Pill {
+                        objectName: "languagePunctuationToggle"
+                        text: Settings.languagePunctuation ? "on" : "off"
+                        active: Settings.languagePunctuation
+                        onClicked: Settings.languagePunctuation = !Settings.languagePunctuation
+                    }
+                }
+                SettingRow {
                     label: "pace caret (target wpm)"
                     Stepper {
                         objectName: "targetWpmStepper"

@@ -107,5 +107,16 @@ Item {
             mode: Settings.mode
             onOpenCustomText: bar.openCustomText()
         }
+
+        // The language of the word texts, for the modes that draw words.
+        Separator { objectName: "languageSeparator"; visible: bar.showModifiers }
+        Dropdown {
+            objectName: "wordLanguage"
+            visible: bar.showModifiers
+            width: 132
+            value: Settings.language
+            options: Settings.languages
+            onChanged: (value) => Settings.language = value
+        }
     }
 }
