@@ -127,6 +127,11 @@ TEST(XkbLayouts, AnIsoBoardLightsShiftAndAltGrForTheLevelsTheyReach) {
   ASSERT_NE(z, keys.end());
   EXPECT_EQ(std::pair(z->row, z->column), std::pair(1, 5));
   EXPECT_EQ(toUtf8(z->others), "Z←¥");
+  // Rows are staggered as on the board: z starts half a key right of 6, whose key is under ^.
+  const auto six = std::find_if(keys.begin(), keys.end(), [](const HeatmapKey& k) { return k.ch == U'6'; });
+  ASSERT_NE(six, keys.end());
+  EXPECT_EQ(z->x - six->x, 0.5);
+  EXPECT_EQ(six->column, 6) << "the dead ^ keeps its place at the start of the row";
 }
 
 TEST(XkbLayouts, TheCourseTeachesTheSamePhysicalKeysOnEveryLayout) {

@@ -2,6 +2,7 @@
 #include "models/key_models.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/keystroke_patterns.hpp"
 #include "metrics/metrics.hpp"
@@ -38,7 +39,8 @@ void HeatmapKeysModel::reset(const KeyStatsMap& stats, const std::vector<char32_
     keys_.push_back({key.ch, key.row, key.column, text(key.ch), QString::fromStdString(accuracyPercentText(f)), tip,
                      others, heatQColor(f), std::find(selection.begin(), selection.end(), key.ch) != selection.end(),
                      QString::fromStdString(keySpokenText(key.ch, f))});
-    columns_ = std::max(columns_, key.column + 1);
+    keys_.back().x = key.x;
+    columns_ = std::max(columns_, int(std::ceil(key.x + 1)));
   }
   endResetModel();
   emit columnsChanged();
@@ -69,6 +71,7 @@ QVariant HeatmapKeysModel::data(const QModelIndex& index, int role) const {
     case SelectedRole: return k.selected;
     case OthersRole: return k.others;
     case SpokenRole: return k.spoken;
+    case XRole: return k.x;
     default: return {};
   }
 }
@@ -76,7 +79,7 @@ QVariant HeatmapKeysModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> HeatmapKeysModel::roleNames() const {
   return {{LabelRole, "label"}, {RowRole, "keyRow"},  {ColumnRole, "keyColumn"}, {PercentRole, "percent"},
           {TipRole, "tip"},     {HeatRole, "heat"},   {SelectedRole, "selected"}, {OthersRole, "others"},
-          {SpokenRole, "spoken"}};
+          {SpokenRole, "spoken"}, {XRole, "keyX"}};
 }
 
 void WeakKeysModel::reset(const KeyStatsMap& stats, std::size_t count) {

@@ -20,11 +20,11 @@ class HeatmapKeysModel : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("the heatmap comes from the key analysis")
-  // The most keys in one row.
+  // The board's width in keys.
   Q_PROPERTY(int columns READ columns NOTIFY columnsChanged)
 
  public:
-  enum Role { LabelRole = Qt::UserRole + 1, RowRole, ColumnRole, PercentRole, TipRole, HeatRole, SelectedRole, OthersRole, SpokenRole };
+  enum Role { LabelRole = Qt::UserRole + 1, RowRole, ColumnRole, PercentRole, TipRole, HeatRole, SelectedRole, OthersRole, SpokenRole, XRole };
 
   using QAbstractListModel::QAbstractListModel;
   // The keys of `layout`, each with its base character's figures; the other characters the key
@@ -49,6 +49,7 @@ class HeatmapKeysModel : public QAbstractListModel {
     QColor heat;
     bool selected = false;
     QString spoken;
+    double x = 0;
   };
   std::vector<Key> keys_;
   int columns_ = 0;

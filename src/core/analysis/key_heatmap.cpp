@@ -9,14 +9,30 @@
 
 namespace quillow {
 
+namespace {
+
+// Where a board row's first key starts, in key widths, as on a real board: Tab, Caps Lock and the
+// left Shift (on ISO boards the key beside it) before the letters.
+double rowStart(Geometry geometry, int row) {
+  switch (row) {
+    case 1: return 1.5;
+    case 2: return 1.75;
+    case 3: return geometry == Geometry::Iso ? 1.25 : 2.25;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 std::vector<HeatmapKey> heatmapKeys(const KeyboardLayout& layout) {
   std::vector<HeatmapKey> out;
   for (int row = 0; row < 4; ++row) {
-    int column = 0;
+    int column = -1;
     for (const std::string& name : boardRowKeys(layout.geometry(), row)) {
+      ++column;
       const KeyLevels* k = layout.key(name);
       if (!k || !k->chars[0] || k->dead(0)) continue;
-      HeatmapKey key{k->chars[0], {}, row, column++};
+      HeatmapKey key{k->chars[0], {}, row, column, rowStart(layout.geometry(), row) + column};
       for (int l = 1; l < kLevels; ++l)
         if (k->chars[l] && !k->dead(l) && k->chars[l] != key.ch && key.others.find(k->chars[l]) == std::u32string::npos)
           key.others.push_back(k->chars[l]);

@@ -18,7 +18,8 @@ namespace quillow {
 struct HeatmapKey {
   char32_t ch = 0;
   std::u32string others;
-  int row = 0, column = 0;
+  int row = 0, column = 0;  // column: the place in the board's row, keys that type nothing included
+  double x = 0;              // left edge, in key widths from the number row's first key
 };
 // The character keys of `layout`'s board that type a character of their own, row by row; row r
 // is indented by r steps.

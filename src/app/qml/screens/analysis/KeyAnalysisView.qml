@@ -22,7 +22,7 @@ ScreenView {
         Item {
             id: board
             readonly property int step: 44
-            width: analysis.heatmap.columns * step - 6 + 3 * 14
+            width: analysis.heatmap.columns * step - 6
             height: 4 * step - 6
             x: (view.width - width) / 2
             // One Tab stop: the arrows move across the keys, Enter or Space picks one.
@@ -33,6 +33,7 @@ ScreenView {
                     required property int index
                     required property int keyRow
                     required property int keyColumn
+                    required property real keyX
                     required label
                     required percent
                     required tip
@@ -41,7 +42,7 @@ ScreenView {
                     required selected
                     required others
                     objectName: "heatKey-" + label
-                    x: keyRow * 14 + keyColumn * board.step
+                    x: keyX * board.step
                     y: keyRow * board.step
                     enterDelay: keyRow * 50 + keyColumn * 15
                     onToggled: analysis.toggleKey(index)
