@@ -169,6 +169,17 @@ void TypingSurface::layOut(std::optional<std::size_t> fromLine, std::size_t stop
   const auto widthAt = [&](std::size_t i) { return advance(cellCharOf(s, i)) + verseLead(i); };
   if (fromLine) layout_.relayout(*fromLine, cellCount(), maxWidth, advance(U' '), charAt, widthAt, stopAt);
   else layout_.layOutMore(cellCount(), maxWidth, advance(U' '), charAt, widthAt, stopAt);
+}
+
+// Lays out from line `fromLine` (earlier lines are unchanged) through the caret's line and the
+// lines shown below it at once, and the rest of a long text in slices between frames.
+void TypingSurface::relayout(std::size_t fromLine) {
+  if (!store_) return;
+  const StoreState& s = state();
+  const std::size_t caret = s.typedLength + s.errors.size();
+  layOut(fromLine, caret);
+  const std::size_t lines = layout_.lineOf(caret) + 2 + std::size_t(std::max(sizes_.visibleLines, visibleLines()));
+  while (!layout_.complete() && layout_.lineCount() < lines) layOut(std::nullopt, layout_.cellCount());
   emit layoutChanged();
   if (layout_.complete()) sliceTimer_.stop();
   else sliceTimer_.start();
