@@ -71,8 +71,8 @@ class KeyAnalysisTest : public testing::WindowFixture {
     QTRY_COMPARE(QString::fromStdString(s().modeLabel), QString("practice letter pairs"));
     QVERIFY(QString::fromStdU32String(s().target).split(' ').front().contains(first));
     // the practice head names the drill, not the stored lesson
-    QTRY_VERIFY(findItem(window_->contentItem(), "lessonTitle"));
-    QCOMPARE(item("lessonTitle")->property("text").toString(), QString("Drill \u00b7 letter pairs"));
+    QTRY_VERIFY(viewShown("practiceView"));
+    QTRY_COMPARE(item("lessonTitle")->property("text").toString(), QString("Drill \u00b7 letter pairs"));
     QVERIFY(!item("figureBest")->isVisible());
     click("nav-typing");
     QTRY_COMPARE(s().screen, ScreenId::Typing);

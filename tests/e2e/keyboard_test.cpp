@@ -232,6 +232,16 @@ class KeyboardTest : public testing::KeyboardFixture {
     QFETCH(QStringList, expected);
     seedResults(3);
     openScreen(ScreenId(screen));
+    // The screen's figures may still be on their way from a worker.
+    std::function<bool(QQuickItem*, const QString&)> named = [&](QQuickItem* i, const QString& name) {
+      if (!i->isVisible()) return false;
+      if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(i))
+        if (iface->text(QAccessible::Name) == name) return true;
+      for (QQuickItem* child : i->childItems())
+        if (named(child, name)) return true;
+      return false;
+    };
+    for (const QString& name : expected) QTRY_VERIFY2(named(window_->contentItem(), name), qPrintable(name));
     QStringList names;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
       if (!i->isVisible()) return;

@@ -113,15 +113,19 @@ class WindowFixture : public QObject {
     if (!found) qFatal("no item named %s", name);
     return found;
   }
-  // Scrolls the screen area so that the item lies inside the window.
+  // Scrolls every list and the screen area that hold the item, innermost first, so that it lies
+  // inside the window.
   void scrollIntoView(QQuickItem* target) {
-    QQuickItem* scroller = findItem(window_->contentItem(), "screenScroller");
-    if (!scroller || !scroller->isAncestorOf(target)) return;
-    const QRectF box = target->mapRectToItem(scroller, QRectF(0, 0, target->width(), target->height()));
-    if (box.top() >= 0 && box.bottom() <= scroller->height()) return;
-    const qreal contentY = scroller->property("contentY").toReal();
-    scroller->setProperty("contentY", qMax<qreal>(0, contentY + box.center().y() - scroller->height() / 2));
-    QTRY_VERIFY(!scroller->property("moving").toBool());
+    for (QQuickItem* scroller = target->parentItem(); scroller; scroller = scroller->parentItem()) {
+      if (!scroller->inherits("QQuickFlickable")) continue;
+      const QRectF box = target->mapRectToItem(scroller, QRectF(0, 0, target->width(), target->height()));
+      if (box.top() >= 0 && box.bottom() <= scroller->height()) continue;
+      const qreal contentY = scroller->property("contentY").toReal();
+      const qreal origin = scroller->property("originY").toReal();
+      const qreal most = origin + qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
+      scroller->setProperty("contentY", qBound<qreal>(origin, contentY + box.center().y() - scroller->height() / 2, most));
+      QTRY_VERIFY(!scroller->property("moving").toBool());
+    }
   }
   // Resizes the window and waits until its content has the new size and what it started is over.
   void resizeWindow(int width, int height) {
