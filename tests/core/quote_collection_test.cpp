@@ -51,6 +51,23 @@ TEST(QuoteCollection, ClassSettingDrawsWithinTheClass) {
   }
 }
 
+// Asking again gives another quote, even when the random source repeats itself.
+TEST(QuoteCollection, ADrawNeverRepeatsTheQuoteBefore) {
+  for (const std::string setting : {"long", "short", "huge"}) {
+    QuoteCollection quotes;
+    ScriptedRandom same({0.5, 0.5, 0.5, 0.5});
+    std::u32string before = quotes.pickQuote(setting, {}, same).text;
+    for (int i = 0; i < 3; ++i) {
+      const std::u32string next = quotes.pickQuote(setting, {}, same).text;
+      EXPECT_NE(next, before) << setting;
+      before = next;
+    }
+  }
+  QuoteCollection one({Quote{U"Only this.", "Anon", 2, "short"}});
+  ScriptedRandom random({0.5, 0.5});
+  EXPECT_EQ(one.pickQuote("short", {}, random).text, one.pickQuote("short", {}, random).text);
+}
+
 // With no class to match, every class of the whole collection turns up, each labelled by itself.
 TEST(QuoteCollection, UnknownSettingAndEmptyFavouritesDrawFromTheWholeCollection) {
   QuoteCollection quotes;

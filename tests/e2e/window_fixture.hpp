@@ -294,7 +294,8 @@ class WindowFixture : public QObject {
     QQuickItem* root = window_->contentItem();
     QQuickItem* scroller = findItem(root, "screenScroller");
     QQuickItem* area = scroller ? scroller->parentItem() : nullptr;
-    if (area && area->property("shownKey") != area->property("screenKey")) return unsettledBy("the screen has not changed yet");
+    if (area && (area->property("shown") != area->property("current") || area->property("changing").toBool()))
+      return unsettledBy("the screen has not changed yet");
     QQuickItem* content = nullptr;
     if (scroller)
       for (QQuickItem* child : scroller->property("contentItem").value<QQuickItem*>()->childItems())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sources/quote_collection.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "text/json.hpp"
@@ -99,10 +100,27 @@ DrawnQuote QuoteCollection::pickQuote(const std::string& lengthSetting, const st
     return q;
   }
   const std::vector<Quote>& all = *loaded();
-  const int c = classIndex(lengthSetting);
-  if (c >= 0 && !byClass_[c].empty()) return drawn(all[pick(random, byClass_[c])]);
   if (all.empty()) return {};
-  return drawn(pick(random, all));
+  const int c = classIndex(lengthSetting);
+  std::size_t index = 0;
+  if (c >= 0 && !byClass_[c].empty()) {
+    const std::vector<std::size_t>& ids = byClass_[c];
+    const auto last = lastDrawn_ ? std::find(ids.begin(), ids.end(), *lastDrawn_) : ids.end();
+    if (ids.size() > 1 && last != ids.end()) {  // uniform among the others
+      std::size_t k = randomInt(random, ids.size() - 1);
+      if (k >= std::size_t(last - ids.begin())) ++k;
+      index = ids[k];
+    } else {
+      index = pick(random, ids);
+    }
+  } else if (all.size() > 1 && lastDrawn_ && *lastDrawn_ < all.size()) {
+    index = randomInt(random, all.size() - 1);
+    if (index >= *lastDrawn_) ++index;
+  } else {
+    index = randomInt(random, all.size());
+  }
+  lastDrawn_ = index;
+  return drawn(all[index]);
 }
 
 }  // namespace quillow

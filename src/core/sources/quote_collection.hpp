@@ -43,7 +43,8 @@ class QuoteCollection final : public QuoteSource {
 
   // "favorite": a uniform draw from the favourites, or from the whole collection when there
   // are none. A class name: a uniform draw among its quotes; an unknown setting draws from
-  // the whole collection. The label is always the drawn quote's own class.
+  // the whole collection. Never the quote drawn just before, where there is another. The label
+  // is always the drawn quote's own class.
   DrawnQuote pickQuote(const std::string& lengthSetting, const std::vector<FavoriteQuote>& favorites,
                        Random& random) override;
 
@@ -53,6 +54,7 @@ class QuoteCollection final : public QuoteSource {
 
   mutable std::shared_ptr<const std::vector<Quote>> all_;
   mutable std::vector<std::size_t> byClass_[4];
+  std::optional<std::size_t> lastDrawn_;  // index into the collection
 };
 
 }  // namespace quillow
