@@ -41,13 +41,7 @@ PracticeOverview::Kind PracticeOverview::kind() const {
 }
 PracticeHead PracticeOverview::head() const {
   if (!store_) return practiceHead({}, 0);
-  PracticeHead head = practiceHead(state().modeLabel, state().settings.practiceLesson);
-  if (head.lesson) {  // a lesson names the keys of the layout typed on
-    const Lesson& lesson = store_->core().lesson(*head.lesson);
-    head.title = lesson.title;
-    head.keys = lesson.newKeys;
-  }
-  return head;
+  return practiceHead(state().modeLabel, state().settings.practiceLesson, *state().course);
 }
 
 QString PracticeOverview::lessonTitle() const { return qstr(head().title); }

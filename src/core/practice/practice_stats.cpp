@@ -45,12 +45,12 @@ std::optional<int> lessonOfLabel(std::string_view label) {
   return number - 1;
 }
 
-PracticeHead practiceHead(std::string_view modeLabel, int storedLesson) {
+PracticeHead practiceHead(std::string_view modeLabel, int storedLesson, const std::vector<Lesson>& course) {
   constexpr std::string_view kDrillPrefix = "practice ";
   const std::optional<int> id = lessonOfLabel(modeLabel);
   if (!id && modeLabel.starts_with(kDrillPrefix) && modeLabel.size() > kDrillPrefix.size())
     return {std::nullopt, "Drill \u00b7 " + std::string(modeLabel.substr(kDrillPrefix.size())), {}};
-  const Lesson& lesson = lessonAt(id.value_or(storedLesson));
+  const Lesson& lesson = course[static_cast<std::size_t>(std::clamp(id.value_or(storedLesson), 0, kLessonCount - 1))];
   return {lesson.id, lesson.title, lesson.newKeys};
 }
 

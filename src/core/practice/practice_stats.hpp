@@ -40,7 +40,8 @@ struct PracticeHead {
   std::u32string keys;
   bool operator==(const PracticeHead&) const = default;
 };
-PracticeHead practiceHead(std::string_view modeLabel, int storedLesson);
+// A lesson's title and keys are those of `course`, the lessons on the layout typed on.
+PracticeHead practiceHead(std::string_view modeLabel, int storedLesson, const std::vector<Lesson>& course = lessons());
 // From stored results, newest first; only the newest 2,000 are looked at.
 LessonStats lessonStats(const std::vector<TestResult>& newestFirst);
 // The lesson's figures without `run` (the run just finished, if it is already counted).

@@ -26,6 +26,13 @@ int classIndex(std::string_view name) {
 
 DrawnQuote drawn(const Quote& q) { return {q.text, q.author, q.length}; }
 
+// A uniform place in 0 … n−1, other than `avoid` where there is another.
+std::size_t placeAvoiding(Random& random, std::size_t n, std::optional<std::size_t> avoid) {
+  if (n < 2 || !avoid || *avoid >= n) return randomInt(random, n);
+  const std::size_t k = randomInt(random, n - 1);
+  return k >= *avoid ? k + 1 : k;
+}
+
 }  // namespace
 
 std::string quoteLengthClass(int words) {
@@ -106,18 +113,10 @@ DrawnQuote QuoteCollection::pickQuote(const std::string& lengthSetting, const st
   if (c >= 0 && !byClass_[c].empty()) {
     const std::vector<std::size_t>& ids = byClass_[c];
     const auto last = lastDrawn_ ? std::find(ids.begin(), ids.end(), *lastDrawn_) : ids.end();
-    if (ids.size() > 1 && last != ids.end()) {  // uniform among the others
-      std::size_t k = randomInt(random, ids.size() - 1);
-      if (k >= std::size_t(last - ids.begin())) ++k;
-      index = ids[k];
-    } else {
-      index = pick(random, ids);
-    }
-  } else if (all.size() > 1 && lastDrawn_ && *lastDrawn_ < all.size()) {
-    index = randomInt(random, all.size() - 1);
-    if (index >= *lastDrawn_) ++index;
+    const auto avoid = last == ids.end() ? std::nullopt : std::optional(std::size_t(last - ids.begin()));
+    index = ids[placeAvoiding(random, ids.size(), avoid)];
   } else {
-    index = randomInt(random, all.size());
+    index = placeAvoiding(random, all.size(), lastDrawn_);
   }
   lastDrawn_ = index;
   return drawn(all[index]);
